@@ -1,0 +1,68 @@
+#ifndef KORVANE_ARCHIVE_IO_H
+#define KORVANE_ARCHIVE_IO_H
+
+#include <engine/Model/Format_error.h>
+#include <korvaneengine_export.h>
+
+#include <boost/archive/binary_iarchive.hpp>
+#include <boost/archive/binary_oarchive.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+// The fixed-width little-endian primitives every map file and object transfer is
+// made of. Bytes go straight into the archive's stream buffer: boost adds no class
+// information, counts or versions. A short read or write raises
+// boost::archive::archive_exception (input_stream_error / output_stream_error).
+namespace Korvane {
+
+KORVANE_ENGINE_EXPORT void write_u8(boost::archive::binary_oarchive& ar, std::uint8_t value);
+KORVANE_ENGINE_EXPORT void write_u16(boost::archive::binary_oarchive& ar, std::uint16_t value);
+KORVANE_ENGINE_EXPORT void write_i16(boost::archive::binary_oarchive& ar, std::int16_t value);
+KORVANE_ENGINE_EXPORT void write_u32(boost::archive::binary_oarchive& ar, std::uint32_t value);
+KORVANE_ENGINE_EXPORT void write_i32(boost::archive::binary_oarchive& ar, std::int32_t value);
+KORVANE_ENGINE_EXPORT void write_bool(boost::archive::binary_oarchive& ar, bool value);
+
+KORVANE_ENGINE_EXPORT std::uint8_t read_u8(boost::archive::binary_iarchive& ar);
+KORVANE_ENGINE_EXPORT std::uint16_t read_u16(boost::archive::binary_iarchive& ar);
+KORVANE_ENGINE_EXPORT std::int16_t read_i16(boost::archive::binary_iarchive& ar);
+KORVANE_ENGINE_EXPORT std::uint32_t read_u32(boost::archive::binary_iarchive& ar);
+KORVANE_ENGINE_EXPORT std::int32_t read_i32(boost::archive::binary_iarchive& ar);
+// Any byte other than 0 counts as true.
+KORVANE_ENGINE_EXPORT bool read_bool(boost::archive::binary_iarchive& ar);
+
+// value as a Field, or Format_error naming what did not fit. Writers call it before
+// they write anything of the value.
+template <class Field, class Value>
+Field checked_field(Value value, char const* what)
+{
+    static_assert(std::numeric_limits<Field>::is_integer, "fields are integers");
+    auto const wide = static_cast<long long>(value);
+    if (wide < static_cast<long long>(std::numeric_limits<Field>::min())
+        || wide > static_cast<long long>(std::numeric_limits<Field>::max()))
+        throw Format_error(std::string(what) + " " + std::to_string(wide) + " does not fit its field");
+    return static_cast<Field>(wide);
+}
+
+// A one-byte enumeration value.
+template <class E>
+void write_enum(boost::archive::binary_oarchive& ar, E value, char const* what)
+{
+    write_u8(ar, checked_field<std::uint8_t>(value, what));
+}
+
+// A one-byte enumeration value that must lie below value_count; kinds without a
+// range in the model accept every byte.
+template <class E>
+E read_enum(boost::archive::binary_iarchive& ar, char const* what, int value_count = 256)
+{
+    int const byte = read_u8(ar);
+    if (byte >= value_count)
+        throw Format_error(std::string(what) + " " + std::to_string(byte) + " is out of range");
+    return static_cast<E>(byte);
+}
+
+} // namespace Korvane
+
+#endif
