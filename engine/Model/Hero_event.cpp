@@ -1,0 +1,138 @@
+#include <engine/Model/Hero_event.h>
+
+#include <engine/Model/Archive_io.h>
+#include <engine/Model/Event_coding.h>
+#include <engine/Model/Value_coding.h>
+
+#include <cstdint>
+
+namespace Korvane {
+namespace {
+
+// Before version 4 the record held one creature slot less.
+int recorded_slots(unsigned int version, std::size_t held)
+{
+    return version <= 3 ? Hero_event::creature_slot_count - 1 : int(held);
+}
+
+} // namespace
+
+Hero_event::Hero_event()
+    : applicability_(default_applicability())
+    , playability_(Human_only)
+    , cancel_after_first_visit_(true)
+    , creatures_(creature_slot_count, std::make_pair(no_creature, 0))
+    , experience_(0)
+    , spell_points_(0, true)
+    , resources_(default_resource_amounts())
+{
+}
+
+Hero_event::Hero_event(Hero_event const& other) = default;
+Hero_event& Hero_event::operator=(Hero_event const& other) = default;
+Hero_event::~Hero_event() = default;
+
+void Hero_event::set_message(MLString const& message) { message_ = message; }
+MLString Hero_event::message() const { return message_; }
+
+void Hero_event::set_applicability(Player player, bool applies) { applicability_[player] = applies; }
+bool Hero_event::applicability(Player player) const { return applicability_.at(player); }
+
+void Hero_event::set_playability(Playability playability) { playability_ = playability; }
+Playability Hero_event::playability() const { return playability_; }
+
+void Hero_event::set_cancel_after_first_visit(bool cancel) { cancel_after_first_visit_ = cancel; }
+bool Hero_event::cancel_after_first_visit() const { return cancel_after_first_visit_; }
+
+void Hero_event::set_creature(int slot, int creature, int count)
+{
+    creatures_.at(std::size_t(slot)) = std::make_pair(creature, count);
+}
+
+void Hero_event::get_creature(int slot, int* creature, int* count) const
+{
+    auto const& held = creatures_.at(std::size_t(slot));
+    *creature = held.first;
+    *count = held.second;
+}
+
+void Hero_event::set_experience(int experience) { experience_ = experience; }
+int Hero_event::experience() const { return experience_; }
+
+void Hero_event::set_spell_points(int amount, bool give) { spell_points_ = Amount(amount, give); }
+
+void Hero_event::get_spell_points(int* amount, bool* give) const
+{
+    *amount = spell_points_.first;
+    *give = spell_points_.second;
+}
+
+void Hero_event::set_resource(Resource resource, int amount, bool give)
+{
+    resources_[resource] = Amount(amount, give);
+}
+
+void Hero_event::get_resource(Resource resource, int* amount, bool* give) const
+{
+    Amount const& held = resources_.at(resource);
+    *amount = held.first;
+    *give = held.second;
+}
+
+bool Hero_event::operator==(Hero_event const& other) const
+{
+    return message_ == other.message_ && applicability_ == other.applicability_
+        && playability_ == other.playability_ && cancel_after_first_visit_ == other.cancel_after_first_visit_
+        && creatures_ == other.creatures_ && experience_ == other.experience_
+        && spell_points_ == other.spell_points_ && resources_ == other.resources_;
+}
+
+bool Hero_event::operator!=(Hero_event const& other) const
+{
+    return !(*this == other);
+}
+
+void Hero_event::save(boost::archive::binary_oarchive& ar, unsigned int version, std::vector<int> const& ls) const
+{
+    // Every creature id is checked before the record starts, so a bad one writes nothing.
+    std::vector<std::int16_t> creature_ids;
+    for (auto const& slot : creatures_)
+        creature_ids.push_back(checked_field<std::int16_t>(slot.first, "creature id"));
+
+    ovyx_save(ar, message_, version, ls);
+    save_applicability(ar, applicability_);
+    ovyx_save(ar, playability_, version);
+    write_bool(ar, cancel_after_first_visit_);
+    for (std::size_t slot = 0; slot < creatures_.size(); ++slot) {
+        write_i16(ar, creature_ids[slot]);
+        write_i32(ar, creatures_[slot].second);
+    }
+    write_i32(ar, experience_);
+    save_amount(ar, spell_points_);
+    save_resource_amounts(ar, resources_);
+}
+
+void Hero_event::load(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls)
+{
+    Hero_event read(*this);
+    read.read_fields(ar, version, ls);
+    *this = read;
+}
+
+void Hero_event::read_fields(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls)
+{
+    ovyx_load(ar, message_, version, ls);
+    load_applicability(ar, applicability_);
+    ovyx_load(ar, playability_, version);
+    cancel_after_first_visit_ = read_bool(ar);
+    int const slot_count = recorded_slots(version, creatures_.size());
+    for (int slot = 0; slot < slot_count; ++slot) {
+        int const creature = read_i16(ar);
+        creatures_[std::size_t(slot)] = std::make_pair(creature, int(read_i32(ar)));
+    }
+    experience_ = read_i32(ar);
+    spell_points_ = load_amount(ar);
+    load_resource_amounts(ar, resources_);
+}
+
+} // namespace Korvane
