@@ -1,0 +1,125 @@
+#include <engine/Model/Router.h>
+
+#include <engine/Model/Directions.h>
+
+#include <boost/graph/dijkstra_shortest_paths.hpp>
+#include <boost/graph/filtered_graph.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korvane {
+
+namespace {
+
+struct Accept_every_edge {
+    template <typename Edge>
+    bool operator()(Edge const&) const
+    {
+        return true;
+    }
+};
+
+} // namespace
+
+Router::Router(QSize const& size)
+    : width_(size.width())
+    , height_(size.height())
+    , graph_()
+    , computed_(false)
+    , begin_(0, 0)
+{
+    for (int x = 0; x < width_; ++x)
+        for (int y = 0; y < height_; ++y)
+            boost::add_vertex(QPoint(x, y), graph_);
+
+    boost::array<QPoint, 8> adjacents;
+    for (int x = 0; x < width_; ++x) {
+        for (int y = 0; y < height_; ++y) {
+            QPoint const tile(x, y);
+            get_adjacents(tile, &adjacents);
+            for (QPoint const& adjacent : adjacents) {
+                if (!valid(adjacent))
+                    continue;
+                double const weight = diagonal(tile, adjacent) ? std::sqrt(2.0) : 1.0;
+                boost::add_edge(vertex(tile), vertex(adjacent), weight, graph_);
+            }
+        }
+    }
+
+    std::size_t const vertex_count = std::size_t(std::max(width_, 0)) * std::size_t(std::max(height_, 0));
+    predecessors_.resize(vertex_count);
+    distances_.resize(vertex_count);
+}
+
+void Router::set_begin_pos(QPoint const& p)
+{
+    begin_ = p;
+    computed_ = false;
+}
+
+bool Router::has_route(QPoint const& p)
+{
+    if (!computed_)
+        compute();
+    return valid(p) && predecessors_[vertex(p)] != vertex(p);
+}
+
+void Router::get_route(QPoint const& p, std::vector<QPoint>* route, double* length)
+{
+    route->clear();
+    *length = -1.0;
+    if (!has_route(p))
+        return;
+
+    std::size_t const start = vertex(begin_);
+    for (std::size_t v = vertex(p); v != start; v = predecessors_[v])
+        route->push_back(position(v));
+    std::reverse(route->begin(), route->end());
+    *length = distances_[vertex(p)];
+}
+
+void Router::compute()
+{
+    computed_ = true;
+    // A start outside the grid (or an empty grid) reaches nothing: every vertex is
+    // its own predecessor, so no tile has a route.
+    if (!valid(begin_)) {
+        for (std::size_t v = 0; v < predecessors_.size(); ++v)
+            predecessors_[v] = v;
+        return;
+    }
+
+    // The view is made here rather than kept as a member: it refers to the graph, and
+    // a copied router must not look at its source's graph.
+    boost::filtered_graph<Graph, Accept_every_edge> const view(graph_, Accept_every_edge());
+    boost::dijkstra_shortest_paths(view, vertex(begin_),
+                                   boost::predecessor_map(predecessors_.data()).distance_map(distances_.data()));
+}
+
+std::size_t Router::vertex(QPoint const& p) const
+{
+    return std::size_t(p.x()) * std::size_t(height_) + std::size_t(p.y());
+}
+
+QPoint Router::position(std::size_t v) const
+{
+    return graph_[v];
+}
+
+void Router::get_adjacents(QPoint const& p, boost::array<QPoint, 8>* out) const
+{
+    Korvane::get_adjacents(p, out);
+}
+
+bool Router::valid(QPoint const& p) const
+{
+    return Korvane::valid(p, QSize(width_, height_));
+}
+
+bool Router::diagonal(QPoint const& a, QPoint const& b)
+{
+    return a.x() != b.x() && a.y() != b.y();
+}
+
+} // namespace Korvane
