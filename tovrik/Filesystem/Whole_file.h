@@ -1,0 +1,22 @@
+#pragma once
+
+#include <tovrik/Filesystem/Wpath.h>
+
+#include <tovrik_export.h>
+
+#include <string>
+#include <vector>
+
+namespace Tovrik::Filesystem {
+
+// Replaces the file's whole content. The old file stays untouched unless the
+// new content was written completely. Throws empty_filesystem_error().
+TOVRIK_EXPORT void save_file(wpath const& path, std::string const& data);
+TOVRIK_EXPORT void save_file(wpath const& path, std::vector<char> const& data);
+
+// Replaces *data with the file's whole content; on failure *data is unchanged
+// and empty_filesystem_error() is thrown.
+TOVRIK_EXPORT void load_file(wpath const& path, std::vector<char>* data);
+TOVRIK_EXPORT void load_file(wpath const& path, std::string* data);
+
+}
