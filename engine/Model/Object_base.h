@@ -23,12 +23,13 @@ public:
     // must lie inside the footprint.
     virtual Passability passability(QPoint const& cell) const;
 
+    // The whole footprint, indexed [x][y]; the record writer codes it as it stands.
+    Passability_matrix const& passability_matrix() const;
+
 protected:
     Object_base(QSize const& size, Passability_matrix const& matrix);
     Object_base(Object_base const&) = default;
     Object_base& operator=(Object_base const&) = delete;
-
-    Passability_matrix const& passability_matrix() const;
 
 private:
     QSize size_;

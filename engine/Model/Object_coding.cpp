@@ -1,0 +1,153 @@
+#include <engine/Model/Object_coding.h>
+
+#include <engine/Model/Object_artifact.h>
+#include <engine/Model/Object_decoration.h>
+#include <engine/Model/Object_event.h>
+#include <engine/Model/Object_hero.h>
+#include <engine/Model/Object_lighthouse.h>
+#include <engine/Model/Object_monster.h>
+#include <engine/Model/Object_owned.h>
+#include <engine/Model/Object_records.h>
+#include <engine/Model/Object_resource.h>
+#include <engine/Model/Object_sign.h>
+#include <engine/Model/Object_town.h>
+#include <engine/Model/Object_trigger.h>
+#include <engine/Model/Value_coding.h>
+
+#include <memory>
+#include <new>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+namespace Korvane {
+namespace {
+
+template <class... Classes>
+struct Class_list {};
+
+// The class tag of a record is the class's position in this list.
+using Tagged_classes = Class_list<Object_decoration, Object_hero, Object_town, Object_monster, Object_artifact,
+                                  Object_resource, Object_owned, Object_trigger, Object_event, Object_sign,
+                                  Object_lighthouse>;
+
+template <class Object, class List>
+struct Tag_of;
+
+template <class Object, class... Rest>
+struct Tag_of<Object, Class_list<Object, Rest...>> : std::integral_constant<std::uint8_t, 0> {};
+
+template <class Object, class First, class... Rest>
+struct Tag_of<Object, Class_list<First, Rest...>>
+    : std::integral_constant<std::uint8_t, 1 + Tag_of<Object, Class_list<Rest...>>::value> {};
+
+// Writes the tag and record of every tagged class; a class it does not list (a mine)
+// reaches the catch-all and writes nothing.
+class Save_visitor : public BaseObjectVisitor,
+                     public Loki::Visitor<Object_decoration>,
+                     public Loki::Visitor<Object_hero>,
+                     public Loki::Visitor<Object_town>,
+                     public Loki::Visitor<Object_monster>,
+                     public Loki::Visitor<Object_artifact>,
+                     public Loki::Visitor<Object_resource>,
+                     public Loki::Visitor<Object_owned>,
+                     public Loki::Visitor<Object_trigger>,
+                     public Loki::Visitor<Object_event>,
+                     public Loki::Visitor<Object_sign>,
+                     public Loki::Visitor<Object_lighthouse> {
+public:
+    Save_visitor(boost::archive::binary_oarchive& ar, unsigned int version)
+        : ar_(ar)
+        , version_(version)
+    {
+    }
+
+    void Visit(Object_decoration& object) override { write(object); }
+    void Visit(Object_hero& object) override { write(object); }
+    void Visit(Object_town& object) override { write(object); }
+    void Visit(Object_monster& object) override { write(object); }
+    void Visit(Object_artifact& object) override { write(object); }
+    void Visit(Object_resource& object) override { write(object); }
+    void Visit(Object_owned& object) override { write(object); }
+    void Visit(Object_trigger& object) override { write(object); }
+    void Visit(Object_event& object) override { write(object); }
+    void Visit(Object_sign& object) override { write(object); }
+    void Visit(Object_lighthouse& object) override { write(object); }
+
+    bool wrote() const { return wrote_; }
+
+private:
+    template <class Object>
+    void write(Object const& object)
+    {
+        write_u8(ar_, Tag_of<Object, Tagged_classes>::value);
+        save_construct_data(ar_, &object, version_);
+        wrote_ = true;
+    }
+
+    boost::archive::binary_oarchive& ar_;
+    unsigned int version_;
+    bool wrote_ = false;
+};
+
+// Raw storage for one object, freed unless an object was built in it and handed on.
+struct Storage_release {
+    void operator()(void* storage) const { ::operator delete(storage); }
+};
+
+template <class Object>
+std::unique_ptr<Object_base> read_record(boost::archive::binary_iarchive& ar, unsigned int version)
+{
+    std::unique_ptr<void, Storage_release> storage(::operator new(sizeof(Object)));
+    load_construct_data(ar, static_cast<Object*>(storage.get()), version);
+    return std::unique_ptr<Object_base>(static_cast<Object*>(storage.release()));
+}
+
+template <class... Classes>
+std::unique_ptr<Object_base> read_tagged_record(boost::archive::binary_iarchive& ar, std::uint8_t tag,
+                                                unsigned int version, Class_list<Classes...>)
+{
+    using Reader = std::unique_ptr<Object_base> (*)(boost::archive::binary_iarchive&, unsigned int);
+    static constexpr Reader readers[] = {&read_record<Classes>...};
+    if (tag >= sizeof...(Classes))
+        throw Format_error("unknown map object class tag " + std::to_string(tag));
+    return readers[tag](ar, version);
+}
+
+// The whole record, so that a value that does not fit its field leaves the archive
+// untouched.
+std::string record_bytes(Object_base& object, unsigned int version)
+{
+    std::stringbuf buffer;
+    bool wrote = false;
+    {
+        boost::archive::binary_oarchive record(buffer, boost::archive::no_header);
+        Save_visitor visitor(record, version);
+        object.Accept(visitor);
+        wrote = visitor.wrote();
+    }
+    // The game cannot read a mine, so a map with one must not be written.
+    if (!wrote)
+        throw Format_error("this kind of map object (a mine) has no record and cannot be saved");
+    return buffer.str();
+}
+
+} // namespace
+
+void ovyx_save(boost::archive::binary_oarchive& ar, boost::shared_ptr<Object_base> const& object,
+               unsigned int version, std::vector<int> const& ls)
+{
+    set_ls_context(ls);
+    std::string const bytes = record_bytes(*object, version);
+    ar.save_binary(bytes.data(), bytes.size());
+}
+
+void ovyx_load(boost::archive::binary_iarchive& ar, boost::shared_ptr<Object_base>& object, unsigned int version,
+               std::vector<int> const& ls)
+{
+    set_ls_context(ls);
+    std::uint8_t const tag = read_u8(ar);
+    object = boost::shared_ptr<Object_base>(read_tagged_record(ar, tag, version, Tagged_classes()));
+}
+
+} // namespace Korvane

@@ -1,0 +1,34 @@
+#include <engine/Model/Object_resource.h>
+
+namespace Korvane {
+
+Object_resource::Object_resource(QSize const& size, Passability_matrix const& matrix, Resource resource)
+    : Object_base(size, matrix)
+    , resource_(resource)
+{
+}
+
+Object_resource::Object_resource(Object_resource const& other) = default;
+Object_resource::~Object_resource() = default;
+
+void Object_resource::Accept(Loki::BaseVisitor& guest)
+{
+    AcceptImpl(*this, guest);
+}
+
+Object_resource* Object_resource::clone() const
+{
+    return new Object_resource(*this);
+}
+
+bool Object_resource::operator==(Object_resource const& /*other*/) const
+{
+    return true;
+}
+
+bool Object_resource::operator!=(Object_resource const& other) const
+{
+    return !(*this == other);
+}
+
+} // namespace Korvane

@@ -1,0 +1,68 @@
+#ifndef KORVANE_OBJECT_TOWN_H
+#define KORVANE_OBJECT_TOWN_H
+
+#include <engine/Model/MLString.h>
+#include <engine/Model/Object_base.h>
+#include <korvaneengine_export.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Korvane {
+
+// A town: its name, a garrison of six creature slots and, for every building of its
+// race, whether it may be built and whether it stands at the start.
+class KORVANE_ENGINE_EXPORT Object_town : public Object_base {
+public:
+    static constexpr int creature_slot_count = 6;
+
+    // Raises std::invalid_argument for a race without a building row (anything but
+    // the four races and random_race).
+    Object_town(QSize const& size, Passability_matrix const& matrix, Race race);
+    Object_town(Object_town const& other);
+    ~Object_town() override;
+
+    void Accept(Loki::BaseVisitor& guest) override;
+    Object_town* clone() const override;
+
+    // The race takes no part.
+    bool operator==(Object_town const& other) const;
+    bool operator!=(Object_town const& other) const;
+
+    Race race() const;
+    Player player() const;
+    void set_player(Player player);
+    MLString name() const;
+    void set_name(MLString const& name);
+
+    // Slots 0 to 5; creature id -1 marks an empty slot.
+    void get_creature(int slot, int* id, int* count) const;
+    void set_creature(int slot, int id, int count);
+
+    // Appends the names in the town's order; the target is not cleared.
+    void get_building_names(std::vector<std::string>* names) const;
+    // Buildings are addressed by their exact name; a name the town does not hold
+    // changes nothing and leaves the targets untouched.
+    void get_building(std::string const& name, bool* enabled, bool* built) const;
+    void set_building(std::string const& name, bool enabled, bool built);
+
+private:
+    struct Building {
+        std::string name;
+        bool enabled;
+        bool built;
+
+        bool operator==(Building const& other) const;
+    };
+
+    Race race_;
+    Player player_;
+    MLString name_;
+    std::vector<std::pair<int, int>> creatures_;
+    std::vector<Building> buildings_;
+};
+
+} // namespace Korvane
+
+#endif
