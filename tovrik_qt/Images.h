@@ -1,0 +1,39 @@
+#pragma once
+
+#include <tovrik/Filesystem/Wpath.h>
+
+#include <tovrik_qt_export.h>
+
+#include <QRgb>
+
+#include <utility>
+#include <vector>
+
+class QIcon;
+class QImage;
+class QPixmap;
+
+namespace Tovrik::Qt {
+
+using Filesystem::wpath;
+
+constexpr QRgb magenta = qRgba(255, 0, 255, 255);
+constexpr QRgb transparent = qRgba(0, 0, 0, 0);
+
+// Pairs of (colour to find, colour to put), searched in order.
+using Colour_pairs = std::vector<std::pair<QRgb, QRgb>>;
+
+// Every pixel equal to a pair's first colour (alpha included) takes the second
+// colour of the first such pair; other pixels stay.
+TOVRIK_QT_EXPORT void replace(Colour_pairs const& pairs, QImage* image);
+
+// Loads the image (format by content and extension) as 32-bit ARGB. An
+// unreadable file leaves the image null and throws
+// Filesystem::empty_filesystem_error().
+TOVRIK_QT_EXPORT void load(wpath const& path, QImage* image);
+
+TOVRIK_QT_EXPORT void load_and_replace(wpath const& path, Colour_pairs const& pairs, QImage* image);
+TOVRIK_QT_EXPORT void load_and_replace(wpath const& path, Colour_pairs const& pairs, QPixmap* pixmap);
+TOVRIK_QT_EXPORT void load_and_replace(wpath const& path, Colour_pairs const& pairs, QIcon* icon);
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <tovrik/Filesystem/Wpath.h>
+
+#include <tovrik_qt_export.h>
+
+class QDomDocument;
+
+namespace Tovrik::Qt {
+
+using Filesystem::wpath;
+
+// Parses the file into *document. A file that cannot be opened throws
+// Filesystem::empty_filesystem_error(); malformed XML throws QXmlParseException
+// with the parser's message, line and column, leaving the document as the
+// parser left it.
+TOVRIK_QT_EXPORT void load(wpath const& path, QDomDocument* document);
+
+// Writes the document's text, indented by one space per level. The old file
+// stays untouched unless the whole text was written; a failure throws
+// Filesystem::empty_filesystem_error().
+TOVRIK_QT_EXPORT void save(wpath const& path, QDomDocument const& document);
+
+}

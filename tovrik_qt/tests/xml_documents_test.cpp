@@ -1,0 +1,126 @@
+#include <tovrik_qt/Xml_documents.h>
+
+#include <tovrik/tests/File_test_support.h>
+
+#include <gtest/gtest.h>
+
+#include <QDomDocument>
+#include <QXmlParseException>
+
+#include <string>
+
+namespace {
+
+using namespace Tovrik::Test;
+using Tovrik::Qt::load;
+using Tovrik::Qt::save;
+
+fs::path const data_folder(KORVANE_TEST_DATA);
+
+QDomDocument settings_document()
+{
+    QDomDocument document;
+    QDomElement root = document.createElement("Config");
+    document.appendChild(root);
+    QDomElement language = document.createElement("UILanguage");
+    language.setAttribute("Id", 2);
+    root.appendChild(language);
+    QDomElement map = document.createElement("RecentMap");
+    map.setAttribute("Path", QString::fromUtf8("/maps/\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB0.map"));
+    language.appendChild(map);
+    return document;
+}
+
+// One space per level, UTF-8 text.
+std::string const settings_text =
+    "<Config>\n"
+    " <UILanguage Id=\"2\">\n"
+    "  <RecentMap Path=\"/maps/\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB0.map\"/>\n"
+    " </UILanguage>\n"
+    "</Config>\n";
+
+TEST(Xml_document, loads_a_well_formed_file)
+{
+    QDomDocument document;
+    load(data_folder / "settings.xml", &document);
+    EXPECT_EQ(document.documentElement().tagName(), "Config");
+    EXPECT_EQ(document.documentElement().firstChildElement("AppStyle").text(), "Fusion");
+    EXPECT_EQ(document.documentElement().firstChildElement("UILanguage").attribute("Id"), "0");
+}
+
+TEST(Xml_document, malformed_xml_throws_the_parse_position)
+{
+    QDomDocument document;
+    try {
+        load(data_folder / "mismatched_tag.xml", &document);
+        FAIL() << "malformed XML was accepted";
+    } catch (QXmlParseException const& error) {
+        EXPECT_FALSE(error.message().isEmpty());
+        EXPECT_EQ(error.lineNumber(), 4);
+        EXPECT_EQ(error.columnNumber(), 32) << "just past the mismatched end tag";
+        EXPECT_TRUE(error.publicId().isEmpty());
+        EXPECT_TRUE(error.systemId().isEmpty());
+    }
+}
+
+TEST(Xml_document, a_missing_file_or_a_folder_throws_the_filesystem_error)
+{
+    Temp_folder folder;
+    for (fs::path const& path : {folder / "missing.xml", folder.path()}) {
+        QDomDocument document;
+        expect_empty_filesystem_error([&] { load(path, &document); });
+    }
+}
+
+TEST(Xml_document, saves_indented_by_one_space_and_loads_back)
+{
+    Temp_folder folder;
+    fs::path const path = folder / "Config.xml";
+    write_bytes(path, "an older and much longer settings file than the new one will be, by far");
+
+    save(path, settings_document());
+
+    EXPECT_EQ(file_bytes(path), settings_text);
+    EXPECT_EQ(entry_count(folder.path()), 1) << "no temporary file left behind";
+    QDomDocument loaded;
+    load(path, &loaded);
+    EXPECT_EQ(loaded.toString(1), settings_document().toString(1));
+}
+
+TEST(Xml_document, saving_where_no_file_can_be_written_throws)
+{
+    Temp_folder folder;
+    for (fs::path const& target : unwritable_targets(folder.path())) {
+        expect_empty_filesystem_error([&] { save(target, settings_document()); });
+        EXPECT_FALSE(fs::exists(target)) << target;
+    }
+}
+
+TEST(Xml_document, a_write_that_fails_midway_keeps_the_old_file)
+{
+    Temp_folder folder;
+    fs::path const path = folder / "Config.xml";
+    write_bytes(path, settings_text);
+    QDomDocument big = settings_document();
+    big.documentElement().appendChild(big.createTextNode(QString(100000, 'x')));
+    {
+        File_size_limit const disk_full(16);
+        expect_empty_filesystem_error([&] { save(path, big); });
+    }
+    EXPECT_EQ(file_bytes(path), settings_text);
+    EXPECT_EQ(entry_count(folder.path()), 1) << "no temporary file left behind";
+}
+
+TEST(Xml_document, non_ascii_names_work_under_the_c_locale)
+{
+    Temp_folder folder;
+    C_locale const c_locale;
+    fs::path const path = folder / u8"Настройки 設定.xml";
+    save(path, settings_document());
+    QDomDocument loaded;
+    load(path, &loaded);
+    EXPECT_EQ(loaded.toString(1), settings_document().toString(1));
+    EXPECT_EQ(file_bytes(path), settings_text);
+}
+
+}
