@@ -1,0 +1,109 @@
+#ifndef KORVANE_MAP_H
+#define KORVANE_MAP_H
+
+#include <engine/Model/Map_object_index.h>
+#include <engine/Model/Model_types.h>
+#include <korvaneengine_export.h>
+
+#include <boost/archive/binary_iarchive.hpp>
+#include <boost/archive/binary_oarchive.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+
+#include <vector>
+
+namespace Korvane {
+
+class Object_base;
+
+// One adventure map: a rectangle of tiles, each with a terrain, a list of rivers and
+// roads and a passability, plus the placed objects. A tile's passability follows
+// from the footprints of the objects covering it: the most recently placed object
+// whose cell there is not yes decides. Objects may overlap and stick out of the map.
+// Operations that take a tile expect it inside the map.
+class KORVANE_ENGINE_EXPORT Map {
+public:
+    using Object_ptr = boost::shared_ptr<Object_base>;
+
+    Map();
+    // A copy shares the objects themselves but nothing of the placement.
+    Map(Map const& other);
+    Map(Map&& other) noexcept;
+    Map& operator=(Map const& other);
+    Map& operator=(Map&& other) noexcept;
+    ~Map();
+
+    // Gives a map without objects its size: every tile Grass, no streams, walkable.
+    void init(QSize const& size);
+    void clear();
+    QSize size() const;
+
+    Terrain terrain(QPoint const& p) const;
+    void set_terrain(Terrain t, QPoint const& p);
+
+    // A tile may hold several streams, even repeats; they keep the order of adding.
+    void add_stream(Stream s, QPoint const& p);
+    // Removes the first s of the tile, if any.
+    void remove_stream(Stream s, QPoint const& p);
+    // Replaces *out with the tile's streams.
+    void get_streams(QPoint const& p, std::vector<Stream>* out) const;
+
+    // The object's footprint covers p to p + size() - (1, 1). An object already on the
+    // map stays where it is.
+    void add_object(Object_ptr const& o, QPoint const& p);
+    void remove_object(Object_ptr const& o);
+    // The object keeps its place in the stacking order.
+    void move_object(Object_ptr const& o, QPoint const& p);
+    // Whether this very object (not an equal one) is on the map.
+    bool has_object(Object_ptr const& o) const;
+    // The tile of the footprint's top-left cell; o must be on the map.
+    QPoint object_position(Object_ptr const& o) const;
+    // Appends every object in the order of placing, which is the order of the map file.
+    void get_objects(std::vector<Object_ptr>* out) const;
+    // Appends the objects that share at least one tile with r, each once, the most
+    // recently placed first.
+    void get_objects(QRegion const& r, std::vector<Object_ptr>* out) const;
+
+    Passability passability(QPoint const& p) const;
+
+    // The map body of a map file: terrain, the first stream of each tile, objects.
+    // The map size is not part of it.
+    void save(boost::archive::binary_oarchive& ar, unsigned int version, std::vector<int> const& ls) const;
+    // Replaces the map with a map body of the given size; on a Format_error or a short
+    // read the map is left as it was.
+    void load(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls,
+              QSize const& size);
+
+private:
+    struct Cell {
+        Terrain terrain = Grass;
+        Passability passability = yes;
+        std::vector<Stream> streams;
+    };
+
+    Cell& cell(QPoint const& p);
+    Cell const& cell(QPoint const& p) const;
+    void update_passability_matrix(QRect const& r);
+
+    void save_terrain(boost::archive::binary_oarchive& ar) const;
+    void save_streams(boost::archive::binary_oarchive& ar, unsigned int version) const;
+    void save_objects(boost::archive::binary_oarchive& ar, unsigned int version, std::vector<int> const& ls) const;
+    void load_terrain(boost::archive::binary_iarchive& ar);
+    void load_streams(boost::archive::binary_iarchive& ar, unsigned int version);
+    void load_objects(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls);
+    QPoint load_position(boost::archive::binary_iarchive& ar, unsigned int version, char const* what) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    // x outer, y inner: the order of the map file.
+    std::vector<Cell> cells_;
+    Map_object_index objects_;
+};
+
+} // namespace Korvane
+
+#endif

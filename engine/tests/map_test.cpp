@@ -1,0 +1,356 @@
+#include <engine/Model/Map.h>
+#include <engine/Model/Object_base.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+using Korvane::Map;
+using Korvane::Passability;
+using Object_ptr = boost::shared_ptr<Korvane::Object_base>;
+
+namespace {
+
+// A footprint-only object: enough for the placement logic, which never looks
+// further than size() and passability().
+class Test_object : public Korvane::Object_base {
+public:
+    Test_object(QSize const& size, Korvane::Passability_matrix const& matrix)
+        : Object_base(size, matrix)
+    {
+    }
+    Test_object* clone() const override { return new Test_object(*this); }
+    LOKI_DEFINE_VISITABLE()
+};
+
+// rows[y][x]: 'y' walkable, 'n' blocked, 't' trigger.
+Object_ptr footprint(std::vector<std::string> const& rows)
+{
+    QSize const size(rows.empty() ? 0 : int(rows[0].size()), int(rows.size()));
+    Korvane::Passability_matrix matrix(std::size_t(size.width()), std::vector<Passability>(rows.size()));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x)
+            matrix[x][y] = rows[y][x] == 'n' ? Korvane::no : rows[y][x] == 't' ? Korvane::trigger : Korvane::yes;
+    return Object_ptr(new Test_object(size, matrix));
+}
+
+// The map's passability as rows of 'y', 'n' and 't'.
+std::vector<std::string> passability_rows(Map const& map)
+{
+    std::vector<std::string> rows(std::size_t(map.size().height()), std::string(std::size_t(map.size().width()), '?'));
+    for (int y = 0; y < map.size().height(); ++y)
+        for (int x = 0; x < map.size().width(); ++x)
+            rows[std::size_t(y)][std::size_t(x)] = "ynt"[map.passability(QPoint(x, y))];
+    return rows;
+}
+
+std::vector<Object_ptr> objects_in(Map const& map, QRegion const& region)
+{
+    std::vector<Object_ptr> found;
+    map.get_objects(region, &found);
+    return found;
+}
+
+std::vector<Object_ptr> all_objects(Map const& map)
+{
+    std::vector<Object_ptr> found;
+    map.get_objects(&found);
+    return found;
+}
+
+} // namespace
+
+TEST(Map, new_map_is_grass_without_streams_and_walkable)
+{
+    Map map;
+    EXPECT_EQ(map.size(), QSize(0, 0));
+    map.init(QSize(4, 3));
+    EXPECT_EQ(map.size(), QSize(4, 3));
+    std::vector<Korvane::Stream> streams{Korvane::Road_dirt};
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y) {
+            EXPECT_EQ(map.terrain(QPoint(x, y)), Korvane::Grass);
+            map.get_streams(QPoint(x, y), &streams);
+            EXPECT_TRUE(streams.empty());
+            EXPECT_EQ(map.passability(QPoint(x, y)), Korvane::yes);
+        }
+}
+
+TEST(Map, terrain_is_kept_per_tile)
+{
+    Map map;
+    map.init(QSize(4, 3));
+    map.set_terrain(Korvane::Lava, QPoint(3, 2));
+    map.set_terrain(Korvane::Ocean, QPoint(0, 1));
+    EXPECT_EQ(map.terrain(QPoint(3, 2)), Korvane::Lava);
+    EXPECT_EQ(map.terrain(QPoint(0, 1)), Korvane::Ocean);
+    EXPECT_EQ(map.terrain(QPoint(1, 0)), Korvane::Grass);
+}
+
+TEST(Map, streams_keep_order_and_repeats_and_removal_takes_the_first)
+{
+    using namespace Korvane;
+    Map map;
+    map.init(QSize(2, 2));
+    QPoint const tile(1, 1);
+    map.add_stream(Road_dirt, tile);
+    map.add_stream(River_icy, tile);
+    map.add_stream(Road_dirt, tile);
+    std::vector<Stream> streams{River_lava, River_lava};
+    map.get_streams(tile, &streams);
+    EXPECT_EQ(streams, (std::vector<Stream>{Road_dirt, River_icy, Road_dirt}));
+
+    map.remove_stream(Road_dirt, tile);
+    map.remove_stream(Road_cobblestone, tile);
+    map.get_streams(tile, &streams);
+    EXPECT_EQ(streams, (std::vector<Stream>{River_icy, Road_dirt}));
+    map.get_streams(QPoint(0, 0), &streams);
+    EXPECT_TRUE(streams.empty());
+}
+
+TEST(Map, overlapping_objects_newest_blocking_cell_decides_and_removal_restores)
+{
+    Map map;
+    map.init(QSize(4, 1));
+    auto const older = footprint({"nn"});
+    auto const newer = footprint({"ty"});
+    map.add_object(older, QPoint(1, 0));
+    map.add_object(newer, QPoint(1, 0));
+    // The newer object's walkable cell lets the older one's block show through.
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"ytny"}));
+    map.remove_object(newer);
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"ynny"}));
+    map.remove_object(older);
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"yyyy"}));
+}
+
+TEST(Map, removing_the_older_of_two_overlapping_objects_keeps_the_newer)
+{
+    Map map;
+    map.init(QSize(3, 1));
+    auto const older = footprint({"tn"});
+    auto const newer = footprint({"n"});
+    map.add_object(older, QPoint(0, 0));
+    map.add_object(newer, QPoint(0, 0));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"nny"}));
+    map.remove_object(older);
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"nyy"}));
+}
+
+TEST(Map, moving_recomputes_old_and_new_tiles_and_keeps_stacking_order)
+{
+    Map map;
+    map.init(QSize(5, 2));
+    auto const base = footprint({"n"});
+    auto const top = footprint({"tt"});
+    map.add_object(base, QPoint(0, 0));
+    map.add_object(top, QPoint(0, 1));
+    map.move_object(top, QPoint(3, 0));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"nyytt", "yyyyy"}));
+    EXPECT_EQ(map.object_position(top), QPoint(3, 0));
+
+    // Moved under the newer object, the older one stays below it.
+    map.move_object(base, QPoint(4, 0));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"yyytt", "yyyyy"}));
+    EXPECT_EQ(objects_in(map, QRegion(4, 0, 1, 1)), (std::vector<Object_ptr>{top, base}));
+    EXPECT_EQ(all_objects(map), (std::vector<Object_ptr>{base, top}));
+}
+
+TEST(Map, object_partly_outside_the_map_counts_only_inside)
+{
+    Map map;
+    map.init(QSize(3, 2));
+    auto const object = footprint({"nt", "tn"});
+    map.add_object(object, QPoint(2, 1));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"yyy", "yyn"}));
+    EXPECT_EQ(objects_in(map, QRegion(3, 2, 1, 1)), (std::vector<Object_ptr>{object}));
+    EXPECT_TRUE(objects_in(map, QRegion(0, 2, 2, 5)).empty());
+    map.move_object(object, QPoint(1, 1));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"yyy", "ynt"}));
+    map.remove_object(object);
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"yyy", "yyy"}));
+}
+
+TEST(Map, area_query_needs_a_shared_tile)
+{
+    Map map;
+    map.init(QSize(10, 10));
+    auto const object = footprint({"nn", "nn"}); // covers (4, 4) to (5, 5)
+    map.add_object(object, QPoint(4, 4));
+    struct Case {
+        char const* name;
+        QRegion region;
+        bool found;
+    };
+    std::vector<Case> const cases = {
+        {"touches the left border", QRegion(2, 4, 2, 2), false},
+        {"touches the right border", QRegion(6, 4, 2, 2), false},
+        {"touches the top border", QRegion(4, 2, 2, 2), false},
+        {"touches the bottom border", QRegion(4, 6, 2, 2), false},
+        {"touches a corner", QRegion(6, 6, 1, 1), false},
+        {"shares one corner tile", QRegion(5, 5, 3, 3), true},
+        {"lies inside", QRegion(4, 5, 1, 1), true},
+        {"encloses", QRegion(0, 0, 10, 10), true},
+        {"empty region", QRegion(), false},
+        {"two rectangles around it", QRegion(3, 3, 1, 4).united(QRegion(6, 3, 1, 4)), false},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(objects_in(map, c.region).size(), c.found ? 1u : 0u) << c.name;
+}
+
+TEST(Map, area_query_lists_most_recent_first_each_once)
+{
+    Map map;
+    map.init(QSize(6, 6));
+    auto const a = footprint({"nnn"});
+    auto const b = footprint({"y", "y"});
+    auto const c = footprint({"t"});
+    map.add_object(a, QPoint(0, 0));
+    map.add_object(b, QPoint(2, 0));
+    map.add_object(c, QPoint(5, 5));
+    QRegion const region = QRegion(0, 0, 3, 1).united(QRegion(2, 1, 1, 1)).united(QRegion(5, 5, 1, 1));
+    EXPECT_EQ(objects_in(map, region), (std::vector<Object_ptr>{c, b, a}));
+
+    std::vector<Object_ptr> out{c};
+    map.get_objects(QRegion(0, 0, 1, 1), &out);
+    EXPECT_EQ(out, (std::vector<Object_ptr>{c, a}));
+}
+
+TEST(Map, membership_and_calls_for_absent_objects_change_nothing)
+{
+    Map map;
+    map.init(QSize(3, 3));
+    auto const placed = footprint({"n"});
+    auto const equal_but_other = footprint({"n"});
+    map.add_object(placed, QPoint(1, 1));
+    EXPECT_TRUE(map.has_object(placed));
+    EXPECT_FALSE(map.has_object(equal_but_other));
+
+    map.remove_object(equal_but_other);
+    map.move_object(equal_but_other, QPoint(0, 0));
+    map.add_object(placed, QPoint(2, 2));
+    EXPECT_EQ(map.object_position(placed), QPoint(1, 1));
+    EXPECT_EQ(all_objects(map), (std::vector<Object_ptr>{placed}));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"yyy", "yny", "yyy"}));
+}
+
+TEST(Map, get_objects_appends_in_placing_order)
+{
+    Map map;
+    map.init(QSize(3, 3));
+    auto const a = footprint({"n"});
+    auto const b = footprint({"n"});
+    auto const c = footprint({"n"});
+    map.add_object(b, QPoint(2, 2));
+    map.add_object(a, QPoint(0, 0));
+    map.add_object(c, QPoint(1, 1));
+    map.remove_object(a);
+    map.add_object(a, QPoint(0, 1));
+    std::vector<Object_ptr> out{c};
+    map.get_objects(&out);
+    EXPECT_EQ(out, (std::vector<Object_ptr>{c, b, c, a}));
+}
+
+TEST(Map, clear_empties_everything)
+{
+    Map map;
+    map.init(QSize(3, 3));
+    map.add_object(footprint({"n"}), QPoint(1, 1));
+    map.clear();
+    EXPECT_EQ(map.size(), QSize(0, 0));
+    EXPECT_TRUE(all_objects(map).empty());
+    EXPECT_TRUE(objects_in(map, QRegion(-5, -5, 20, 20)).empty());
+    map.init(QSize(2, 2));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"yy", "yy"}));
+}
+
+TEST(Map, copies_share_objects_but_not_placement)
+{
+    using namespace Korvane;
+    Map source;
+    source.init(QSize(3, 2));
+    auto const first = footprint({"nt"});
+    auto const second = footprint({"n"});
+    source.add_object(first, QPoint(0, 0));
+    source.add_object(second, QPoint(2, 1));
+    source.set_terrain(Snow, QPoint(1, 1));
+    source.add_stream(River_muddy, QPoint(1, 1));
+
+    Map copy(source);
+    Map assigned;
+    assigned.init(QSize(1, 1));
+    assigned.add_object(footprint({"t"}), QPoint(0, 0));
+    assigned = source;
+    for (Map* target : {&copy, &assigned}) {
+        EXPECT_EQ(all_objects(*target), (std::vector<Object_ptr>{first, second}));
+        EXPECT_EQ(passability_rows(*target), passability_rows(source));
+        EXPECT_EQ(target->terrain(QPoint(1, 1)), Snow);
+        target->move_object(first, QPoint(1, 1));
+        target->remove_object(second);
+        target->set_terrain(Lava, QPoint(1, 1));
+        target->add_stream(Road_gravel, QPoint(0, 0));
+    }
+    EXPECT_EQ(source.object_position(first), QPoint(0, 0));
+    EXPECT_EQ(all_objects(source), (std::vector<Object_ptr>{first, second}));
+    EXPECT_EQ(passability_rows(source), (std::vector<std::string>{"nty", "yyn"}));
+    EXPECT_EQ(objects_in(source, QRegion(0, 0, 3, 2)), (std::vector<Object_ptr>{second, first}));
+    EXPECT_EQ(source.terrain(QPoint(1, 1)), Snow);
+    std::vector<Stream> streams;
+    source.get_streams(QPoint(0, 0), &streams);
+    EXPECT_TRUE(streams.empty());
+}
+
+// Random placing, moving and removing, checked against a plain list that walks every
+// object for every question.
+TEST(Map, index_answers_like_a_full_scan)
+{
+    struct Placed {
+        Object_ptr object;
+        QPoint position;
+    };
+    std::mt19937 random(20240611);
+    auto const pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<std::string> const shapes[] = {{"n"}, {"t"}, {"y"}, {"nt", "yn"}, {"nnn", "yty"}, {"t", "n", "y"}};
+
+    Map map;
+    QSize const size(9, 7);
+    map.init(size);
+    std::vector<Placed> reference;
+    for (int step = 0; step < 400; ++step) {
+        int const action = pick(0, 9);
+        QPoint const position(pick(-2, size.width() - 1), pick(-2, size.height() - 1));
+        if (action < 5 || reference.empty()) {
+            auto const object = footprint(shapes[pick(0, 5)]);
+            map.add_object(object, position);
+            reference.push_back({object, position});
+        } else if (action < 8) {
+            auto& moved = reference[std::size_t(pick(0, int(reference.size()) - 1))];
+            map.move_object(moved.object, position);
+            moved.position = position;
+        } else {
+            auto const removed = reference.begin() + pick(0, int(reference.size()) - 1);
+            map.remove_object(removed->object);
+            reference.erase(removed);
+        }
+
+        for (int x = 0; x < size.width(); ++x)
+            for (int y = 0; y < size.height(); ++y) {
+                Passability expected = Korvane::yes;
+                for (auto it = reference.rbegin(); it != reference.rend() && expected == Korvane::yes; ++it)
+                    if (QRect(it->position, it->object->size()).contains(QPoint(x, y)))
+                        expected = it->object->passability(QPoint(x, y) - it->position);
+                ASSERT_EQ(map.passability(QPoint(x, y)), expected) << "step " << step << " tile " << x << "," << y;
+            }
+
+        QRegion const region = QRegion(pick(-4, 10), pick(-4, 8), pick(0, 4), pick(0, 4))
+                                   .united(QRegion(pick(-4, 10), pick(-4, 8), pick(0, 4), pick(0, 4)));
+        std::vector<Object_ptr> expected;
+        for (auto it = reference.rbegin(); it != reference.rend(); ++it)
+            if (region.intersects(QRect(it->position, it->object->size())))
+                expected.push_back(it->object);
+        ASSERT_EQ(objects_in(map, region), expected) << "step " << step;
+    }
+}
