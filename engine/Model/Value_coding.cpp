@@ -16,6 +16,12 @@ void write_byte_pair(boost::archive::binary_oarchive& ar, int first, int second,
     write_u8(ar, b);
 }
 
+// A text's length field is 16 bits wide.
+std::uint16_t text_length(QString const& text)
+{
+    return checked_field<std::uint16_t>(text.size(), "text length");
+}
+
 std::vector<int> const* current_ls = nullptr;
 
 } // namespace
@@ -54,7 +60,7 @@ void ovyx_load(boost::archive::binary_iarchive& ar, QSize& value, unsigned int /
 
 void ovyx_save(boost::archive::binary_oarchive& ar, QString const& value, unsigned int /*version*/)
 {
-    auto const length = checked_field<std::uint16_t>(value.size(), "text length");
+    auto const length = text_length(value);
     std::vector<unsigned char> bytes(2 * std::size_t(length));
     for (std::size_t i = 0; i < length; ++i) {
         auto const unit = value.at(qsizetype(i)).unicode();
@@ -105,8 +111,15 @@ void ovyx_load(boost::archive::binary_iarchive& ar, QSize& size, Passability_mat
 void ovyx_save(boost::archive::binary_oarchive& ar, MLString const& value, unsigned int version,
                std::vector<int> const& ls)
 {
-    for (int const language : ls)
-        ovyx_save(ar, value.GetString(language), version);
+    // Every text is checked before the first one is written: a text too long for its
+    // field writes nothing of the string.
+    std::vector<QString> texts;
+    for (int const language : ls) {
+        texts.push_back(value.GetString(language));
+        text_length(texts.back());
+    }
+    for (QString const& text : texts)
+        ovyx_save(ar, text, version);
 }
 
 void ovyx_load(boost::archive::binary_iarchive& ar, MLString& value, unsigned int version,
