@@ -1,7 +1,6 @@
 #include <engine/Model/Hero_event.h>
 
 #include <engine/Model/Archive_io.h>
-#include <engine/Model/Event_coding.h>
 #include <engine/Model/Value_coding.h>
 
 #include <cstdint>
@@ -18,13 +17,10 @@ int recorded_slots(unsigned int version, std::size_t held)
 } // namespace
 
 Hero_event::Hero_event()
-    : applicability_(default_applicability())
-    , playability_(Human_only)
-    , cancel_after_first_visit_(true)
+    : cancel_after_first_visit_(true)
     , creatures_(creature_slot_count, std::make_pair(no_creature, 0))
     , experience_(0)
     , spell_points_(0, true)
-    , resources_(default_resource_amounts())
 {
 }
 
@@ -34,12 +30,6 @@ Hero_event::~Hero_event() = default;
 
 void Hero_event::set_message(MLString const& message) { message_ = message; }
 MLString Hero_event::message() const { return message_; }
-
-void Hero_event::set_applicability(Player player, bool applies) { applicability_[player] = applies; }
-bool Hero_event::applicability(Player player) const { return applicability_.at(player); }
-
-void Hero_event::set_playability(Playability playability) { playability_ = playability; }
-Playability Hero_event::playability() const { return playability_; }
 
 void Hero_event::set_cancel_after_first_visit(bool cancel) { cancel_after_first_visit_ = cancel; }
 bool Hero_event::cancel_after_first_visit() const { return cancel_after_first_visit_; }
@@ -67,24 +57,11 @@ void Hero_event::get_spell_points(int* amount, bool* give) const
     *give = spell_points_.second;
 }
 
-void Hero_event::set_resource(Resource resource, int amount, bool give)
-{
-    resources_[resource] = Amount(amount, give);
-}
-
-void Hero_event::get_resource(Resource resource, int* amount, bool* give) const
-{
-    Amount const& held = resources_.at(resource);
-    *amount = held.first;
-    *give = held.second;
-}
-
 bool Hero_event::operator==(Hero_event const& other) const
 {
-    return message_ == other.message_ && applicability_ == other.applicability_
-        && playability_ == other.playability_ && cancel_after_first_visit_ == other.cancel_after_first_visit_
-        && creatures_ == other.creatures_ && experience_ == other.experience_
-        && spell_points_ == other.spell_points_ && resources_ == other.resources_;
+    return message_ == other.message_ && same_terms(other)
+        && cancel_after_first_visit_ == other.cancel_after_first_visit_ && creatures_ == other.creatures_
+        && experience_ == other.experience_ && spell_points_ == other.spell_points_;
 }
 
 bool Hero_event::operator!=(Hero_event const& other) const
@@ -100,8 +77,7 @@ void Hero_event::save(boost::archive::binary_oarchive& ar, unsigned int version,
         creature_ids.push_back(checked_field<std::int16_t>(slot.first, "creature id"));
 
     ovyx_save(ar, message_, version, ls);
-    save_applicability(ar, applicability_);
-    ovyx_save(ar, playability_, version);
+    save_audience(ar, version);
     write_bool(ar, cancel_after_first_visit_);
     for (std::size_t slot = 0; slot < creatures_.size(); ++slot) {
         write_i16(ar, creature_ids[slot]);
@@ -109,7 +85,7 @@ void Hero_event::save(boost::archive::binary_oarchive& ar, unsigned int version,
     }
     write_i32(ar, experience_);
     save_amount(ar, spell_points_);
-    save_resource_amounts(ar, resources_);
+    save_resources(ar);
 }
 
 void Hero_event::load(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls)
@@ -122,8 +98,7 @@ void Hero_event::load(boost::archive::binary_iarchive& ar, unsigned int version,
 void Hero_event::read_fields(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls)
 {
     ovyx_load(ar, message_, version, ls);
-    load_applicability(ar, applicability_);
-    ovyx_load(ar, playability_, version);
+    load_audience(ar, version);
     cancel_after_first_visit_ = read_bool(ar);
     int const slot_count = recorded_slots(version, creatures_.size());
     for (int slot = 0; slot < slot_count; ++slot) {
@@ -132,7 +107,7 @@ void Hero_event::read_fields(boost::archive::binary_iarchive& ar, unsigned int v
     }
     experience_ = read_i32(ar);
     spell_points_ = load_amount(ar);
-    load_resource_amounts(ar, resources_);
+    load_resources(ar);
 }
 
 } // namespace Korvane

@@ -1,14 +1,13 @@
 #ifndef KORVANE_HERO_EVENT_H
 #define KORVANE_HERO_EVENT_H
 
+#include <engine/Model/Event_base.h>
 #include <engine/Model/MLString.h>
-#include <engine/Model/Model_types.h>
 #include <korvaneengine_export.h>
 
 #include <boost/archive/binary_iarchive.hpp>
 #include <boost/archive/binary_oarchive.hpp>
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -17,7 +16,7 @@ namespace Korvane {
 // What an event object does to the hero who visits it: a message, creature slots
 // (the guardians), an experience and a spell-points bonus and resource changes,
 // limited to some players and to human or computer players.
-class KORVANE_ENGINE_EXPORT Hero_event {
+class KORVANE_ENGINE_EXPORT Hero_event : public Event_base {
 public:
     // Six creature slots; an empty slot holds this creature id.
     static constexpr int creature_slot_count = 6;
@@ -30,13 +29,6 @@ public:
 
     void set_message(MLString const& message);
     MLString message() const;
-
-    void set_applicability(Player player, bool applies);
-    // Red, Blue, Green and Yellow always have an entry; other players only once set.
-    bool applicability(Player player) const;
-
-    void set_playability(Playability playability);
-    Playability playability() const;
 
     void set_cancel_after_first_visit(bool cancel);
     bool cancel_after_first_visit() const;
@@ -51,8 +43,6 @@ public:
     // give: true gives the amount, false takes it.
     void set_spell_points(int amount, bool give);
     void get_spell_points(int* amount, bool* give) const;
-    void set_resource(Resource resource, int amount, bool give);
-    void get_resource(Resource resource, int* amount, bool* give) const;
 
     bool operator==(Hero_event const& other) const;
     bool operator!=(Hero_event const& other) const;
@@ -66,13 +56,10 @@ private:
     void read_fields(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls);
 
     MLString message_;
-    std::map<Player, bool> applicability_;
-    Playability playability_;
     bool cancel_after_first_visit_;
     std::vector<std::pair<int, int>> creatures_;
     int experience_;
-    std::pair<int, bool> spell_points_;
-    std::map<Resource, std::pair<int, bool>> resources_;
+    Amount spell_points_;
 };
 
 } // namespace Korvane

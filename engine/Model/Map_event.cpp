@@ -1,17 +1,13 @@
 #include <engine/Model/Map_event.h>
 
 #include <engine/Model/Archive_io.h>
-#include <engine/Model/Event_coding.h>
 #include <engine/Model/Value_coding.h>
 
 namespace Korvane {
 
 Map_event::Map_event()
-    : applicability_(default_applicability())
-    , playability_(Human_only)
-    , time_(1)
+    : time_(1)
     , period_(0)
-    , resources_(default_resource_amounts())
 {
 }
 
@@ -24,34 +20,15 @@ MLString Map_event::name() const { return name_; }
 void Map_event::set_message(MLString const& message) { message_ = message; }
 MLString Map_event::message() const { return message_; }
 
-void Map_event::set_applicability(Player player, bool applies) { applicability_[player] = applies; }
-bool Map_event::applicability(Player player) const { return applicability_.at(player); }
-
-void Map_event::set_playability(Playability playability) { playability_ = playability; }
-Playability Map_event::playability() const { return playability_; }
-
 void Map_event::set_time(int time) { time_ = time; }
 int Map_event::time() const { return time_; }
 void Map_event::set_period(int period) { period_ = period; }
 int Map_event::period() const { return period_; }
 
-void Map_event::set_resource(Resource resource, int amount, bool give)
-{
-    resources_[resource] = Amount(amount, give);
-}
-
-void Map_event::get_resource(Resource resource, int* amount, bool* give) const
-{
-    Amount const& held = resources_.at(resource);
-    *amount = held.first;
-    *give = held.second;
-}
-
 bool Map_event::operator==(Map_event const& other) const
 {
-    return name_ == other.name_ && message_ == other.message_ && applicability_ == other.applicability_
-        && playability_ == other.playability_ && time_ == other.time_ && period_ == other.period_
-        && resources_ == other.resources_;
+    return name_ == other.name_ && message_ == other.message_ && same_terms(other) && time_ == other.time_
+        && period_ == other.period_;
 }
 
 bool Map_event::operator!=(Map_event const& other) const
@@ -63,11 +40,10 @@ void Map_event::save(boost::archive::binary_oarchive& ar, unsigned int version, 
 {
     ovyx_save(ar, name_, version, ls);
     ovyx_save(ar, message_, version, ls);
-    save_applicability(ar, applicability_);
-    ovyx_save(ar, playability_, version);
+    save_audience(ar, version);
     write_i32(ar, time_);
     write_i32(ar, period_);
-    save_resource_amounts(ar, resources_);
+    save_resources(ar);
 }
 
 void Map_event::load(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls)
@@ -81,11 +57,10 @@ void Map_event::read_fields(boost::archive::binary_iarchive& ar, unsigned int ve
 {
     ovyx_load(ar, name_, version, ls);
     ovyx_load(ar, message_, version, ls);
-    load_applicability(ar, applicability_);
-    ovyx_load(ar, playability_, version);
+    load_audience(ar, version);
     time_ = read_i32(ar);
     period_ = read_i32(ar);
-    load_resource_amounts(ar, resources_);
+    load_resources(ar);
 }
 
 } // namespace Korvane

@@ -1,15 +1,13 @@
 #ifndef KORVANE_MAP_EVENT_H
 #define KORVANE_MAP_EVENT_H
 
+#include <engine/Model/Event_base.h>
 #include <engine/Model/MLString.h>
-#include <engine/Model/Model_types.h>
 #include <korvaneengine_export.h>
 
 #include <boost/archive/binary_iarchive.hpp>
 #include <boost/archive/binary_oarchive.hpp>
 
-#include <map>
-#include <utility>
 #include <vector>
 
 namespace Korvane {
@@ -17,7 +15,7 @@ namespace Korvane {
 // A timed event of the map: it fires on a day of the game, possibly again at
 // intervals, for the players it applies to; it shows a message and gives or takes
 // resources.
-class KORVANE_ENGINE_EXPORT Map_event {
+class KORVANE_ENGINE_EXPORT Map_event : public Event_base {
 public:
     Map_event();
     Map_event(Map_event const& other);
@@ -29,23 +27,12 @@ public:
     void set_message(MLString const& message);
     MLString message() const;
 
-    void set_applicability(Player player, bool applies);
-    // Red, Blue, Green and Yellow always have an entry; other players only once set.
-    bool applicability(Player player) const;
-
-    void set_playability(Playability playability);
-    Playability playability() const;
-
     // The day of the first occurrence.
     void set_time(int time);
     int time() const;
     // The setting for later occurrences, as the timed-event dialog chooses it.
     void set_period(int period);
     int period() const;
-
-    // give: true gives the amount, false takes it.
-    void set_resource(Resource resource, int amount, bool give);
-    void get_resource(Resource resource, int* amount, bool* give) const;
 
     bool operator==(Map_event const& other) const;
     bool operator!=(Map_event const& other) const;
@@ -59,11 +46,8 @@ private:
 
     MLString name_;
     MLString message_;
-    std::map<Player, bool> applicability_;
-    Playability playability_;
     int time_;
     int period_;
-    std::map<Resource, std::pair<int, bool>> resources_;
 };
 
 } // namespace Korvane

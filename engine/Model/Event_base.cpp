@@ -1,0 +1,88 @@
+#include <engine/Model/Event_base.h>
+
+#include <engine/Model/Archive_io.h>
+#include <engine/Model/Value_coding.h>
+
+namespace Korvane {
+namespace {
+
+Player const recorded_players[] = {Red, Blue, Green, Yellow};
+
+} // namespace
+
+Event_base::Event_base()
+    : playability_(Human_only)
+{
+    for (Player const player : recorded_players)
+        applicability_[player] = true;
+    for (int resource = 0; resource < resource_count; ++resource)
+        resources_[static_cast<Resource>(resource)] = Amount(0, true);
+}
+
+Event_base::Event_base(Event_base const& other) = default;
+Event_base& Event_base::operator=(Event_base const& other) = default;
+Event_base::~Event_base() = default;
+
+void Event_base::set_applicability(Player player, bool applies) { applicability_[player] = applies; }
+bool Event_base::applicability(Player player) const { return applicability_.at(player); }
+
+void Event_base::set_playability(Playability playability) { playability_ = playability; }
+Playability Event_base::playability() const { return playability_; }
+
+void Event_base::set_resource(Resource resource, int amount, bool give)
+{
+    resources_[resource] = Amount(amount, give);
+}
+
+void Event_base::get_resource(Resource resource, int* amount, bool* give) const
+{
+    Amount const& held = resources_.at(resource);
+    *amount = held.first;
+    *give = held.second;
+}
+
+bool Event_base::same_terms(Event_base const& other) const
+{
+    return applicability_ == other.applicability_ && playability_ == other.playability_
+        && resources_ == other.resources_;
+}
+
+void Event_base::save_audience(boost::archive::binary_oarchive& ar, unsigned int version) const
+{
+    for (Player const player : recorded_players)
+        write_bool(ar, applicability_.at(player));
+    ovyx_save(ar, playability_, version);
+}
+
+void Event_base::load_audience(boost::archive::binary_iarchive& ar, unsigned int version)
+{
+    for (Player const player : recorded_players)
+        applicability_[player] = read_bool(ar);
+    ovyx_load(ar, playability_, version);
+}
+
+void Event_base::save_resources(boost::archive::binary_oarchive& ar) const
+{
+    for (int resource = 0; resource < resource_count; ++resource)
+        save_amount(ar, resources_.at(static_cast<Resource>(resource)));
+}
+
+void Event_base::load_resources(boost::archive::binary_iarchive& ar)
+{
+    for (int resource = 0; resource < resource_count; ++resource)
+        resources_[static_cast<Resource>(resource)] = load_amount(ar);
+}
+
+void Event_base::save_amount(boost::archive::binary_oarchive& ar, Amount const& amount)
+{
+    write_i32(ar, amount.first);
+    write_bool(ar, amount.second);
+}
+
+Event_base::Amount Event_base::load_amount(boost::archive::binary_iarchive& ar)
+{
+    int const value = read_i32(ar);
+    return Amount(value, read_bool(ar));
+}
+
+} // namespace Korvane
