@@ -1,6 +1,7 @@
 #include <engine/Model/Format_error.h>
 #include <engine/Model/Hero_event.h>
 #include <engine/Model/Map_event.h>
+#include <engine/tests/support/Value_coding_helpers.h>
 #include <tests/support/Archive_bytes.h>
 
 #include <gmock/gmock.h>
@@ -12,21 +13,14 @@
 using namespace Korvane;
 using korvane_test::from_hex;
 using korvane_test::load_bytes;
+using korvane_test::ml;
 using korvane_test::save_bytes;
 using korvane_test::to_hex;
 
 namespace {
 
-auto const input_stream_error = testing::Throws<boost::archive::archive_exception>(
-    testing::Field(&boost::archive::archive_exception::code, boost::archive::archive_exception::input_stream_error));
-
-MLString ml(std::map<int, QString> const& texts)
-{
-    MLString string;
-    for (auto const& entry : texts)
-        string.SetString(entry.first, entry.second);
-    return string;
-}
+auto const input_stream_error =
+    korvane_test::throws_archive_error(boost::archive::archive_exception::input_stream_error);
 
 std::string const default_resources_hex = "00 00 00 00 01  00 00 00 00 01  00 00 00 00 01 "
                                           "00 00 00 00 01  00 00 00 00 01  00 00 00 00 01";

@@ -1,22 +1,10 @@
 #include <engine/Model/MLString.h>
+#include <engine/tests/support/Value_coding_helpers.h>
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 using Korvane::MLString;
-
-namespace {
-
-MLString ml(std::map<int, QString> const& texts)
-{
-    MLString string;
-    for (auto const& entry : texts)
-        string.SetString(entry.first, entry.second);
-    return string;
-}
-
-} // namespace
+using korvane_test::ml;
 
 TEST(MLString, equal_when_every_language_reads_the_same)
 {

@@ -1,5 +1,6 @@
 #include <engine/Model/Matrix.h>
 #include <engine/Model/Value_coding.h>
+#include <engine/tests/support/Value_coding_helpers.h>
 #include <tests/support/Archive_bytes.h>
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 using namespace Korvane;
 using korvane_test::from_hex;
 using korvane_test::load_bytes;
+using korvane_test::ml;
 using korvane_test::save_bytes;
 using korvane_test::to_hex;
 
@@ -21,16 +23,8 @@ namespace {
 using Loader = std::function<void(boost::archive::binary_iarchive&)>;
 using Saver = std::function<void(boost::archive::binary_oarchive&)>;
 
-auto const input_stream_error = testing::Throws<boost::archive::archive_exception>(
-    testing::Field(&boost::archive::archive_exception::code, boost::archive::archive_exception::input_stream_error));
-
-MLString ml(std::map<int, QString> const& texts)
-{
-    MLString string;
-    for (auto const& entry : texts)
-        string.SetString(entry.first, entry.second);
-    return string;
-}
+auto const input_stream_error =
+    korvane_test::throws_archive_error(boost::archive::archive_exception::input_stream_error);
 
 template <class E>
 std::function<int(boost::archive::binary_iarchive&)> enum_reader()
@@ -311,8 +305,7 @@ TEST(Value_coding, short_write_raises_an_output_stream_error)
     Full_buffer buffer(3);
     boost::archive::binary_oarchive ar(buffer, boost::archive::no_header);
     EXPECT_THAT([&] { ovyx_save(ar, QString("abc"), 4u); },
-                testing::Throws<boost::archive::archive_exception>(testing::Field(
-                    &boost::archive::archive_exception::code, boost::archive::archive_exception::output_stream_error)));
+                korvane_test::throws_archive_error(boost::archive::archive_exception::output_stream_error));
 }
 
 TEST(Value_coding, language_list_context_refers_to_the_callers_list)
