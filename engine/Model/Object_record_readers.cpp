@@ -24,8 +24,6 @@ namespace {
 // single castle flag in place of garrison and buildings, and monsters no disposition.
 constexpr unsigned int full_records_version = 4;
 
-constexpr std::uint8_t no_skill_byte = 0xFF;
-
 struct Footprint {
     QSize size;
     Passability_matrix matrix;

@@ -19,8 +19,6 @@
 namespace Korvane {
 namespace {
 
-// A primary skill byte of FF means the hero lacks the skill.
-constexpr std::uint8_t no_skill_byte = 0xFF;
 // The identity of a hero not yet given one.
 constexpr int no_identity = -1;
 
@@ -46,10 +44,11 @@ void write_creature_slots(boost::archive::binary_oarchive& ar, Object const& obj
     }
 }
 
+// A hero without identity is written as the low byte of -1 and reads back as 255.
 std::uint8_t identity_byte(int identity)
 {
     if (identity == no_identity)
-        return 0xFF;
+        return static_cast<std::uint8_t>(no_identity);
     return checked_field<std::uint8_t>(identity, "hero identity");
 }
 

@@ -4,6 +4,8 @@
 #include <boost/archive/binary_iarchive.hpp>
 #include <boost/archive/binary_oarchive.hpp>
 
+#include <cstdint>
+
 // The record of each map object class that has a class tag, without the tag. Private
 // to the engine library: objects travel only through ovyx_save and ovyx_load.
 //
@@ -13,6 +15,9 @@
 // given storage only once its whole record has been read: on any failure the storage
 // is left unconstructed. Texts use the current language list (ls_context).
 namespace Korvane {
+
+// A hero's primary skill byte for a skill the hero lacks (any negative value).
+constexpr std::uint8_t no_skill_byte = 0xFF;
 
 class Object_decoration;
 class Object_hero;
