@@ -224,8 +224,6 @@ void Map::load_objects(boost::archive::binary_iarchive& ar, unsigned int version
         QPoint const p = load_position(ar, version, "object");
         Object_ptr object;
         ovyx_load(ar, object, version, ls);
-        if (!object)
-            throw Format_error("unknown object class tag");
         add_object(object, p);
     }
 }

@@ -1,13 +1,22 @@
+#include <engine/Model/Format_error.h>
 #include <engine/Model/Map.h>
 #include <engine/Model/Object_base.h>
+#include <engine/Model/Object_decoration.h>
+#include <tests/support/Archive_bytes.h>
 
 #include <gtest/gtest.h>
+
+#include <boost/archive/archive_exception.hpp>
 
 #include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
+using korvane_test::from_hex;
+using korvane_test::load_bytes;
+using korvane_test::save_bytes;
+using korvane_test::to_hex;
 using Korvane::Map;
 using Korvane::Passability;
 using Object_ptr = boost::shared_ptr<Korvane::Object_base>;
@@ -27,14 +36,28 @@ public:
 };
 
 // rows[y][x]: 'y' walkable, 'n' blocked, 't' trigger.
-Object_ptr footprint(std::vector<std::string> const& rows)
+Korvane::Passability_matrix cells(std::vector<std::string> const& rows)
 {
-    QSize const size(rows.empty() ? 0 : int(rows[0].size()), int(rows.size()));
-    Korvane::Passability_matrix matrix(std::size_t(size.width()), std::vector<Passability>(rows.size()));
+    Korvane::Passability_matrix matrix(rows.empty() ? 0 : rows[0].size(), std::vector<Passability>(rows.size()));
     for (std::size_t y = 0; y < rows.size(); ++y)
         for (std::size_t x = 0; x < rows[y].size(); ++x)
             matrix[x][y] = rows[y][x] == 'n' ? Korvane::no : rows[y][x] == 't' ? Korvane::trigger : Korvane::yes;
-    return Object_ptr(new Test_object(size, matrix));
+    return matrix;
+}
+
+QSize size_of(std::vector<std::string> const& rows)
+{
+    return QSize(rows.empty() ? 0 : int(rows[0].size()), int(rows.size()));
+}
+
+Object_ptr footprint(std::vector<std::string> const& rows)
+{
+    return Object_ptr(new Test_object(size_of(rows), cells(rows)));
+}
+
+Object_ptr decoration(std::vector<std::string> const& rows)
+{
+    return Object_ptr(new Korvane::Object_decoration(size_of(rows), cells(rows)));
 }
 
 // The map's passability as rows of 'y', 'n' and 't'.
@@ -45,6 +68,19 @@ std::vector<std::string> passability_rows(Map const& map)
         for (int x = 0; x < map.size().width(); ++x)
             rows[std::size_t(y)][std::size_t(x)] = "ynt"[map.passability(QPoint(x, y))];
     return rows;
+}
+
+std::vector<int> const no_languages;
+
+std::string saved_body(Map const& map)
+{
+    return save_bytes([&](auto& ar) { map.save(ar, 4u, no_languages); });
+}
+
+void load_body(Map& map, std::string const& bytes, QSize const& size)
+{
+    std::size_t const left = load_bytes(bytes, [&](auto& ar) { map.load(ar, 4u, no_languages, size); });
+    EXPECT_EQ(left, 0u);
 }
 
 std::vector<Object_ptr> objects_in(Map const& map, QRegion const& region)
@@ -352,5 +388,83 @@ TEST(Map, index_answers_like_a_full_scan)
             if (region.intersects(QRect(it->position, it->object->size())))
                 expected.push_back(it->object);
         ASSERT_EQ(objects_in(map, region), expected) << "step " << step;
+    }
+}
+
+TEST(Map_body, new_48_by_48_map_is_terrain_zeros_then_two_empty_counts)
+{
+    Map map;
+    map.init(QSize(48, 48));
+    EXPECT_EQ(saved_body(map), std::string(2304, '\0') + std::string(8, '\0'));
+}
+
+TEST(Map_body, only_the_first_stream_of_a_tile_is_stored)
+{
+    Map map;
+    map.init(QSize(2, 2));
+    map.set_terrain(Korvane::Beach, QPoint(0, 1));
+    map.add_stream(Korvane::River_icy, QPoint(1, 0));
+    map.add_stream(Korvane::Road_gravel, QPoint(1, 0));
+    std::string const bytes = saved_body(map);
+    EXPECT_EQ(to_hex(bytes), to_hex(from_hex(R"(
+        00 08  00 00                 # terrain, x outer: (0, 1) is beach
+        01 00 00 00  01 00  01       # one stream tile: (1, 0), icy river
+        00 00 00 00                  # no objects
+    )")));
+
+    Map loaded;
+    load_body(loaded, bytes, QSize(2, 2));
+    std::vector<Korvane::Stream> streams;
+    loaded.get_streams(QPoint(1, 0), &streams);
+    EXPECT_EQ(streams, (std::vector<Korvane::Stream>{Korvane::River_icy}));
+    EXPECT_EQ(loaded.terrain(QPoint(0, 1)), Korvane::Beach);
+}
+
+TEST(Map_body, loaded_objects_keep_the_file_order_and_make_the_passability)
+{
+    Map map;
+    load_body(map, from_hex(R"(
+        00 00 00 00 00 00            # terrain of a 3 x 2 map
+        00 00 00 00                  # no streams
+        03 00 00 00                  # three objects
+        02 01  00  01 01 02          #   (2, 1): decoration 1 x 1, trigger
+        00 00  00  02 01 01 01       #   (0, 0): decoration 2 x 1, no, no
+        01 00  00  01 02 02 00       #   (1, 0): decoration 1 x 2, trigger, yes
+    )"), QSize(3, 2));
+    std::vector<Object_ptr> objects;
+    map.get_objects(&objects);
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(map.object_position(objects[0]), QPoint(2, 1));
+    EXPECT_EQ(map.object_position(objects[1]), QPoint(0, 0));
+    EXPECT_EQ(map.object_position(objects[2]), QPoint(1, 0));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"nty", "yyt"}));
+    EXPECT_EQ(objects_in(map, QRegion(0, 0, 3, 2)), (std::vector<Object_ptr>{objects[2], objects[1], objects[0]}));
+}
+
+TEST(Map_body, failed_load_leaves_the_map_as_it_was)
+{
+    Map map;
+    map.init(QSize(2, 1));
+    auto const placed = decoration({"n"});
+    map.add_object(placed, QPoint(1, 0));
+    std::string const before = saved_body(map);
+    struct Case {
+        char const* body;
+        bool format_error;
+    };
+    std::vector<Case> const cases = {
+        {"00 09  00 00 00 00  00 00 00 00 # terrain 9", true},
+        {"00 00  01 00 00 00  02 00 04  00 00 00 00 # stream off the map", true},
+        {"00 00  00 00 00 00  01 00 00 00  00 01 00 01 01 01 # object off the map", true},
+        {"00 00  00 00 00 00  01 00 00 00  00 00 00 01 # footprint cut short", false},
+    };
+    for (Case const& c : cases) {
+        auto const read = [&] { load_body(map, from_hex(c.body), QSize(2, 1)); };
+        if (c.format_error)
+            EXPECT_THROW(read(), Korvane::Format_error) << c.body;
+        else
+            EXPECT_THROW(read(), boost::archive::archive_exception) << c.body;
+        EXPECT_EQ(saved_body(map), before) << c.body;
+        EXPECT_TRUE(map.has_object(placed));
     }
 }

@@ -1,0 +1,67 @@
+#include <engine/Model/Map_model_coding.h>
+
+#include <engine/Model/Archive_io.h>
+#include <engine/Model/Map.h>
+#include <engine/Model/Map_specifications.h>
+#include <engine/Model/Value_coding.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Korvane {
+namespace {
+
+constexpr unsigned int oldest_readable_version = 2;
+constexpr unsigned int newest_readable_version = 4;
+
+unsigned int load_version(boost::archive::binary_iarchive& ar)
+{
+    unsigned int const version = read_u16(ar);
+    if (version < oldest_readable_version || version > newest_readable_version)
+        throw Format_error("map file version " + std::to_string(version) + " is not supported");
+    return version;
+}
+
+void write_model(boost::archive::binary_oarchive& ar, Map const& map, Map_specifications const& specifications)
+{
+    unsigned int const version = specifications.version();
+    write_u16(ar, checked_field<std::uint16_t>(version, "map file version"));
+    ovyx_save(ar, map.size(), version);
+    specifications.save(ar, version);
+    std::vector<int> ls;
+    specifications.get_ls(&ls);
+    map.save(ar, version, ls);
+}
+
+} // namespace
+
+// The model is coded aside first, so that a value too wide for its field stops the
+// save before a single byte reaches the caller's archive.
+void save_map_model(boost::archive::binary_oarchive& ar, Map const& map, Map_specifications const& specifications)
+{
+    std::stringbuf buffer;
+    {
+        boost::archive::binary_oarchive model(buffer, boost::archive::no_header);
+        write_model(model, map, specifications);
+    }
+    std::string const bytes = buffer.str();
+    ar.save_binary(bytes.data(), bytes.size());
+}
+
+void load_map_model(boost::archive::binary_iarchive& ar, Map* map, Map_specifications* specifications)
+{
+    unsigned int const version = load_version(ar);
+    QSize size;
+    ovyx_load(ar, size, version);
+    Map_specifications loaded_specifications;
+    loaded_specifications.load(ar, version);
+    std::vector<int> ls;
+    loaded_specifications.get_ls(&ls);
+    Map loaded_map;
+    loaded_map.load(ar, version, ls, size);
+    *map = std::move(loaded_map);
+    *specifications = std::move(loaded_specifications);
+}
+
+} // namespace Korvane
