@@ -14,3 +14,27 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:suppressions=$root/tools/lsa
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# Fuzz the reader of a map file's model part for a minute, in a clang build of its
+# own, seeded with the golden map files. A crash, a sanitizer report, a hang or an
+# unexpected exception fails the run; the input that caused it stays in build/fuzz.
+hex_to_bytes() {
+  local byte
+  for byte in $(sed 's/#.*//' "$1"); do printf "\\x$byte"; done
+}
+fuzz_build="$root/build/fuzz"
+cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_FUZZ=ON -DKORVANE_TESTS=OFF
+cmake --build "$fuzz_build" --target map_model_fuzz
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+for hex in "$root"/engine/tests/data/*.map.hex; do
+  hex_to_bytes "$hex" > "$corpus/$(basename "$hex" .hex)"
+done
+if ! "$fuzz_build/engine/tests/fuzz/map_model_fuzz" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$fuzz_build/" "$corpus" > "$fuzz_build/fuzz.log" 2>&1; then
+  tail -n 80 "$fuzz_build/fuzz.log"
+  echo "The map model fuzzer failed; its log is $fuzz_build/fuzz.log" >&2
+  exit 1
+fi
+echo "Map model fuzzer: $(grep -m1 '^Done' "$fuzz_build/fuzz.log"), no finding"
