@@ -34,7 +34,8 @@ void Map::init(QSize const& size)
     height_ = size.height();
     cells_.assign(std::size_t(width_) * std::size_t(height_), Cell());
     objects_.set_area(size);
-    update_passability_matrix(QRect(QPoint(0, 0), size));
+    if (!objects_.empty())
+        update_passability_matrix(QRect(QPoint(0, 0), size));
 }
 
 void Map::clear()

@@ -16,12 +16,6 @@ void for_each_tile(QRect const& rect, Visit visit)
             visit(QPoint(x, y));
 }
 
-template <class Entry>
-bool lower_in_stack(Entry const* a, Entry const* b)
-{
-    return a->sequence < b->sequence;
-}
-
 } // namespace
 
 Map_object_index::Map_object_index(Map_object_index const& other)
@@ -112,10 +106,10 @@ void Map_object_index::get_objects(std::vector<Object_ptr>* out) const
 
 void Map_object_index::get_objects(QRegion const& region, std::vector<Object_ptr>* out) const
 {
-    Stack found;
+    Found found;
     for (QRect const& rect : region)
         collect(rect, &found);
-    std::sort(found.begin(), found.end(), [](Entry const* a, Entry const* b) { return lower_in_stack(b, a); });
+    std::sort(found.begin(), found.end(), [](Entry const* a, Entry const* b) { return a->sequence > b->sequence; });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     for (Entry const* entry : found)
         out->push_back(entry->object);
@@ -123,69 +117,99 @@ void Map_object_index::get_objects(QRegion const& region, std::vector<Object_ptr
 
 Passability Map_object_index::passability(QPoint const& tile) const
 {
-    Stack const& stack = tile_stack(tile);
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        Passability const value = (*it)->object->passability(tile - (*it)->rect.topLeft());
-        if (value != yes)
-            return value;
-    }
-    return yes;
+    Passability result = yes;
+    for_each_in_stack(tile_stack(tile), [&](Entry const& entry) {
+        result = entry.object->passability(tile - entry.rect.topLeft());
+        return result == yes;
+    });
+    return result;
 }
 
 void Map_object_index::rebuild_tiles()
 {
-    tiles_.assign(std::size_t(area_.width()) * std::size_t(area_.height()), Stack());
-    sticking_out_.clear();
+    tiles_.assign(std::size_t(area_.width()) * std::size_t(area_.height()), end_of_stack);
+    sticking_out_ = end_of_stack;
+    links_.clear();
+    free_links_ = end_of_stack;
     for (Entry const& entry : entries_)
         insert_into_tiles(entry);
 }
 
 void Map_object_index::insert_into_tiles(Entry const& entry)
 {
-    auto const insert = [&entry](Stack& stack) {
-        stack.insert(std::upper_bound(stack.begin(), stack.end(), &entry, lower_in_stack<Entry>), &entry);
-    };
-    for_each_tile(entry.rect & area_, [&](QPoint const& tile) { insert(tile_stack(tile)); });
+    for_each_tile(entry.rect & area_, [&](QPoint const& tile) { push(&tile_stack(tile), entry); });
     if (!entry.rect.isEmpty() && !area_.contains(entry.rect))
-        insert(sticking_out_);
+        push(&sticking_out_, entry);
 }
 
 void Map_object_index::erase_from_tiles(Entry const& entry)
 {
-    auto const erase = [&entry](Stack& stack) {
-        stack.erase(std::remove(stack.begin(), stack.end(), &entry), stack.end());
+    for_each_tile(entry.rect & area_, [&](QPoint const& tile) { unlink(&tile_stack(tile), entry); });
+    unlink(&sticking_out_, entry);
+}
+
+// Below the entries added after it: on top for a new entry, in its old place for a
+// moved one.
+void Map_object_index::push(std::int32_t* stack, Entry const& entry)
+{
+    std::int32_t link = free_links_;
+    if (link == end_of_stack) {
+        link = std::int32_t(links_.size());
+        links_.push_back(Link{&entry, end_of_stack});
+    } else {
+        free_links_ = links_[std::size_t(link)].next;
+        links_[std::size_t(link)].entry = &entry;
+    }
+    std::int32_t* slot = stack;
+    while (*slot != end_of_stack && links_[std::size_t(*slot)].entry->sequence > entry.sequence)
+        slot = &links_[std::size_t(*slot)].next;
+    links_[std::size_t(link)].next = *slot;
+    *slot = link;
+}
+
+void Map_object_index::unlink(std::int32_t* stack, Entry const& entry)
+{
+    for (std::int32_t* slot = stack; *slot != end_of_stack; slot = &links_[std::size_t(*slot)].next) {
+        std::int32_t const link = *slot;
+        if (links_[std::size_t(link)].entry != &entry)
+            continue;
+        *slot = links_[std::size_t(link)].next;
+        links_[std::size_t(link)].next = free_links_;
+        free_links_ = link;
+        return;
+    }
+}
+
+// visit(entry) returns whether to go on to the next entry down.
+template <class Visit>
+void Map_object_index::for_each_in_stack(std::int32_t stack, Visit visit) const
+{
+    for (std::int32_t link = stack; link != end_of_stack; link = links_[std::size_t(link)].next)
+        if (!visit(*links_[std::size_t(link)].entry))
+            return;
+}
+
+std::int32_t& Map_object_index::tile_stack(QPoint const& tile)
+{
+    return tiles_[std::size_t(tile.x()) * std::size_t(area_.height()) + std::size_t(tile.y())];
+}
+
+std::int32_t Map_object_index::tile_stack(QPoint const& tile) const
+{
+    return tiles_[std::size_t(tile.x()) * std::size_t(area_.height()) + std::size_t(tile.y())];
+}
+
+void Map_object_index::collect(QRect const& rect, Found* found) const
+{
+    auto const take = [found](Entry const& entry) {
+        found->push_back(&entry);
+        return true;
     };
-    for_each_tile(entry.rect & area_, [&](QPoint const& tile) { erase(tile_stack(tile)); });
-    erase(sticking_out_);
-}
-
-std::size_t Map_object_index::tile_number(QPoint const& tile) const
-{
-    return std::size_t(tile.x()) * std::size_t(area_.height()) + std::size_t(tile.y());
-}
-
-Map_object_index::Stack& Map_object_index::tile_stack(QPoint const& tile)
-{
-    return tiles_[tile_number(tile)];
-}
-
-Map_object_index::Stack const& Map_object_index::tile_stack(QPoint const& tile) const
-{
-    return tiles_[tile_number(tile)];
-}
-
-void Map_object_index::collect(QRect const& rect, Stack* found) const
-{
     QRect const inside = rect & area_;
-    for_each_tile(inside, [&](QPoint const& tile) {
-        Stack const& stack = tile_stack(tile);
-        found->insert(found->end(), stack.begin(), stack.end());
-    });
+    for_each_tile(inside, [&](QPoint const& tile) { for_each_in_stack(tile_stack(tile), take); });
     if (inside == rect)
         return;
-    for (Entry const* entry : sticking_out_)
-        if (entry->rect.intersects(rect))
-            found->push_back(entry);
+    for_each_in_stack(sticking_out_, [&](Entry const& entry) { return !entry.rect.intersects(rect) || take(entry); });
 }
 
 } // namespace Korvane

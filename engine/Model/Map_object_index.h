@@ -22,9 +22,9 @@ class Object_base;
 
 // The placed objects of a map with their footprint rectangles, found three ways: in
 // the order they were added, by identity, and by tile. An object added later lies on
-// top of the ones added before it. Each tile of the area keeps the objects covering
-// it, bottom first; objects that stick out of the area are also listed apart, so
-// that questions about tiles outside the area get the same answers.
+// top of the ones added before it. Each tile of the area keeps a stack of the objects
+// covering it; objects that stick out of the area are also stacked apart, so that
+// questions about tiles outside the area get the same answers.
 class Map_object_index {
 public:
     using Object_ptr = boost::shared_ptr<Object_base>;
@@ -67,23 +67,35 @@ private:
         std::uint64_t sequence;
     };
     using Entries = std::list<Entry>;
-    using Stack = std::vector<Entry const*>;
+    using Found = std::vector<Entry const*>;
+    // A stack is a chain of links, topmost first. All stacks draw their links from
+    // one pool, so that a tile costs no allocation of its own.
+    struct Link {
+        Entry const* entry;
+        std::int32_t next;
+    };
+    static constexpr std::int32_t end_of_stack = -1;
 
     void rebuild_tiles();
     void insert_into_tiles(Entry const& entry);
     void erase_from_tiles(Entry const& entry);
-    std::size_t tile_number(QPoint const& tile) const;
-    Stack& tile_stack(QPoint const& tile);
-    Stack const& tile_stack(QPoint const& tile) const;
-    void collect(QRect const& rect, Stack* found) const;
+    void push(std::int32_t* stack, Entry const& entry);
+    void unlink(std::int32_t* stack, Entry const& entry);
+    template <class Visit>
+    void for_each_in_stack(std::int32_t stack, Visit visit) const;
+    std::int32_t& tile_stack(QPoint const& tile);
+    std::int32_t tile_stack(QPoint const& tile) const;
+    void collect(QRect const& rect, Found* found) const;
 
     QRect area_;
     Entries entries_;
     std::unordered_map<Object_base const*, Entries::iterator> by_identity_;
-    // One stack per tile of the area, x outer, y inner, ordered bottom to top.
-    std::vector<Stack> tiles_;
-    // The entries not wholly inside the area, bottom to top.
-    Stack sticking_out_;
+    // The stack of each tile of the area, x outer, y inner.
+    std::vector<std::int32_t> tiles_;
+    // The entries not wholly inside the area.
+    std::int32_t sticking_out_ = end_of_stack;
+    std::vector<Link> links_;
+    std::int32_t free_links_ = end_of_stack;
     std::uint64_t next_sequence_ = 0;
 };
 
