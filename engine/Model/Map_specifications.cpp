@@ -28,6 +28,21 @@ protected:
     virtual void on_hero_or_town(Player player, Race race, bool is_hero) = 0;
 };
 
+// The visitors that register and unregister an object: they know the object and
+// whom to tell.
+class Registration_visitor : public Hero_or_town_visitor {
+public:
+    Registration_visitor(Map_specifications& specifications, Map_specifications::Object_ptr const& object)
+        : specifications_(specifications)
+        , object_(object)
+    {
+    }
+
+protected:
+    Map_specifications& specifications_;
+    Map_specifications::Object_ptr const& object_;
+};
+
 class Race_reader : public Hero_or_town_visitor {
 public:
     Race race = Human;
@@ -127,13 +142,9 @@ void Map_specifications::get_events(std::vector<Map_event>* events) const { *eve
 
 void Map_specifications::add_object(Object_ptr const& object)
 {
-    class Add_visitor : public Hero_or_town_visitor {
+    class Add_visitor : public Registration_visitor {
     public:
-        Add_visitor(Map_specifications& specifications, Object_ptr const& object)
-            : specifications_(specifications)
-            , object_(object)
-        {
-        }
+        using Registration_visitor::Registration_visitor;
 
     protected:
         void on_hero_or_town(Player player, Race, bool is_hero) override
@@ -141,10 +152,6 @@ void Map_specifications::add_object(Object_ptr const& object)
             if (auto* owner = specifications_.player_specifications(player))
                 (is_hero ? owner->heroes : owner->towns).push_back(object_);
         }
-
-    private:
-        Map_specifications& specifications_;
-        Object_ptr const& object_;
     };
     Add_visitor visitor(*this, object);
     object->Accept(visitor);
@@ -152,13 +159,9 @@ void Map_specifications::add_object(Object_ptr const& object)
 
 void Map_specifications::remove_object(Object_ptr const& object)
 {
-    class Remove_visitor : public Hero_or_town_visitor {
+    class Remove_visitor : public Registration_visitor {
     public:
-        Remove_visitor(Map_specifications& specifications, Object_ptr const& object)
-            : specifications_(specifications)
-            , object_(object)
-        {
-        }
+        using Registration_visitor::Registration_visitor;
 
     protected:
         void on_hero_or_town(Player player, Race, bool is_hero) override
@@ -171,10 +174,6 @@ void Map_specifications::remove_object(Object_ptr const& object)
             if (found != list.end())
                 list.erase(found);
         }
-
-    private:
-        Map_specifications& specifications_;
-        Object_ptr const& object_;
     };
     Remove_visitor visitor(*this, object);
     object->Accept(visitor);

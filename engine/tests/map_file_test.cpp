@@ -13,6 +13,7 @@
 #include <engine/Model/Object_sign.h>
 #include <engine/Model/Object_town.h>
 #include <engine/Model/Object_trigger.h>
+#include <engine/tests/Map_rows.h>
 #include <tests/support/Archive_bytes.h>
 
 #include <gtest/gtest.h>
@@ -26,9 +27,12 @@
 #include <vector>
 
 using namespace Korvane;
+using korvane_test::cells;
 using korvane_test::from_hex;
 using korvane_test::load_bytes;
+using korvane_test::passability_rows;
 using korvane_test::save_bytes;
+using korvane_test::size_of;
 using korvane_test::to_hex;
 using Object_ptr = boost::shared_ptr<Object_base>;
 
@@ -80,16 +84,10 @@ void register_objects(Model* model)
         model->specifications.add_object(object);
 }
 
-// rows[y][x]: 'y' walkable, 'n' blocked, 't' trigger.
 template <class Object, class... Kind>
 boost::shared_ptr<Object> make(std::vector<std::string> const& rows, Kind... kind)
 {
-    QSize const size(int(rows[0].size()), int(rows.size()));
-    Passability_matrix matrix(rows[0].size(), std::vector<Passability>(rows.size()));
-    for (std::size_t y = 0; y < rows.size(); ++y)
-        for (std::size_t x = 0; x < rows[y].size(); ++x)
-            matrix[x][y] = rows[y][x] == 'n' ? no : rows[y][x] == 't' ? trigger : yes;
-    return boost::shared_ptr<Object>(new Object(size, matrix, kind...));
+    return boost::shared_ptr<Object>(new Object(size_of(rows), cells(rows), kind...));
 }
 
 // A text in the languages 0 and 259; a version-2 file holds the first one only.
@@ -227,15 +225,6 @@ void build_model(unsigned int version, Model* model)
     for (auto const& [object, position] : objects)
         model->map.add_object(object, position);
     register_objects(model);
-}
-
-std::vector<std::string> passability_rows(Map const& map)
-{
-    std::vector<std::string> rows(std::size_t(map.size().height()), std::string(std::size_t(map.size().width()), '?'));
-    for (int y = 0; y < map.size().height(); ++y)
-        for (int x = 0; x < map.size().width(); ++x)
-            rows[std::size_t(y)][std::size_t(x)] = "ynt"[map.passability(QPoint(x, y))];
-    return rows;
 }
 
 // An object's whole content, kinds and footprint included: its current record.

@@ -226,49 +226,36 @@ TEST(Map_specifications, saves_owners_with_distinct_races_and_skips_players_with
 TEST(Map_specifications, older_versions_load)
 {
     using namespace Korvane;
+    // The same bytes at every version: a version-2 text and a text in the one
+    // language of the later files look alike.
+    std::string const texts = "01 00 4e 00  01 00 44 00   # name \"N\", description \"D\"\n";
+    std::string const difficulty_and_blue = R"(
+        04 00 00                   # Impossible
+        01  02 01                  # Blue, human only
+    )";
+    std::string const one_event = R"(
+        01                         # one event
+          01 00 45 00  00 00       #   name "E", no message
+          01 00 01 00  02          #   Red and Green; computer only
+          05 00 00 00  07 00 00 00 #   day 5, period 7
+          0a 00 00 00 01  00 00 00 00 00  00 00 00 00 01
+          00 00 00 00 01  00 00 00 00 01  00 00 00 00 01
+    )";
+    std::string const language_7 = "01 00  07 00  # one language: 7\n";
     struct Case {
         char const* name;
         unsigned int version;
-        char const* bytes;
+        std::string bytes;
         std::vector<int> ls;
         int text_language;
     };
     std::vector<Case> const cases = {
-        {"version 2: no list, one text per string, stored under 0", 2, R"(
-            01 00 4e 00  01 00 44 00   # name "N", description "D"
-            04 00 00                   # Impossible
-            01  02 01                  # Blue, human only; no races
-            01                         # one event
-              01 00 45 00  00 00       #   name "E", no message
-              01 00 01 00  02          #   Red and Green; computer only
-              05 00 00 00  07 00 00 00 #   day 5, period 7
-              0a 00 00 00 01  00 00 00 00 00  00 00 00 00 01
-              00 00 00 00 01  00 00 00 00 01  00 00 00 00 01
-         )", {7}, 0},
-        {"version 3: a list, no races", 3, R"(
-            01 00  07 00               # one language: 7
-            01 00 4e 00  01 00 44 00
-            04 00 00
-            01  02 01
-            01
-              01 00 45 00  00 00
-              01 00 01 00  02
-              05 00 00 00  07 00 00 00
-              0a 00 00 00 01  00 00 00 00 00  00 00 00 00 01
-              00 00 00 00 01  00 00 00 00 01  00 00 00 00 01
-         )", {7}, 7},
-        {"version 4: races are skipped", 4, R"(
-            01 00  07 00
-            01 00 4e 00  01 00 44 00
-            04 00 00
-            01  02 01  03 00 01 02     # three races, read and dropped
-            01
-              01 00 45 00  00 00
-              01 00 01 00  02
-              05 00 00 00  07 00 00 00
-              0a 00 00 00 01  00 00 00 00 00  00 00 00 00 01
-              00 00 00 00 01  00 00 00 00 01  00 00 00 00 01
-         )", {7}, 7},
+        {"version 2: no list, one text per string, stored under 0", 2,
+         texts + difficulty_and_blue + one_event, {7}, 0},
+        {"version 3: a list, no races", 3, language_7 + texts + difficulty_and_blue + one_event, {7}, 7},
+        {"version 4: races are skipped", 4,
+         language_7 + texts + difficulty_and_blue + "03 00 01 02  # three races, read and dropped\n" + one_event,
+         {7}, 7},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 #include <engine/Model/Map.h>
 #include <engine/Model/Object_base.h>
 #include <engine/Model/Object_decoration.h>
+#include <engine/tests/Map_rows.h>
 #include <tests/support/Archive_bytes.h>
 
 #include <gtest/gtest.h>
@@ -13,9 +14,12 @@
 #include <string>
 #include <vector>
 
+using korvane_test::cells;
 using korvane_test::from_hex;
 using korvane_test::load_bytes;
+using korvane_test::passability_rows;
 using korvane_test::save_bytes;
+using korvane_test::size_of;
 using korvane_test::to_hex;
 using Korvane::Map;
 using Korvane::Passability;
@@ -35,21 +39,6 @@ public:
     LOKI_DEFINE_VISITABLE()
 };
 
-// rows[y][x]: 'y' walkable, 'n' blocked, 't' trigger.
-Korvane::Passability_matrix cells(std::vector<std::string> const& rows)
-{
-    Korvane::Passability_matrix matrix(rows.empty() ? 0 : rows[0].size(), std::vector<Passability>(rows.size()));
-    for (std::size_t y = 0; y < rows.size(); ++y)
-        for (std::size_t x = 0; x < rows[y].size(); ++x)
-            matrix[x][y] = rows[y][x] == 'n' ? Korvane::no : rows[y][x] == 't' ? Korvane::trigger : Korvane::yes;
-    return matrix;
-}
-
-QSize size_of(std::vector<std::string> const& rows)
-{
-    return QSize(rows.empty() ? 0 : int(rows[0].size()), int(rows.size()));
-}
-
 Object_ptr footprint(std::vector<std::string> const& rows)
 {
     return Object_ptr(new Test_object(size_of(rows), cells(rows)));
@@ -58,16 +47,6 @@ Object_ptr footprint(std::vector<std::string> const& rows)
 Object_ptr decoration(std::vector<std::string> const& rows)
 {
     return Object_ptr(new Korvane::Object_decoration(size_of(rows), cells(rows)));
-}
-
-// The map's passability as rows of 'y', 'n' and 't'.
-std::vector<std::string> passability_rows(Map const& map)
-{
-    std::vector<std::string> rows(std::size_t(map.size().height()), std::string(std::size_t(map.size().width()), '?'));
-    for (int y = 0; y < map.size().height(); ++y)
-        for (int x = 0; x < map.size().width(); ++x)
-            rows[std::size_t(y)][std::size_t(x)] = "ynt"[map.passability(QPoint(x, y))];
-    return rows;
 }
 
 std::vector<int> const no_languages;
@@ -149,31 +128,35 @@ TEST(Map, streams_keep_order_and_repeats_and_removal_takes_the_first)
 
 TEST(Map, overlapping_objects_newest_blocking_cell_decides_and_removal_restores)
 {
-    Map map;
-    map.init(QSize(4, 1));
-    auto const older = footprint({"nn"});
-    auto const newer = footprint({"ty"});
-    map.add_object(older, QPoint(1, 0));
-    map.add_object(newer, QPoint(1, 0));
-    // The newer object's walkable cell lets the older one's block show through.
-    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"ytny"}));
-    map.remove_object(newer);
-    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"ynny"}));
-    map.remove_object(older);
-    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"yyyy"}));
-}
-
-TEST(Map, removing_the_older_of_two_overlapping_objects_keeps_the_newer)
-{
-    Map map;
-    map.init(QSize(3, 1));
-    auto const older = footprint({"tn"});
-    auto const newer = footprint({"n"});
-    map.add_object(older, QPoint(0, 0));
-    map.add_object(newer, QPoint(0, 0));
-    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"nny"}));
-    map.remove_object(older);
-    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"nyy"}));
+    using Rows = std::vector<std::string>;
+    struct Case {
+        char const* name;
+        Rows older;
+        Rows newer;
+        Rows both;
+        bool remove_newer_first;
+        Rows after_first_removal;
+    };
+    // Both objects stand at (1, 0) of a 4 x 1 map.
+    std::vector<Case> const cases = {
+        {"newer trigger over older block", {"n"}, {"t"}, {"ytyy"}, true, {"ynyy"}},
+        {"a walkable newer cell lets the older block through", {"nn"}, {"ty"}, {"ytny"}, true, {"ynny"}},
+        {"older trigger under newer block", {"tn"}, {"n"}, {"ynny"}, false, {"ynyy"}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Map map;
+        map.init(QSize(4, 1));
+        auto const older = footprint(c.older);
+        auto const newer = footprint(c.newer);
+        map.add_object(older, QPoint(1, 0));
+        map.add_object(newer, QPoint(1, 0));
+        EXPECT_EQ(passability_rows(map), c.both);
+        map.remove_object(c.remove_newer_first ? newer : older);
+        EXPECT_EQ(passability_rows(map), c.after_first_removal);
+        map.remove_object(c.remove_newer_first ? older : newer);
+        EXPECT_EQ(passability_rows(map), (Rows{"yyyy"}));
+    }
 }
 
 TEST(Map, moving_recomputes_old_and_new_tiles_and_keeps_stacking_order)
