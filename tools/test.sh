@@ -31,7 +31,9 @@ trap 'rm -rf "$corpus"' EXIT
 for hex in "$root"/engine/tests/data/*.map.hex; do
   hex_to_bytes "$hex" > "$corpus/$(basename "$hex" .hex)"
 done
-if ! "$fuzz_build/engine/tests/fuzz/map_model_fuzz" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+# The fuzzer loads no Qt platform plugin, so it needs no leak suppressions.
+if ! ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+    "$fuzz_build/engine/tests/fuzz/map_model_fuzz" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$fuzz_build/" "$corpus" > "$fuzz_build/fuzz.log" 2>&1; then
   tail -n 80 "$fuzz_build/fuzz.log"
   echo "The map model fuzzer failed; its log is $fuzz_build/fuzz.log" >&2
