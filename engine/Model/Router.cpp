@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Korvane {
 
@@ -29,10 +30,8 @@ Router::Router(QSize const& size)
     , computed_(false)
     , begin_(0, 0)
 {
-    for (int x = 0; x < width_; ++x)
-        for (int y = 0; y < height_; ++y)
-            boost::add_vertex(QPoint(x, y), graph_);
-
+    std::vector<std::pair<std::size_t, std::size_t>> edges;
+    std::vector<double> weights;
     boost::array<QPoint, 8> adjacents;
     for (int x = 0; x < width_; ++x) {
         for (int y = 0; y < height_; ++y) {
@@ -41,13 +40,18 @@ Router::Router(QSize const& size)
             for (QPoint const& adjacent : adjacents) {
                 if (!valid(adjacent))
                     continue;
-                double const weight = diagonal(tile, adjacent) ? std::sqrt(2.0) : 1.0;
-                boost::add_edge(vertex(tile), vertex(adjacent), weight, graph_);
+                edges.emplace_back(vertex(tile), vertex(adjacent));
+                weights.push_back(diagonal(tile, adjacent) ? std::sqrt(2.0) : 1.0);
             }
         }
     }
 
     std::size_t const vertex_count = std::size_t(std::max(width_, 0)) * std::size_t(std::max(height_, 0));
+    // The edges were listed by ascending source vertex, as the compressed rows need.
+    graph_ = Graph(boost::edges_are_sorted, edges.begin(), edges.end(), weights.begin(), vertex_count);
+    for (std::size_t v = 0; v < vertex_count; ++v)
+        graph_[v] = QPoint(int(v / std::size_t(height_)), int(v % std::size_t(height_)));
+
     predecessors_.resize(vertex_count);
     distances_.resize(vertex_count);
 }
@@ -93,8 +97,12 @@ void Router::compute()
     // The view is made here rather than kept as a member: it refers to the graph, and
     // a copied router must not look at its source's graph.
     boost::filtered_graph<Graph, Accept_every_edge> const view(graph_, Accept_every_edge());
-    boost::dijkstra_shortest_paths(view, vertex(begin_),
-                                   boost::predecessor_map(predecessors_.data()).distance_map(distances_.data()));
+    auto const index = boost::get(boost::vertex_index, view);
+    boost::dijkstra_shortest_paths(
+        view, vertex(begin_),
+        boost::weight_map(boost::get(boost::edge_bundle, view))
+            .predecessor_map(boost::make_iterator_property_map(predecessors_.begin(), index))
+            .distance_map(boost::make_iterator_property_map(distances_.begin(), index)));
 }
 
 std::size_t Router::vertex(QPoint const& p) const

@@ -4,7 +4,7 @@
 #include <korvaneengine_export.h>
 
 #include <boost/array.hpp>
-#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/compressed_sparse_row_graph.hpp>
 
 #include <QPoint>
 #include <QSize>
@@ -33,8 +33,10 @@ public:
 
 private:
     // Vertex of tile (x, y) is x * height + y: vertices are created x outer, y inner.
-    using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, QPoint,
-                                        boost::property<boost::edge_weight_t, double>>;
+    // Each vertex holds its tile, each edge its weight. The graph never changes after
+    // construction, so compressed rows serve: the edges lie in one array, in the
+    // order they were listed, instead of one heap block per edge weight.
+    using Graph = boost::compressed_sparse_row_graph<boost::directedS, QPoint, double>;
 
     void compute();
     std::size_t vertex(QPoint const& p) const;
