@@ -31,7 +31,6 @@ void BM_Router_corner_to_corner_with_search(benchmark::State& state)
         router.get_route(bottom_right, &route, &length);
         benchmark::DoNotOptimize(route.data());
     }
-    state.counters["route_tiles"] = double(route.size());
 }
 BENCHMARK(BM_Router_corner_to_corner_with_search)->Unit(benchmark::kMillisecond);
 
