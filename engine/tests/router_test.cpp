@@ -26,6 +26,13 @@ struct Route {
     double length;
 };
 
+Router router_from(QSize const& grid, QPoint const& begin)
+{
+    Router router(grid);
+    router.set_begin_pos(begin);
+    return router;
+}
+
 Route route_to(Router& router, QPoint const& target)
 {
     Route route{{QPoint(99, 99)}, 0.0}; // stale content that get_route must replace
@@ -64,8 +71,7 @@ class Router_shortest : public ::testing::TestWithParam<Route_case> {};
 TEST_P(Router_shortest, finds_the_shortest_route_without_the_start)
 {
     Route_case const& c = GetParam();
-    Router router(c.grid);
-    router.set_begin_pos(c.begin);
+    Router router = router_from(c.grid, c.begin);
 
     EXPECT_TRUE(router.has_route(c.target));
     Route const route = route_to(router, c.target);
@@ -112,8 +118,7 @@ class Router_no_route : public ::testing::TestWithParam<No_route_case> {};
 TEST_P(Router_no_route, answers_no_route_with_empty_route_and_length_minus_one)
 {
     No_route_case const& c = GetParam();
-    Router router(c.grid);
-    router.set_begin_pos(c.begin);
+    Router router = router_from(c.grid, c.begin);
 
     EXPECT_FALSE(router.has_route(c.target));
     Route const route = route_to(router, c.target);
@@ -157,8 +162,7 @@ TEST(Router, new_start_replaces_the_routes_of_the_old_one)
 
 TEST(Router, later_queries_for_one_start_agree)
 {
-    Router router(QSize(4, 4));
-    router.set_begin_pos(QPoint(3, 0));
+    Router router = router_from(QSize(4, 4), QPoint(3, 0));
     Route const first = route_to(router, QPoint(0, 3));
     Route const second = route_to(router, QPoint(0, 3));
     EXPECT_EQ(first.tiles, second.tiles);
