@@ -13,7 +13,7 @@
 #include <engine/Model/Object_sign.h>
 #include <engine/Model/Object_town.h>
 #include <engine/Model/Object_trigger.h>
-#include <engine/tests/Map_rows.h>
+#include <engine/tests/support/Map_rows.h>
 #include <tests/support/Archive_bytes.h>
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include <engine/Model/Map.h>
 #include <engine/Model/Object_base.h>
 #include <engine/Model/Object_decoration.h>
-#include <engine/tests/Map_rows.h>
+#include <engine/tests/support/Map_rows.h>
 #include <tests/support/Archive_bytes.h>
 
 #include <gtest/gtest.h>

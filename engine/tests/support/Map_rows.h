@@ -1,5 +1,5 @@
-#ifndef KORVANE_TESTS_MAP_ROWS_H
-#define KORVANE_TESTS_MAP_ROWS_H
+#ifndef KORVANE_TESTS_SUPPORT_MAP_ROWS_H
+#define KORVANE_TESTS_SUPPORT_MAP_ROWS_H
 
 #include <engine/Model/Map.h>
 #include <engine/Model/Model_types.h>
