@@ -25,7 +25,8 @@ public:
     void set_player(Player player);
 
 private:
-    Resource resource_;
+    // Only a record would read the kind, and a mine has none.
+    [[maybe_unused]] Resource resource_;
     Player player_;
 };
 
