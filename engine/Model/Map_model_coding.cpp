@@ -1,11 +1,11 @@
 #include <engine/Model/Map_model_coding.h>
 
 #include <engine/Model/Archive_io.h>
+#include <engine/Model/Byte_buffer.h>
 #include <engine/Model/Map.h>
 #include <engine/Model/Map_specifications.h>
 #include <engine/Model/Value_coding.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,13 +40,12 @@ void write_model(boost::archive::binary_oarchive& ar, Map const& map, Map_specif
 // save before a single byte reaches the caller's archive.
 void save_map_model(boost::archive::binary_oarchive& ar, Map const& map, Map_specifications const& specifications)
 {
-    std::stringbuf buffer;
+    Byte_buffer buffer;
     {
-        boost::archive::binary_oarchive model(buffer, boost::archive::no_header);
+        boost::archive::binary_oarchive model(buffer, boost::archive::no_header | boost::archive::no_codecvt);
         write_model(model, map, specifications);
     }
-    std::string const bytes = buffer.str();
-    ar.save_binary(bytes.data(), bytes.size());
+    ar.save_binary(buffer.data(), buffer.size());
 }
 
 void load_map_model(boost::archive::binary_iarchive& ar, Map* map, Map_specifications* specifications)

@@ -1,5 +1,6 @@
 #include <engine/Model/Object_coding.h>
 
+#include <engine/Model/Byte_buffer.h>
 #include <engine/Model/Object_artifact.h>
 #include <engine/Model/Object_decoration.h>
 #include <engine/Model/Object_event.h>
@@ -16,7 +17,6 @@
 
 #include <memory>
 #include <new>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
@@ -114,22 +114,37 @@ std::unique_ptr<Object_base> read_tagged_record(boost::archive::binary_iarchive&
     return readers[tag](ar, version);
 }
 
-// The whole record, so that a value that does not fit its field leaves the archive
-// untouched.
-std::string record_bytes(Object_base& object, unsigned int version)
-{
-    std::stringbuf buffer;
-    bool wrote = false;
+// Records are coded here first and reach the caller's archive only once complete,
+// so that a value too wide for its field leaves that archive untouched. Building an
+// archive costs more than coding a record, so each thread keeps one for all of them.
+class Record_scratch {
+public:
+    Record_scratch()
+        : archive_(buffer_, boost::archive::no_header | boost::archive::no_codecvt)
     {
-        boost::archive::binary_oarchive record(buffer, boost::archive::no_header);
-        Save_visitor visitor(record, version);
-        object.Accept(visitor);
-        wrote = visitor.wrote();
     }
+
+    // The archive, emptied of the record coded before.
+    boost::archive::binary_oarchive& empty_archive()
+    {
+        buffer_.clear();
+        return archive_;
+    }
+
+    Byte_buffer const& bytes() const { return buffer_; }
+
+private:
+    Byte_buffer buffer_;
+    boost::archive::binary_oarchive archive_;
+};
+
+void write_record(boost::archive::binary_oarchive& ar, Object_base& object, unsigned int version)
+{
+    Save_visitor visitor(ar, version);
+    object.Accept(visitor);
     // The game cannot read a mine, so a map with one must not be written.
-    if (!wrote)
+    if (!visitor.wrote())
         throw Format_error("this kind of map object (a mine) has no record and cannot be saved");
-    return buffer.str();
 }
 
 } // namespace
@@ -138,8 +153,9 @@ void ovyx_save(boost::archive::binary_oarchive& ar, boost::shared_ptr<Object_bas
                unsigned int version, std::vector<int> const& ls)
 {
     set_ls_context(ls);
-    std::string const bytes = record_bytes(*object, version);
-    ar.save_binary(bytes.data(), bytes.size());
+    thread_local Record_scratch scratch;
+    write_record(scratch.empty_archive(), *object, version);
+    ar.save_binary(scratch.bytes().data(), scratch.bytes().size());
 }
 
 void ovyx_load(boost::archive::binary_iarchive& ar, boost::shared_ptr<Object_base>& object, unsigned int version,
