@@ -52,15 +52,21 @@ void write_enum(boost::archive::binary_oarchive& ar, E value, char const* what)
     write_u8(ar, checked_field<std::uint8_t>(value, what));
 }
 
-// A one-byte enumeration value that must lie below value_count; kinds without a
-// range in the model accept every byte.
+// The enumeration value a byte stands for; it must lie below value_count. Kinds
+// without a range in the model accept every byte.
 template <class E>
-E read_enum(boost::archive::binary_iarchive& ar, char const* what, int value_count = 256)
+E enum_of_byte(std::uint8_t byte, char const* what, int value_count = 256)
 {
-    int const byte = read_u8(ar);
     if (byte >= value_count)
         throw Format_error(std::string(what) + " " + std::to_string(byte) + " is out of range");
     return static_cast<E>(byte);
+}
+
+// A one-byte enumeration value, as enum_of_byte takes it.
+template <class E>
+E read_enum(boost::archive::binary_iarchive& ar, char const* what, int value_count = 256)
+{
+    return enum_of_byte<E>(read_u8(ar), what, value_count);
 }
 
 } // namespace Korvane

@@ -12,11 +12,9 @@
 namespace Korvane {
 namespace {
 
-Terrain terrain_from_byte(unsigned char byte)
+Terrain terrain_of_byte(std::uint8_t byte)
 {
-    if (byte >= terrain_count)
-        throw Format_error("terrain " + std::to_string(byte) + " is out of range");
-    return static_cast<Terrain>(byte);
+    return enum_of_byte<Terrain>(byte, Coded_enum<Terrain>::name, Coded_enum<Terrain>::count);
 }
 
 } // namespace
@@ -198,11 +196,11 @@ void Map::save_objects(boost::archive::binary_oarchive& ar, unsigned int version
 
 void Map::load_terrain(boost::archive::binary_iarchive& ar)
 {
-    std::vector<unsigned char> bytes(cells_.size());
+    std::vector<std::uint8_t> bytes(cells_.size());
     if (!bytes.empty())
         ar.load_binary(bytes.data(), bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        cells_[i].terrain = terrain_from_byte(bytes[i]);
+        cells_[i].terrain = terrain_of_byte(bytes[i]);
 }
 
 // Counts are taken one element at a time and never trusted for an allocation: a

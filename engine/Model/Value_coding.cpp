@@ -2,6 +2,10 @@
 
 #include <engine/Model/Matrix.h>
 
+#include <QtEndian>
+
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace Korvane {
@@ -10,16 +14,22 @@ namespace {
 // The game reads coordinates and sizes as single bytes.
 void write_byte_pair(boost::archive::binary_oarchive& ar, int first, int second, char const* what)
 {
-    auto const a = checked_field<std::uint8_t>(first, what);
-    auto const b = checked_field<std::uint8_t>(second, what);
-    write_u8(ar, a);
-    write_u8(ar, b);
+    std::uint8_t const pair[] = {checked_field<std::uint8_t>(first, what), checked_field<std::uint8_t>(second, what)};
+    ar.save_binary(pair, sizeof pair);
 }
 
 // A text's length field is 16 bits wide.
 std::uint16_t text_length(QString const& text)
 {
     return checked_field<std::uint16_t>(text.size(), "text length");
+}
+
+// The widest a footprint column can be: its height is a one-byte field.
+constexpr std::size_t max_column = std::numeric_limits<std::uint8_t>::max();
+
+Passability passability_of_byte(std::uint8_t byte)
+{
+    return enum_of_byte<Passability>(byte, Coded_enum<Passability>::name, Coded_enum<Passability>::count);
 }
 
 std::vector<int> const* current_ls = nullptr;
@@ -58,33 +68,33 @@ void ovyx_load(boost::archive::binary_iarchive& ar, QSize& value, unsigned int /
     value = QSize(width, height);
 }
 
+// The units go out in runs of a chunk each, put in file order (least significant
+// byte first) on the way.
 void ovyx_save(boost::archive::binary_oarchive& ar, QString const& value, unsigned int /*version*/)
 {
     auto const length = text_length(value);
-    std::vector<unsigned char> bytes(2 * std::size_t(length));
-    for (std::size_t i = 0; i < length; ++i) {
-        auto const unit = value.at(qsizetype(i)).unicode();
-        bytes[2 * i] = static_cast<unsigned char>(unit);
-        bytes[2 * i + 1] = static_cast<unsigned char>(unit >> 8);
-    }
     write_u16(ar, length);
-    if (length > 0)
-        ar.save_binary(bytes.data(), bytes.size());
+    constexpr qsizetype chunk_units = 256;
+    char16_t chunk[chunk_units];
+    for (qsizetype done = 0; done < length;) {
+        qsizetype const units = std::min(chunk_units, length - done);
+        qToLittleEndian<char16_t>(value.utf16() + done, units, chunk);
+        ar.save_binary(chunk, std::size_t(units) * sizeof(char16_t));
+        done += units;
+    }
 }
 
 void ovyx_load(boost::archive::binary_iarchive& ar, QString& value, unsigned int /*version*/)
 {
-    std::size_t const length = read_u16(ar);
+    qsizetype const length = read_u16(ar);
     if (length == 0) {
         value = QString();
         return;
     }
-    std::vector<unsigned char> bytes(2 * length);
-    ar.load_binary(bytes.data(), bytes.size());
-    std::vector<char16_t> units(length);
-    for (std::size_t i = 0; i < length; ++i)
-        units[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-    value = QString::fromUtf16(units.data(), qsizetype(length));
+    QString text(length, Qt::Uninitialized);
+    ar.load_binary(text.data(), std::size_t(length) * sizeof(char16_t));
+    qFromLittleEndian<char16_t>(text.constData(), length, text.data());
+    value = std::move(text);
 }
 
 void ovyx_save(boost::archive::binary_oarchive& ar, QSize const& size, Passability_matrix const& matrix,
@@ -94,18 +104,23 @@ void ovyx_save(boost::archive::binary_oarchive& ar, QSize const& size, Passabili
     if (held.width() < size.width() || (size.width() > 0 && held.height() < size.height()))
         throw Format_error("footprint matrix is smaller than its size");
     ovyx_save(ar, size, version);
-    for (int x = 0; x < size.width(); ++x)
-        for (int y = 0; y < size.height(); ++y)
-            write_u8(ar, static_cast<std::uint8_t>(matrix[x][y]));
+    // One write per column; a checked size keeps a column within max_column.
+    std::uint8_t column_bytes[max_column];
+    for (int x = 0; x < size.width(); ++x) {
+        std::copy_n(matrix[x].begin(), size.height(), column_bytes);
+        ar.save_binary(column_bytes, std::size_t(size.height()));
+    }
 }
 
 void ovyx_load(boost::archive::binary_iarchive& ar, QSize& size, Passability_matrix& matrix, unsigned int version)
 {
     ovyx_load(ar, size, version);
     assign(&matrix, size, yes);
-    for (int x = 0; x < size.width(); ++x)
-        for (int y = 0; y < size.height(); ++y)
-            ovyx_load(ar, matrix[x][y], version);
+    std::uint8_t column_bytes[max_column];
+    for (auto& column : matrix) {
+        ar.load_binary(column_bytes, column.size());
+        std::transform(column_bytes, column_bytes + column.size(), column.begin(), passability_of_byte);
+    }
 }
 
 void ovyx_save(boost::archive::binary_oarchive& ar, MLString const& value, unsigned int version,
@@ -113,13 +128,10 @@ void ovyx_save(boost::archive::binary_oarchive& ar, MLString const& value, unsig
 {
     // Every text is checked before the first one is written: a text too long for its
     // field writes nothing of the string.
-    std::vector<QString> texts;
-    for (int const language : ls) {
-        texts.push_back(value.GetString(language));
-        text_length(texts.back());
-    }
-    for (QString const& text : texts)
-        ovyx_save(ar, text, version);
+    for (int const language : ls)
+        text_length(value.GetString(language));
+    for (int const language : ls)
+        ovyx_save(ar, value.GetString(language), version);
 }
 
 void ovyx_load(boost::archive::binary_iarchive& ar, MLString& value, unsigned int version,
