@@ -3,6 +3,8 @@
 #include <engine/Model/Archive_io.h>
 #include <engine/Model/Value_coding.h>
 
+#include <iterator>
+
 namespace Korvane {
 namespace {
 
@@ -20,7 +22,9 @@ Event_base::Event_base()
 }
 
 Event_base::Event_base(Event_base const& other) = default;
+Event_base::Event_base(Event_base&& other) noexcept = default;
 Event_base& Event_base::operator=(Event_base const& other) = default;
+Event_base& Event_base::operator=(Event_base&& other) noexcept = default;
 Event_base::~Event_base() = default;
 
 void Event_base::set_applicability(Player player, bool applies) { applicability_[player] = applies; }
@@ -54,11 +58,21 @@ void Event_base::save_audience(boost::archive::binary_oarchive& ar, unsigned int
     ovyx_save(ar, playability_, version);
 }
 
-void Event_base::load_audience(boost::archive::binary_iarchive& ar, unsigned int version)
+Event_base::Audience Event_base::load_audience(boost::archive::binary_iarchive& ar, unsigned int version)
 {
-    for (Player const player : recorded_players)
-        applicability_[player] = read_bool(ar);
-    ovyx_load(ar, playability_, version);
+    Audience audience{};
+    for (bool& applies : audience.applies)
+        applies = read_bool(ar);
+    ovyx_load(ar, audience.playability, version);
+    return audience;
+}
+
+void Event_base::set_audience(Audience const& audience)
+{
+    static_assert(std::size(recorded_players) == recorded_player_count);
+    for (std::size_t i = 0; i < audience.applies.size(); ++i)
+        applicability_[recorded_players[i]] = audience.applies[i];
+    playability_ = audience.playability;
 }
 
 void Event_base::save_resources(boost::archive::binary_oarchive& ar) const
@@ -67,10 +81,18 @@ void Event_base::save_resources(boost::archive::binary_oarchive& ar) const
         save_amount(ar, resources_.at(static_cast<Resource>(resource)));
 }
 
-void Event_base::load_resources(boost::archive::binary_iarchive& ar)
+Event_base::Resource_amounts Event_base::load_resources(boost::archive::binary_iarchive& ar)
 {
-    for (int resource = 0; resource < resource_count; ++resource)
-        resources_[static_cast<Resource>(resource)] = load_amount(ar);
+    Resource_amounts amounts;
+    for (Amount& amount : amounts)
+        amount = load_amount(ar);
+    return amounts;
+}
+
+void Event_base::set_resources(Resource_amounts const& resources)
+{
+    for (std::size_t i = 0; i < resources.size(); ++i)
+        resources_[static_cast<Resource>(i)] = resources[i];
 }
 
 void Event_base::save_amount(boost::archive::binary_oarchive& ar, Amount const& amount)

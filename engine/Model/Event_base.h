@@ -7,6 +7,8 @@
 #include <boost/archive/binary_iarchive.hpp>
 #include <boost/archive/binary_oarchive.hpp>
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <utility>
 
@@ -31,18 +33,31 @@ protected:
     // An amount and whether it is given (true) or taken.
     using Amount = std::pair<int, bool>;
 
+    // Only Red, Blue, Green and Yellow travel in a record, then the playability.
+    static constexpr std::size_t recorded_player_count = 4;
+    struct Audience {
+        std::array<bool, recorded_player_count> applies;
+        Playability playability;
+    };
+    using Resource_amounts = std::array<Amount, resource_count>;
+
     Event_base();
     Event_base(Event_base const& other);
+    Event_base(Event_base&& other) noexcept;
     Event_base& operator=(Event_base const& other);
+    Event_base& operator=(Event_base&& other) noexcept;
     ~Event_base();
 
     bool same_terms(Event_base const& other) const;
 
-    // Only Red, Blue, Green and Yellow travel in a record, then the playability.
+    // A record is read whole before anything of it is stored, so that a failed read
+    // leaves the event as it was.
     void save_audience(boost::archive::binary_oarchive& ar, unsigned int version) const;
-    void load_audience(boost::archive::binary_iarchive& ar, unsigned int version);
+    static Audience load_audience(boost::archive::binary_iarchive& ar, unsigned int version);
+    void set_audience(Audience const& audience);
     void save_resources(boost::archive::binary_oarchive& ar) const;
-    void load_resources(boost::archive::binary_iarchive& ar);
+    static Resource_amounts load_resources(boost::archive::binary_iarchive& ar);
+    void set_resources(Resource_amounts const& resources);
 
     static void save_amount(boost::archive::binary_oarchive& ar, Amount const& amount);
     static Amount load_amount(boost::archive::binary_iarchive& ar);

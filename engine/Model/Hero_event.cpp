@@ -4,6 +4,7 @@
 #include <engine/Model/Value_coding.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace Korvane {
 namespace {
@@ -25,7 +26,9 @@ Hero_event::Hero_event()
 }
 
 Hero_event::Hero_event(Hero_event const& other) = default;
+Hero_event::Hero_event(Hero_event&& other) noexcept = default;
 Hero_event& Hero_event::operator=(Hero_event const& other) = default;
+Hero_event& Hero_event::operator=(Hero_event&& other) noexcept = default;
 Hero_event::~Hero_event() = default;
 
 void Hero_event::set_message(MLString const& message) { message_ = message; }
@@ -90,24 +93,33 @@ void Hero_event::save(boost::archive::binary_oarchive& ar, unsigned int version,
 
 void Hero_event::load(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls)
 {
-    Hero_event read(*this);
-    read.read_fields(ar, version, ls);
-    *this = read;
+    MLString message = message_;
+    ovyx_load(ar, message, version, ls);
+    Audience const audience = load_audience(ar, version);
+    bool const cancel_after_first_visit = read_bool(ar);
+    Creatures creatures = load_creatures(ar, version);
+    int const experience = read_i32(ar);
+    Amount const spell_points = load_amount(ar);
+    Resource_amounts const resources = load_resources(ar);
+
+    message_ = std::move(message);
+    set_audience(audience);
+    cancel_after_first_visit_ = cancel_after_first_visit;
+    creatures_ = std::move(creatures);
+    experience_ = experience;
+    spell_points_ = spell_points;
+    set_resources(resources);
 }
 
-void Hero_event::read_fields(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls)
+Hero_event::Creatures Hero_event::load_creatures(boost::archive::binary_iarchive& ar, unsigned int version) const
 {
-    ovyx_load(ar, message_, version, ls);
-    load_audience(ar, version);
-    cancel_after_first_visit_ = read_bool(ar);
-    int const slot_count = recorded_slots(version, creatures_.size());
+    Creatures creatures = creatures_;
+    int const slot_count = recorded_slots(version, creatures.size());
     for (int slot = 0; slot < slot_count; ++slot) {
         int const creature = read_i16(ar);
-        creatures_[std::size_t(slot)] = std::make_pair(creature, int(read_i32(ar)));
+        creatures[std::size_t(slot)] = std::make_pair(creature, int(read_i32(ar)));
     }
-    experience_ = read_i32(ar);
-    spell_points_ = load_amount(ar);
-    load_resources(ar);
+    return creatures;
 }
 
 } // namespace Korvane

@@ -24,7 +24,9 @@ public:
 
     Hero_event();
     Hero_event(Hero_event const& other);
+    Hero_event(Hero_event&& other) noexcept;
     Hero_event& operator=(Hero_event const& other);
+    Hero_event& operator=(Hero_event&& other) noexcept;
     ~Hero_event();
 
     void set_message(MLString const& message);
@@ -53,11 +55,14 @@ public:
     void load(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls);
 
 private:
-    void read_fields(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls);
+    using Creatures = std::vector<std::pair<int, int>>;
+
+    // The event's slots with those the record holds read in.
+    Creatures load_creatures(boost::archive::binary_iarchive& ar, unsigned int version) const;
 
     MLString message_;
     bool cancel_after_first_visit_;
-    std::vector<std::pair<int, int>> creatures_;
+    Creatures creatures_;
     int experience_;
     Amount spell_points_;
 };

@@ -3,6 +3,8 @@
 #include <engine/Model/Archive_io.h>
 #include <engine/Model/Value_coding.h>
 
+#include <utility>
+
 namespace Korvane {
 
 Map_event::Map_event()
@@ -12,7 +14,9 @@ Map_event::Map_event()
 }
 
 Map_event::Map_event(Map_event const& other) = default;
+Map_event::Map_event(Map_event&& other) noexcept = default;
 Map_event& Map_event::operator=(Map_event const& other) = default;
+Map_event& Map_event::operator=(Map_event&& other) noexcept = default;
 Map_event::~Map_event() = default;
 
 void Map_event::set_name(MLString const& name) { name_ = name; }
@@ -48,19 +52,21 @@ void Map_event::save(boost::archive::binary_oarchive& ar, unsigned int version, 
 
 void Map_event::load(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls)
 {
-    Map_event read(*this);
-    read.read_fields(ar, version, ls);
-    *this = read;
-}
+    MLString name = name_;
+    ovyx_load(ar, name, version, ls);
+    MLString message = message_;
+    ovyx_load(ar, message, version, ls);
+    Audience const audience = load_audience(ar, version);
+    int const time = read_i32(ar);
+    int const period = read_i32(ar);
+    Resource_amounts const resources = load_resources(ar);
 
-void Map_event::read_fields(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls)
-{
-    ovyx_load(ar, name_, version, ls);
-    ovyx_load(ar, message_, version, ls);
-    load_audience(ar, version);
-    time_ = read_i32(ar);
-    period_ = read_i32(ar);
-    load_resources(ar);
+    name_ = std::move(name);
+    message_ = std::move(message);
+    set_audience(audience);
+    time_ = time;
+    period_ = period;
+    set_resources(resources);
 }
 
 } // namespace Korvane

@@ -19,7 +19,9 @@ class KORVANE_ENGINE_EXPORT Map_event : public Event_base {
 public:
     Map_event();
     Map_event(Map_event const& other);
+    Map_event(Map_event&& other) noexcept;
     Map_event& operator=(Map_event const& other);
+    Map_event& operator=(Map_event&& other) noexcept;
     ~Map_event();
 
     void set_name(MLString const& name);
@@ -42,8 +44,6 @@ public:
     void load(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls);
 
 private:
-    void read_fields(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls);
-
     MLString name_;
     MLString message_;
     int time_;
