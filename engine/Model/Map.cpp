@@ -185,13 +185,11 @@ void Map::save_streams(boost::archive::binary_oarchive& ar, unsigned int version
 
 void Map::save_objects(boost::archive::binary_oarchive& ar, unsigned int version, std::vector<int> const& ls) const
 {
-    std::vector<Object_ptr> objects;
-    get_objects(&objects);
-    write_u32(ar, checked_field<std::uint32_t>(objects.size(), "object count"));
-    for (Object_ptr const& object : objects) {
-        ovyx_save(ar, object_position(object), version);
+    write_u32(ar, checked_field<std::uint32_t>(objects_.size(), "object count"));
+    objects_.for_each([&](Object_ptr const& object, QRect const& footprint) {
+        ovyx_save(ar, footprint.topLeft(), version);
         ovyx_save(ar, object, version, ls);
-    }
+    });
 }
 
 void Map::load_terrain(boost::archive::binary_iarchive& ar)

@@ -51,6 +51,11 @@ bool Map_object_index::empty() const
     return entries_.empty();
 }
 
+std::size_t Map_object_index::size() const
+{
+    return entries_.size();
+}
+
 bool Map_object_index::contains(Object_ptr const& object) const
 {
     return by_identity_.count(object.get()) != 0;

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QSize>
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <optional>
@@ -41,6 +42,7 @@ public:
     void clear();
 
     bool empty() const;
+    std::size_t size() const;
     bool contains(Object_ptr const& object) const;
     // The object's footprint rectangle; the object must be in the index.
     QRect footprint(Object_ptr const& object) const;
@@ -54,6 +56,14 @@ public:
 
     // Appends every object in the order they were added.
     void get_objects(std::vector<Object_ptr>* out) const;
+    // Calls visit(object, footprint rectangle) for every object in the order they were
+    // added.
+    template <class Visit>
+    void for_each(Visit visit) const
+    {
+        for (Entry const& entry : entries_)
+            visit(entry.object, entry.rect);
+    }
     // Appends, topmost first and each once, the objects sharing a tile with region.
     void get_objects(QRegion const& region, std::vector<Object_ptr>* out) const;
     // The value of the topmost object covering the tile whose cell there is not yes;
