@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -16,6 +17,14 @@ void write_byte_pair(boost::archive::binary_oarchive& ar, int first, int second,
 {
     std::uint8_t const pair[] = {checked_field<std::uint8_t>(first, what), checked_field<std::uint8_t>(second, what)};
     ar.save_binary(pair, sizeof pair);
+}
+
+// Zero-extended.
+std::array<int, 2> read_byte_pair(boost::archive::binary_iarchive& ar)
+{
+    std::uint8_t pair[2];
+    ar.load_binary(pair, sizeof pair);
+    return {pair[0], pair[1]};
 }
 
 // A text's length field is 16 bits wide.
@@ -51,8 +60,7 @@ void ovyx_save(boost::archive::binary_oarchive& ar, QPoint const& value, unsigne
 
 void ovyx_load(boost::archive::binary_iarchive& ar, QPoint& value, unsigned int /*version*/)
 {
-    int const x = read_u8(ar);
-    int const y = read_u8(ar);
+    auto const [x, y] = read_byte_pair(ar);
     value = QPoint(x, y);
 }
 
@@ -63,8 +71,7 @@ void ovyx_save(boost::archive::binary_oarchive& ar, QSize const& value, unsigned
 
 void ovyx_load(boost::archive::binary_iarchive& ar, QSize& value, unsigned int /*version*/)
 {
-    int const width = read_u8(ar);
-    int const height = read_u8(ar);
+    auto const [width, height] = read_byte_pair(ar);
     value = QSize(width, height);
 }
 
