@@ -1,14 +1,17 @@
 #include <engine/Model/Object_artifact.h>
 
+#include <utility>
+
 namespace Korvane {
 
-Object_artifact::Object_artifact(QSize const& size, Passability_matrix const& matrix, Artifact artifact)
-    : Object_base(size, matrix)
+Object_artifact::Object_artifact(QSize const& size, Passability_matrix matrix, Artifact artifact)
+    : Object_base(size, std::move(matrix))
     , artifact_(artifact)
 {
 }
 
 Object_artifact::Object_artifact(Object_artifact const& other) = default;
+Object_artifact::Object_artifact(Object_artifact&& other) noexcept = default;
 Object_artifact::~Object_artifact() = default;
 
 void Object_artifact::Accept(Loki::BaseVisitor& guest)

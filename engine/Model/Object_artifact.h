@@ -15,8 +15,9 @@ namespace Korvane {
 // An artifact lying on the map.
 class KORVANE_ENGINE_EXPORT Object_artifact : public Object_base {
 public:
-    Object_artifact(QSize const& size, Passability_matrix const& matrix, Artifact artifact);
+    Object_artifact(QSize const& size, Passability_matrix matrix, Artifact artifact);
     Object_artifact(Object_artifact const& other);
+    Object_artifact(Object_artifact&& other) noexcept;
     ~Object_artifact() override;
 
     void Accept(Loki::BaseVisitor& guest) override;

@@ -1,10 +1,12 @@
 #include <engine/Model/Object_base.h>
 
+#include <utility>
+
 namespace Korvane {
 
-Object_base::Object_base(QSize const& size, Passability_matrix const& matrix)
+Object_base::Object_base(QSize const& size, Passability_matrix matrix)
     : size_(size)
-    , matrix_(matrix)
+    , matrix_(std::move(matrix))
 {
 }
 

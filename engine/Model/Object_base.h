@@ -27,8 +27,9 @@ public:
     Passability_matrix const& passability_matrix() const;
 
 protected:
-    Object_base(QSize const& size, Passability_matrix const& matrix);
+    Object_base(QSize const& size, Passability_matrix matrix);
     Object_base(Object_base const&) = default;
+    Object_base(Object_base&&) noexcept = default;
     Object_base& operator=(Object_base const&) = delete;
 
 private:

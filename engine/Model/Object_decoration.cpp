@@ -1,13 +1,16 @@
 #include <engine/Model/Object_decoration.h>
 
+#include <utility>
+
 namespace Korvane {
 
-Object_decoration::Object_decoration(QSize const& size, Passability_matrix const& matrix)
-    : Object_base(size, matrix)
+Object_decoration::Object_decoration(QSize const& size, Passability_matrix matrix)
+    : Object_base(size, std::move(matrix))
 {
 }
 
 Object_decoration::Object_decoration(Object_decoration const& other) = default;
+Object_decoration::Object_decoration(Object_decoration&& other) noexcept = default;
 Object_decoration::~Object_decoration() = default;
 
 void Object_decoration::Accept(Loki::BaseVisitor& guest)

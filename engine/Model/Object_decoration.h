@@ -9,8 +9,9 @@ namespace Korvane {
 // Scenery: only its footprint matters.
 class KORVANE_ENGINE_EXPORT Object_decoration : public Object_base {
 public:
-    Object_decoration(QSize const& size, Passability_matrix const& matrix);
+    Object_decoration(QSize const& size, Passability_matrix matrix);
     Object_decoration(Object_decoration const& other);
+    Object_decoration(Object_decoration&& other) noexcept;
     ~Object_decoration() override;
 
     void Accept(Loki::BaseVisitor& guest) override;

@@ -1,13 +1,16 @@
 #include <engine/Model/Object_event.h>
 
+#include <utility>
+
 namespace Korvane {
 
-Object_event::Object_event(QSize const& size, Passability_matrix const& matrix)
-    : Object_base(size, matrix)
+Object_event::Object_event(QSize const& size, Passability_matrix matrix)
+    : Object_base(size, std::move(matrix))
 {
 }
 
 Object_event::Object_event(Object_event const& other) = default;
+Object_event::Object_event(Object_event&& other) noexcept = default;
 Object_event::~Object_event() = default;
 
 void Object_event::Accept(Loki::BaseVisitor& guest)

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Korvane {
 namespace {
@@ -18,8 +19,8 @@ std::vector<int> primary_skills_of(Race race)
 
 } // namespace
 
-Object_hero::Object_hero(QSize const& size, Passability_matrix const& matrix, Race race)
-    : Object_base(size, matrix)
+Object_hero::Object_hero(QSize const& size, Passability_matrix matrix, Race race)
+    : Object_base(size, std::move(matrix))
     , race_(race)
     , player_(None)
     , identity_(-1)
@@ -29,6 +30,7 @@ Object_hero::Object_hero(QSize const& size, Passability_matrix const& matrix, Ra
 }
 
 Object_hero::Object_hero(Object_hero const& other) = default;
+Object_hero::Object_hero(Object_hero&& other) noexcept = default;
 Object_hero::~Object_hero() = default;
 
 void Object_hero::Accept(Loki::BaseVisitor& guest)

@@ -19,8 +19,9 @@ public:
 
     // Raises std::invalid_argument for a race without default primary skills
     // (anything but the four races).
-    Object_hero(QSize const& size, Passability_matrix const& matrix, Race race);
+    Object_hero(QSize const& size, Passability_matrix matrix, Race race);
     Object_hero(Object_hero const& other);
+    Object_hero(Object_hero&& other) noexcept;
     ~Object_hero() override;
 
     void Accept(Loki::BaseVisitor& guest) override;

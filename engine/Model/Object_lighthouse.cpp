@@ -1,14 +1,17 @@
 #include <engine/Model/Object_lighthouse.h>
 
+#include <utility>
+
 namespace Korvane {
 
-Object_lighthouse::Object_lighthouse(QSize const& size, Passability_matrix const& matrix)
-    : Object_base(size, matrix)
+Object_lighthouse::Object_lighthouse(QSize const& size, Passability_matrix matrix)
+    : Object_base(size, std::move(matrix))
     , player_(None)
 {
 }
 
 Object_lighthouse::Object_lighthouse(Object_lighthouse const& other) = default;
+Object_lighthouse::Object_lighthouse(Object_lighthouse&& other) noexcept = default;
 Object_lighthouse::~Object_lighthouse() = default;
 
 void Object_lighthouse::Accept(Loki::BaseVisitor& guest)

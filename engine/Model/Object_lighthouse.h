@@ -9,8 +9,9 @@ namespace Korvane {
 // A lighthouse, owned by a player.
 class KORVANE_ENGINE_EXPORT Object_lighthouse : public Object_base {
 public:
-    Object_lighthouse(QSize const& size, Passability_matrix const& matrix);
+    Object_lighthouse(QSize const& size, Passability_matrix matrix);
     Object_lighthouse(Object_lighthouse const& other);
+    Object_lighthouse(Object_lighthouse&& other) noexcept;
     ~Object_lighthouse() override;
 
     void Accept(Loki::BaseVisitor& guest) override;

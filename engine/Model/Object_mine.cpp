@@ -1,9 +1,11 @@
 #include <engine/Model/Object_mine.h>
 
+#include <utility>
+
 namespace Korvane {
 
-Object_mine::Object_mine(QSize const& size, Passability_matrix const& matrix, Resource resource)
-    : Object_base(size, matrix)
+Object_mine::Object_mine(QSize const& size, Passability_matrix matrix, Resource resource)
+    : Object_base(size, std::move(matrix))
     , resource_(resource)
     , player_(None)
 {

@@ -10,7 +10,7 @@ namespace Korvane {
 // game cannot read one, so saving it raises.
 class KORVANE_ENGINE_EXPORT Object_mine : public Object_base {
 public:
-    Object_mine(QSize const& size, Passability_matrix const& matrix, Resource resource);
+    Object_mine(QSize const& size, Passability_matrix matrix, Resource resource);
     Object_mine(Object_mine const& other);
     ~Object_mine() override;
 

@@ -1,9 +1,11 @@
 #include <engine/Model/Object_monster.h>
 
+#include <utility>
+
 namespace Korvane {
 
-Object_monster::Object_monster(QSize const& size, Passability_matrix const& matrix, Monster monster)
-    : Object_base(size, matrix)
+Object_monster::Object_monster(QSize const& size, Passability_matrix matrix, Monster monster)
+    : Object_base(size, std::move(matrix))
     , monster_(monster)
     , quantity_(0)
     , disposition_(Aggressive)
@@ -12,6 +14,7 @@ Object_monster::Object_monster(QSize const& size, Passability_matrix const& matr
 }
 
 Object_monster::Object_monster(Object_monster const& other) = default;
+Object_monster::Object_monster(Object_monster&& other) noexcept = default;
 Object_monster::~Object_monster() = default;
 
 void Object_monster::Accept(Loki::BaseVisitor& guest)

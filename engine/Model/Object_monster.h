@@ -9,8 +9,9 @@ namespace Korvane {
 // A wandering group of one kind of creature.
 class KORVANE_ENGINE_EXPORT Object_monster : public Object_base {
 public:
-    Object_monster(QSize const& size, Passability_matrix const& matrix, Monster monster);
+    Object_monster(QSize const& size, Passability_matrix matrix, Monster monster);
     Object_monster(Object_monster const& other);
+    Object_monster(Object_monster&& other) noexcept;
     ~Object_monster() override;
 
     void Accept(Loki::BaseVisitor& guest) override;

@@ -1,15 +1,18 @@
 #include <engine/Model/Object_owned.h>
 
+#include <utility>
+
 namespace Korvane {
 
-Object_owned::Object_owned(QSize const& size, Passability_matrix const& matrix, Owned owned)
-    : Object_base(size, matrix)
+Object_owned::Object_owned(QSize const& size, Passability_matrix matrix, Owned owned)
+    : Object_base(size, std::move(matrix))
     , owned_(owned)
     , player_(None)
 {
 }
 
 Object_owned::Object_owned(Object_owned const& other) = default;
+Object_owned::Object_owned(Object_owned&& other) noexcept = default;
 Object_owned::~Object_owned() = default;
 
 void Object_owned::Accept(Loki::BaseVisitor& guest)

@@ -15,8 +15,9 @@ namespace Korvane {
 // A site that a player can own, of a kind fixed at construction.
 class KORVANE_ENGINE_EXPORT Object_owned : public Object_base {
 public:
-    Object_owned(QSize const& size, Passability_matrix const& matrix, Owned owned);
+    Object_owned(QSize const& size, Passability_matrix matrix, Owned owned);
     Object_owned(Object_owned const& other);
+    Object_owned(Object_owned&& other) noexcept;
     ~Object_owned() override;
 
     void Accept(Loki::BaseVisitor& guest) override;

@@ -16,6 +16,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
 namespace Korvane {
 namespace {
@@ -51,19 +52,20 @@ MLString read_text(boost::archive::binary_iarchive& ar, unsigned int version)
     return text;
 }
 
-// Readers build the object aside and copy it into the storage last, so that a
+// Readers build the object aside and move it into the storage last, so that a
 // failed read leaves the storage unconstructed.
 template <class Object>
-void construct(Object* storage, Object const& object)
+void construct(Object* storage, Object&& object)
 {
-    new (storage) Object(object);
+    new (storage) Object(std::move(object));
 }
 
 template <class Object, class Kind>
 Object read_object_of_kind(boost::archive::binary_iarchive& ar, unsigned int version)
 {
-    auto const footprint = read_footprint(ar, version);
-    return Object(footprint.size, footprint.matrix, read_value<Kind>(ar, version));
+    auto footprint = read_footprint(ar, version);
+    Kind const kind = read_value<Kind>(ar, version);
+    return Object(footprint.size, std::move(footprint.matrix), kind);
 }
 
 template <class Object>
@@ -115,13 +117,13 @@ void read_hero_details(boost::archive::binary_iarchive& ar, Object_hero& hero, u
         hero.set_biography(read_text(ar, version));
 }
 
-void read_building_flags(boost::archive::binary_iarchive& ar, Object_town& town)
+// The flags of a town's buildings, in the town's order.
+template <class Buildings>
+void read_building_flags(boost::archive::binary_iarchive& ar, Buildings& buildings)
 {
-    std::vector<std::string> names;
-    town.get_building_names(&names);
-    for (auto const& name : names) {
-        bool const enabled = read_bool(ar);
-        town.set_building(name, enabled, read_bool(ar));
+    for (auto& building : buildings) {
+        building.enabled = read_bool(ar);
+        building.built = read_bool(ar);
     }
 }
 
@@ -145,21 +147,22 @@ void read_castle_flag(boost::archive::binary_iarchive& ar, Object_town& town)
 
 void load_construct_data(boost::archive::binary_iarchive& ar, Object_decoration* storage, unsigned int version)
 {
-    auto const footprint = read_footprint(ar, version);
-    construct(storage, Object_decoration(footprint.size, footprint.matrix));
+    auto footprint = read_footprint(ar, version);
+    construct(storage, Object_decoration(footprint.size, std::move(footprint.matrix)));
 }
 
 void load_construct_data(boost::archive::binary_iarchive& ar, Object_hero* storage, unsigned int version)
 {
-    auto const footprint = read_footprint(ar, version);
+    auto footprint = read_footprint(ar, version);
     // Only the four races have default primary skills: a random race is for towns.
-    Object_hero hero(footprint.size, footprint.matrix, read_enum<Race>(ar, "hero race", race_count));
+    auto const race = read_enum<Race>(ar, "hero race", race_count);
+    Object_hero hero(footprint.size, std::move(footprint.matrix), race);
     hero.set_player(read_value<Player>(ar, version));
     // An identity written as -1 comes back as 255.
     hero.set_identity(read_u8(ar));
     if (version >= full_records_version)
         read_hero_details(ar, hero, version);
-    construct(storage, hero);
+    construct(storage, std::move(hero));
 }
 
 void load_construct_data(boost::archive::binary_iarchive& ar, Object_town* storage, unsigned int version)
@@ -169,11 +172,11 @@ void load_construct_data(boost::archive::binary_iarchive& ar, Object_town* stora
     town.set_name(read_text(ar, version));
     if (version >= full_records_version) {
         read_creature_slots(ar, town);
-        read_building_flags(ar, town);
+        read_building_flags(ar, town.buildings_);
     } else {
         read_castle_flag(ar, town);
     }
-    construct(storage, town);
+    construct(storage, std::move(town));
 }
 
 void load_construct_data(boost::archive::binary_iarchive& ar, Object_monster* storage, unsigned int version)
@@ -184,7 +187,7 @@ void load_construct_data(boost::archive::binary_iarchive& ar, Object_monster* st
         monster.set_disposition(read_value<Disposition>(ar, version));
         monster.set_never_flees(read_bool(ar));
     }
-    construct(storage, monster);
+    construct(storage, std::move(monster));
 }
 
 void load_construct_data(boost::archive::binary_iarchive& ar, Object_artifact* storage, unsigned int version)
@@ -201,7 +204,7 @@ void load_construct_data(boost::archive::binary_iarchive& ar, Object_owned* stor
 {
     auto owned = read_object_of_kind<Object_owned, Owned>(ar, version);
     owned.set_player(read_value<Player>(ar, version));
-    construct(storage, owned);
+    construct(storage, std::move(owned));
 }
 
 void load_construct_data(boost::archive::binary_iarchive& ar, Object_trigger* storage, unsigned int version)
@@ -211,28 +214,26 @@ void load_construct_data(boost::archive::binary_iarchive& ar, Object_trigger* st
 
 void load_construct_data(boost::archive::binary_iarchive& ar, Object_event* storage, unsigned int version)
 {
-    auto const footprint = read_footprint(ar, version);
-    Object_event object(footprint.size, footprint.matrix);
-    Hero_event event;
-    event.load(ar, version, ls_context());
-    object.set_event(event);
-    construct(storage, object);
+    auto footprint = read_footprint(ar, version);
+    Object_event object(footprint.size, std::move(footprint.matrix));
+    object.event_.load(ar, version, ls_context());
+    construct(storage, std::move(object));
 }
 
 void load_construct_data(boost::archive::binary_iarchive& ar, Object_sign* storage, unsigned int version)
 {
-    auto const footprint = read_footprint(ar, version);
-    Object_sign sign(footprint.size, footprint.matrix);
+    auto footprint = read_footprint(ar, version);
+    Object_sign sign(footprint.size, std::move(footprint.matrix));
     sign.set_message(read_text(ar, version));
-    construct(storage, sign);
+    construct(storage, std::move(sign));
 }
 
 void load_construct_data(boost::archive::binary_iarchive& ar, Object_lighthouse* storage, unsigned int version)
 {
-    auto const footprint = read_footprint(ar, version);
-    Object_lighthouse lighthouse(footprint.size, footprint.matrix);
+    auto footprint = read_footprint(ar, version);
+    Object_lighthouse lighthouse(footprint.size, std::move(footprint.matrix));
     lighthouse.set_player(read_value<Player>(ar, version));
-    construct(storage, lighthouse);
+    construct(storage, std::move(lighthouse));
 }
 
 } // namespace Korvane

@@ -103,16 +103,13 @@ void write_biography(boost::archive::binary_oarchive& ar, MLString const& biogra
         write_text(ar, biography, version);
 }
 
-void write_buildings(boost::archive::binary_oarchive& ar, Object_town const& town)
+// The flags of a town's buildings, in the town's order.
+template <class Buildings>
+void write_building_flags(boost::archive::binary_oarchive& ar, Buildings const& buildings)
 {
-    std::vector<std::string> names;
-    town.get_building_names(&names);
-    for (auto const& name : names) {
-        bool enabled = false;
-        bool built = false;
-        town.get_building(name, &enabled, &built);
-        write_bool(ar, enabled);
-        write_bool(ar, built);
+    for (auto const& building : buildings) {
+        write_bool(ar, building.enabled);
+        write_bool(ar, building.built);
     }
 }
 
@@ -143,7 +140,7 @@ void save_construct_data(boost::archive::binary_oarchive& ar, Object_town const*
     ovyx_save(ar, object->player(), version);
     write_text(ar, object->name(), version);
     write_creature_slots(ar, *object);
-    write_buildings(ar, *object);
+    write_building_flags(ar, object->buildings_);
 }
 
 void save_construct_data(boost::archive::binary_oarchive& ar, Object_monster const* object, unsigned int version)
@@ -183,9 +180,7 @@ void save_construct_data(boost::archive::binary_oarchive& ar, Object_trigger con
 void save_construct_data(boost::archive::binary_oarchive& ar, Object_event const* object, unsigned int version)
 {
     write_footprint(ar, *object, version);
-    Hero_event event;
-    object->get_event(&event);
-    event.save(ar, version, ls_context());
+    object->event_.save(ar, version, ls_context());
 }
 
 void save_construct_data(boost::archive::binary_oarchive& ar, Object_sign const* object, unsigned int version)

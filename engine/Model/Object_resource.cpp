@@ -1,14 +1,17 @@
 #include <engine/Model/Object_resource.h>
 
+#include <utility>
+
 namespace Korvane {
 
-Object_resource::Object_resource(QSize const& size, Passability_matrix const& matrix, Resource resource)
-    : Object_base(size, matrix)
+Object_resource::Object_resource(QSize const& size, Passability_matrix matrix, Resource resource)
+    : Object_base(size, std::move(matrix))
     , resource_(resource)
 {
 }
 
 Object_resource::Object_resource(Object_resource const& other) = default;
+Object_resource::Object_resource(Object_resource&& other) noexcept = default;
 Object_resource::~Object_resource() = default;
 
 void Object_resource::Accept(Loki::BaseVisitor& guest)

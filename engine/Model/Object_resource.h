@@ -15,8 +15,9 @@ namespace Korvane {
 // A pile of one resource.
 class KORVANE_ENGINE_EXPORT Object_resource : public Object_base {
 public:
-    Object_resource(QSize const& size, Passability_matrix const& matrix, Resource resource);
+    Object_resource(QSize const& size, Passability_matrix matrix, Resource resource);
     Object_resource(Object_resource const& other);
+    Object_resource(Object_resource&& other) noexcept;
     ~Object_resource() override;
 
     void Accept(Loki::BaseVisitor& guest) override;

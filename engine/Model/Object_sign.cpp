@@ -1,13 +1,16 @@
 #include <engine/Model/Object_sign.h>
 
+#include <utility>
+
 namespace Korvane {
 
-Object_sign::Object_sign(QSize const& size, Passability_matrix const& matrix)
-    : Object_base(size, matrix)
+Object_sign::Object_sign(QSize const& size, Passability_matrix matrix)
+    : Object_base(size, std::move(matrix))
 {
 }
 
 Object_sign::Object_sign(Object_sign const& other) = default;
+Object_sign::Object_sign(Object_sign&& other) noexcept = default;
 Object_sign::~Object_sign() = default;
 
 void Object_sign::Accept(Loki::BaseVisitor& guest)

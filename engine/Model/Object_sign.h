@@ -10,8 +10,9 @@ namespace Korvane {
 // A sign post that shows a message to the visiting hero.
 class KORVANE_ENGINE_EXPORT Object_sign : public Object_base {
 public:
-    Object_sign(QSize const& size, Passability_matrix const& matrix);
+    Object_sign(QSize const& size, Passability_matrix matrix);
     Object_sign(Object_sign const& other);
+    Object_sign(Object_sign&& other) noexcept;
     ~Object_sign() override;
 
     void Accept(Loki::BaseVisitor& guest) override;

@@ -3,6 +3,7 @@
 #include <engine/Model/Game_tables.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Korvane {
 namespace {
@@ -38,8 +39,8 @@ bool Object_town::Building::operator==(Building const& other) const
     return name == other.name && enabled == other.enabled && built == other.built;
 }
 
-Object_town::Object_town(QSize const& size, Passability_matrix const& matrix, Race race)
-    : Object_base(size, matrix)
+Object_town::Object_town(QSize const& size, Passability_matrix matrix, Race race)
+    : Object_base(size, std::move(matrix))
     , race_(race)
     , player_(None)
     , creatures_(creature_slot_count, {-1, 0})
@@ -50,6 +51,7 @@ Object_town::Object_town(QSize const& size, Passability_matrix const& matrix, Ra
 }
 
 Object_town::Object_town(Object_town const& other) = default;
+Object_town::Object_town(Object_town&& other) noexcept = default;
 Object_town::~Object_town() = default;
 
 void Object_town::Accept(Loki::BaseVisitor& guest)

@@ -9,6 +9,13 @@
 #include <utility>
 #include <vector>
 
+namespace boost {
+namespace archive {
+class binary_iarchive;
+class binary_oarchive;
+}
+} // namespace boost
+
 namespace Korvane {
 
 // A town: its name, a garrison of six creature slots and, for every building of its
@@ -19,8 +26,9 @@ public:
 
     // Raises std::invalid_argument for a race without a building row (anything but
     // the four races and random_race).
-    Object_town(QSize const& size, Passability_matrix const& matrix, Race race);
+    Object_town(QSize const& size, Passability_matrix matrix, Race race);
     Object_town(Object_town const& other);
+    Object_town(Object_town&& other) noexcept;
     ~Object_town() override;
 
     void Accept(Loki::BaseVisitor& guest) override;
@@ -48,6 +56,13 @@ public:
     void set_building(std::string const& name, bool enabled, bool built);
 
 private:
+    // The record writer and reader take the buildings' flags by position, as the
+    // record holds them.
+    friend void save_construct_data(boost::archive::binary_oarchive& ar, Object_town const* object,
+                                    unsigned int version);
+    friend void load_construct_data(boost::archive::binary_iarchive& ar, Object_town* storage,
+                                    unsigned int version);
+
     struct Building {
         std::string name;
         bool enabled;

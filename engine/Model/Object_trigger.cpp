@@ -1,14 +1,17 @@
 #include <engine/Model/Object_trigger.h>
 
+#include <utility>
+
 namespace Korvane {
 
-Object_trigger::Object_trigger(QSize const& size, Passability_matrix const& matrix, Trigger trigger)
-    : Object_base(size, matrix)
+Object_trigger::Object_trigger(QSize const& size, Passability_matrix matrix, Trigger trigger)
+    : Object_base(size, std::move(matrix))
     , trigger_(trigger)
 {
 }
 
 Object_trigger::Object_trigger(Object_trigger const& other) = default;
+Object_trigger::Object_trigger(Object_trigger&& other) noexcept = default;
 Object_trigger::~Object_trigger() = default;
 
 void Object_trigger::Accept(Loki::BaseVisitor& guest)

@@ -16,8 +16,9 @@ namespace Korvane {
 // construction.
 class KORVANE_ENGINE_EXPORT Object_trigger : public Object_base {
 public:
-    Object_trigger(QSize const& size, Passability_matrix const& matrix, Trigger trigger);
+    Object_trigger(QSize const& size, Passability_matrix matrix, Trigger trigger);
     Object_trigger(Object_trigger const& other);
+    Object_trigger(Object_trigger&& other) noexcept;
     ~Object_trigger() override;
 
     void Accept(Loki::BaseVisitor& guest) override;
