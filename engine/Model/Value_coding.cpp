@@ -122,7 +122,11 @@ void ovyx_save(boost::archive::binary_oarchive& ar, QSize const& size, Passabili
 void ovyx_load(boost::archive::binary_iarchive& ar, QSize& size, Passability_matrix& matrix, unsigned int version)
 {
     ovyx_load(ar, size, version);
-    assign(&matrix, size, yes);
+    // Every cell yes at the new size, as assign leaves it, but without a model column
+    // to copy: each column is allocated once.
+    matrix.resize(std::size_t(size.width()));
+    for (auto& column : matrix)
+        column.assign(std::size_t(size.height()), yes);
     std::uint8_t column_bytes[max_column];
     for (auto& column : matrix) {
         ar.load_binary(column_bytes, column.size());
