@@ -46,6 +46,7 @@ Object_town::Object_town(QSize const& size, Passability_matrix matrix, Race race
     , creatures_(creature_slot_count, {-1, 0})
 {
     auto const& row = building_row_of(race);
+    buildings_.reserve(row.size());
     for (std::size_t i = 0; i < row.size(); ++i)
         buildings_.push_back({row[i], true, built_at_start(i)});
 }
@@ -114,7 +115,7 @@ void Object_town::set_creature(int slot, int id, int count)
 void Object_town::get_building_names(std::vector<std::string>* names) const
 {
     for (auto const& building : buildings_)
-        names->push_back(building.name);
+        names->emplace_back(building.name);
 }
 
 void Object_town::get_building(std::string const& name, bool* enabled, bool* built) const

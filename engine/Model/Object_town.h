@@ -6,6 +6,7 @@
 #include <korvaneengine_export.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,8 @@ private:
                                     unsigned int version);
 
     struct Building {
-        std::string name;
+        // One of the building table's names, which live as long as the library.
+        std::string_view name;
         bool enabled;
         bool built;
 
