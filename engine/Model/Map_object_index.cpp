@@ -68,13 +68,15 @@ QRect Map_object_index::footprint(Object_ptr const& object) const
 
 QRect Map_object_index::add(Object_ptr const& object, QPoint const& position)
 {
-    if (contains(object))
+    // One look-up: an object that is there already takes its new entry back.
+    entries_.push_back(Entry{object, QRect(position, object->size()), next_sequence_});
+    if (!by_identity_.emplace(object.get(), std::prev(entries_.end())).second) {
+        entries_.pop_back();
         return QRect();
-    entries_.push_back(Entry{object, QRect(position, object->size()), next_sequence_++});
-    auto const it = std::prev(entries_.end());
-    by_identity_.emplace(object.get(), it);
-    insert_into_tiles(*it);
-    return it->rect;
+    }
+    ++next_sequence_;
+    insert_into_tiles(entries_.back());
+    return entries_.back().rect;
 }
 
 std::optional<QRect> Map_object_index::remove(Object_ptr const& object)
