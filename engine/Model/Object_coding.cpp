@@ -15,6 +15,8 @@
 #include <engine/Model/Object_trigger.h>
 #include <engine/Model/Value_coding.h>
 
+#include <boost/make_shared.hpp>
+
 #include <memory>
 #include <new>
 #include <string>
@@ -90,24 +92,31 @@ private:
     bool wrote_ = false;
 };
 
-// Raw storage for one object, freed unless an object was built in it and handed on.
-struct Storage_release {
-    void operator()(void* storage) const { ::operator delete(storage); }
+// Destroys an object built in storage it does not own.
+struct Destroy_in_place {
+    template <class Object>
+    void operator()(Object* object) const
+    {
+        object->~Object();
+    }
 };
 
+// The reader builds the object in storage of its own here, and it is moved next to
+// its reference count, so that each object takes a single allocation.
 template <class Object>
-std::unique_ptr<Object_base> read_record(boost::archive::binary_iarchive& ar, unsigned int version)
+boost::shared_ptr<Object_base> read_record(boost::archive::binary_iarchive& ar, unsigned int version)
 {
-    std::unique_ptr<void, Storage_release> storage(::operator new(sizeof(Object)));
-    load_construct_data(ar, static_cast<Object*>(storage.get()), version);
-    return std::unique_ptr<Object_base>(static_cast<Object*>(storage.release()));
+    alignas(Object) unsigned char storage[sizeof(Object)];
+    load_construct_data(ar, reinterpret_cast<Object*>(storage), version);
+    std::unique_ptr<Object, Destroy_in_place> const built(std::launder(reinterpret_cast<Object*>(storage)));
+    return boost::make_shared<Object>(std::move(*built));
 }
 
 template <class... Classes>
-std::unique_ptr<Object_base> read_tagged_record(boost::archive::binary_iarchive& ar, std::uint8_t tag,
-                                                unsigned int version, Class_list<Classes...>)
+boost::shared_ptr<Object_base> read_tagged_record(boost::archive::binary_iarchive& ar, std::uint8_t tag,
+                                                  unsigned int version, Class_list<Classes...>)
 {
-    using Reader = std::unique_ptr<Object_base> (*)(boost::archive::binary_iarchive&, unsigned int);
+    using Reader = boost::shared_ptr<Object_base> (*)(boost::archive::binary_iarchive&, unsigned int);
     static constexpr Reader readers[] = {&read_record<Classes>...};
     if (tag >= sizeof...(Classes))
         throw Format_error("unknown map object class tag " + std::to_string(tag));
@@ -163,7 +172,7 @@ void ovyx_load(boost::archive::binary_iarchive& ar, boost::shared_ptr<Object_bas
 {
     set_ls_context(ls);
     std::uint8_t const tag = read_u8(ar);
-    object = boost::shared_ptr<Object_base>(read_tagged_record(ar, tag, version, Tagged_classes()));
+    object = read_tagged_record(ar, tag, version, Tagged_classes());
 }
 
 } // namespace Korvane
