@@ -45,18 +45,24 @@ struct Tag_of<Object, Class_list<First, Rest...>>
 
 // Writes the tag and record of every tagged class; a class it does not list (a mine)
 // reaches the catch-all and writes nothing.
-class Save_visitor : public BaseObjectVisitor,
-                     public Loki::Visitor<Object_decoration>,
+//
+// The order of the bases is for speed. The C++ runtime looks for the object's
+// Loki::Visitor base from the last base to the first and stops once it has also met
+// the BaseObjectVisitor it was handed: with that base last and the classes a map
+// holds most (decorations first of all) just before it, most visits search two
+// bases instead of twelve.
+class Save_visitor : public Loki::Visitor<Object_lighthouse>,
+                     public Loki::Visitor<Object_sign>,
+                     public Loki::Visitor<Object_event>,
                      public Loki::Visitor<Object_hero>,
                      public Loki::Visitor<Object_town>,
-                     public Loki::Visitor<Object_monster>,
-                     public Loki::Visitor<Object_artifact>,
-                     public Loki::Visitor<Object_resource>,
                      public Loki::Visitor<Object_owned>,
                      public Loki::Visitor<Object_trigger>,
-                     public Loki::Visitor<Object_event>,
-                     public Loki::Visitor<Object_sign>,
-                     public Loki::Visitor<Object_lighthouse> {
+                     public Loki::Visitor<Object_artifact>,
+                     public Loki::Visitor<Object_resource>,
+                     public Loki::Visitor<Object_monster>,
+                     public Loki::Visitor<Object_decoration>,
+                     public BaseObjectVisitor {
 public:
     Save_visitor(boost::archive::binary_oarchive& ar, unsigned int version)
         : ar_(ar)
