@@ -217,6 +217,9 @@ void Map::load_streams(boost::archive::binary_iarchive& ar, unsigned int version
 void Map::load_objects(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls)
 {
     std::uint32_t const count = read_u32(ar);
+    // Room for the objects, up to one per tile: a corrupt count reserves no more than
+    // the map itself takes.
+    objects_.reserve(std::min<std::size_t>(count, cells_.size()));
     for (std::uint32_t i = 0; i < count; ++i) {
         QPoint const p = load_position(ar, version, "object");
         Object_ptr object;

@@ -56,6 +56,11 @@ std::size_t Map_object_index::size() const
     return entries_.size();
 }
 
+void Map_object_index::reserve(std::size_t count)
+{
+    by_identity_.reserve(count);
+}
+
 bool Map_object_index::contains(Object_ptr const& object) const
 {
     return by_identity_.count(object.get()) != 0;

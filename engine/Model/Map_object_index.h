@@ -43,6 +43,8 @@ public:
 
     bool empty() const;
     std::size_t size() const;
+    // Makes room for count objects in all, so that adding that many rehashes nothing.
+    void reserve(std::size_t count);
     bool contains(Object_ptr const& object) const;
     // The object's footprint rectangle; the object must be in the index.
     QRect footprint(Object_ptr const& object) const;
