@@ -17,6 +17,23 @@ Terrain terrain_of_byte(std::uint8_t byte)
     return enum_of_byte<Terrain>(byte, Coded_enum<Terrain>::name, Coded_enum<Terrain>::count);
 }
 
+// Where the streams of the tile with that cell index are, or would go, in a list of
+// tiles sorted by cell index.
+template <class Tile_lists>
+auto find_tile(Tile_lists& lists, std::size_t index)
+{
+    return std::lower_bound(lists.begin(), lists.end(), index,
+                            [](auto const& entry, std::size_t i) { return entry.first < i; });
+}
+
+// The streams of the tile, or nullptr when it has none.
+template <class Tile_lists>
+auto streams_of(Tile_lists& lists, std::size_t index) -> decltype(&lists.front().second)
+{
+    auto const entry = find_tile(lists, index);
+    return entry != lists.end() && entry->first == index ? &entry->second : nullptr;
+}
+
 } // namespace
 
 Map::Map() = default;
@@ -31,6 +48,7 @@ void Map::init(QSize const& size)
     width_ = size.width();
     height_ = size.height();
     cells_.assign(std::size_t(width_) * std::size_t(height_), Cell());
+    streams_.clear();
     objects_.set_area(size);
     if (!objects_.empty())
         update_passability_matrix(QRect(QPoint(0, 0), size));
@@ -40,6 +58,7 @@ void Map::clear()
 {
     objects_.clear();
     cells_.clear();
+    streams_.clear();
     width_ = 0;
     height_ = 0;
 }
@@ -61,20 +80,33 @@ void Map::set_terrain(Terrain t, QPoint const& p)
 
 void Map::add_stream(Stream s, QPoint const& p)
 {
-    cell(p).streams.push_back(s);
+    std::size_t const i = index(p);
+    auto entry = find_tile(streams_, i);
+    if (entry == streams_.end() || entry->first != i)
+        entry = streams_.insert(entry, Tile_streams(i, {}));
+    entry->second.push_back(s);
 }
 
 void Map::remove_stream(Stream s, QPoint const& p)
 {
-    auto& streams = cell(p).streams;
-    auto const found = std::find(streams.begin(), streams.end(), s);
-    if (found != streams.end())
-        streams.erase(found);
+    std::size_t const i = index(p);
+    auto* const streams = streams_of(streams_, i);
+    if (!streams)
+        return;
+    auto const found = std::find(streams->begin(), streams->end(), s);
+    if (found == streams->end())
+        return;
+    streams->erase(found);
+    if (streams->empty())
+        streams_.erase(find_tile(streams_, i));
 }
 
 void Map::get_streams(QPoint const& p, std::vector<Stream>* out) const
 {
-    *out = cell(p).streams;
+    if (auto const* streams = streams_of(streams_, index(p)))
+        *out = *streams;
+    else
+        out->clear();
 }
 
 void Map::add_object(Object_ptr const& o, QPoint const& p)
@@ -139,14 +171,24 @@ void Map::load(boost::archive::binary_iarchive& ar, unsigned int version, std::v
     *this = std::move(loaded);
 }
 
+std::size_t Map::index(QPoint const& p) const
+{
+    return std::size_t(p.x()) * std::size_t(height_) + std::size_t(p.y());
+}
+
+QPoint Map::position(std::size_t index) const
+{
+    return QPoint(int(index / std::size_t(height_)), int(index % std::size_t(height_)));
+}
+
 Map::Cell& Map::cell(QPoint const& p)
 {
-    return cells_[std::size_t(p.x()) * std::size_t(height_) + std::size_t(p.y())];
+    return cells_[index(p)];
 }
 
 Map::Cell const& Map::cell(QPoint const& p) const
 {
-    return cells_[std::size_t(p.x()) * std::size_t(height_) + std::size_t(p.y())];
+    return cells_[index(p)];
 }
 
 void Map::update_passability_matrix(QRect const& r)
@@ -169,18 +211,12 @@ void Map::save_terrain(boost::archive::binary_oarchive& ar) const
 
 void Map::save_streams(boost::archive::binary_oarchive& ar, unsigned int version) const
 {
-    auto const has_streams = [](Cell const& c) { return !c.streams.empty(); };
-    write_u32(ar, checked_field<std::uint32_t>(std::count_if(cells_.begin(), cells_.end(), has_streams),
-                                               "stream tile count"));
-    for (int x = 0; x < width_; ++x)
-        for (int y = 0; y < height_; ++y) {
-            Cell const& c = cell(QPoint(x, y));
-            if (!has_streams(c))
-                continue;
-            // The game knows one stream per tile: further ones stay in the editor only.
-            ovyx_save(ar, QPoint(x, y), version);
-            ovyx_save(ar, c.streams.front(), version);
-        }
+    write_u32(ar, checked_field<std::uint32_t>(streams_.size(), "stream tile count"));
+    for (auto const& [i, streams] : streams_) {
+        // The game knows one stream per tile: further ones stay in the editor only.
+        ovyx_save(ar, position(i), version);
+        ovyx_save(ar, streams.front(), version);
+    }
 }
 
 void Map::save_objects(boost::archive::binary_oarchive& ar, unsigned int version, std::vector<int> const& ls) const

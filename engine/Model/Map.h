@@ -14,6 +14,8 @@
 #include <QRegion>
 #include <QSize>
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace Korvane {
@@ -82,9 +84,12 @@ private:
     struct Cell {
         Terrain terrain = Grass;
         Passability passability = yes;
-        std::vector<Stream> streams;
     };
+    // The streams of the tile with that cell index.
+    using Tile_streams = std::pair<std::size_t, std::vector<Stream>>;
 
+    std::size_t index(QPoint const& p) const;
+    QPoint position(std::size_t index) const;
     Cell& cell(QPoint const& p);
     Cell const& cell(QPoint const& p) const;
     void update_passability_matrix(QRect const& r);
@@ -101,6 +106,8 @@ private:
     int height_ = 0;
     // x outer, y inner: the order of the map file.
     std::vector<Cell> cells_;
+    // Only the tiles that have streams, few on any map, in cell order; no list is empty.
+    std::vector<Tile_streams> streams_;
     Map_object_index objects_;
 };
 
