@@ -17,13 +17,18 @@ std::uint32_t read_le(boost::archive::binary_iarchive& ar)
 {
     unsigned char bytes[Width];
     ar.load_binary(bytes, Width);
-    std::uint32_t value = 0;
-    for (int i = 0; i < Width; ++i)
-        value |= std::uint32_t(bytes[i]) << (8 * i);
-    return value;
+    return little_endian_value(bytes, Width);
 }
 
 } // namespace
+
+std::uint32_t little_endian_value(unsigned char const* bytes, int width)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < width; ++i)
+        value |= std::uint32_t(bytes[i]) << (8 * i);
+    return value;
+}
 
 void write_u8(boost::archive::binary_oarchive& ar, std::uint8_t value) { write_le<1>(ar, value); }
 void write_u16(boost::archive::binary_oarchive& ar, std::uint16_t value) { write_le<2>(ar, value); }
@@ -37,6 +42,6 @@ std::uint16_t read_u16(boost::archive::binary_iarchive& ar) { return static_cast
 std::int16_t read_i16(boost::archive::binary_iarchive& ar) { return static_cast<std::int16_t>(read_le<2>(ar)); }
 std::uint32_t read_u32(boost::archive::binary_iarchive& ar) { return read_le<4>(ar); }
 std::int32_t read_i32(boost::archive::binary_iarchive& ar) { return static_cast<std::int32_t>(read_le<4>(ar)); }
-bool read_bool(boost::archive::binary_iarchive& ar) { return read_le<1>(ar) != 0; }
+bool read_bool(boost::archive::binary_iarchive& ar) { return bool_of_byte(std::uint8_t(read_le<1>(ar))); }
 
 } // namespace Korvane

@@ -1,6 +1,7 @@
 #include <engine/Model/Event_base.h>
 
 #include <engine/Model/Archive_io.h>
+#include <engine/Model/Field_reader.h>
 #include <engine/Model/Value_coding.h>
 
 #include <iterator>
@@ -58,12 +59,16 @@ void Event_base::save_audience(boost::archive::binary_oarchive& ar, unsigned int
     ovyx_save(ar, playability_, version);
 }
 
-Event_base::Audience Event_base::load_audience(boost::archive::binary_iarchive& ar, unsigned int version)
+// In a read of its own, so that a bad playability is found before the rest of the
+// record is asked for.
+Event_base::Audience Event_base::load_audience(boost::archive::binary_iarchive& ar)
 {
+    Field_reader fields(ar, audience_bytes);
     Audience audience{};
     for (bool& applies : audience.applies)
-        applies = read_bool(ar);
-    ovyx_load(ar, audience.playability, version);
+        applies = fields.boolean();
+    audience.playability = enum_of_byte<Playability>(fields.u8(), Coded_enum<Playability>::name,
+                                                     Coded_enum<Playability>::count);
     return audience;
 }
 
@@ -81,11 +86,11 @@ void Event_base::save_resources(boost::archive::binary_oarchive& ar) const
         save_amount(ar, resources_.at(static_cast<Resource>(resource)));
 }
 
-Event_base::Resource_amounts Event_base::load_resources(boost::archive::binary_iarchive& ar)
+Event_base::Resource_amounts Event_base::load_resources(Field_reader& fields)
 {
     Resource_amounts amounts;
     for (Amount& amount : amounts)
-        amount = load_amount(ar);
+        amount = load_amount(fields);
     return amounts;
 }
 
@@ -101,10 +106,10 @@ void Event_base::save_amount(boost::archive::binary_oarchive& ar, Amount const& 
     write_bool(ar, amount.second);
 }
 
-Event_base::Amount Event_base::load_amount(boost::archive::binary_iarchive& ar)
+Event_base::Amount Event_base::load_amount(Field_reader& fields)
 {
-    int const value = read_i32(ar);
-    return Amount(value, read_bool(ar));
+    int const value = fields.i32();
+    return Amount(value, fields.boolean());
 }
 
 } // namespace Korvane

@@ -9,10 +9,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <utility>
 
 namespace Korvane {
+
+class Field_reader;
 
 // What map events and hero events share: the players an event applies to, whether
 // human or computer players, and the resources it gives or takes.
@@ -50,17 +53,25 @@ protected:
 
     bool same_terms(Event_base const& other) const;
 
+    // The bytes of the parts of a record, for reading its fixed-width fields in one run.
+    static constexpr std::size_t bool_bytes = sizeof(std::uint8_t);
+    static constexpr std::size_t i32_bytes = sizeof(std::int32_t);
+    // A bool per player, then the playability byte.
+    static constexpr std::size_t audience_bytes = recorded_player_count * bool_bytes + 1;
+    static constexpr std::size_t amount_bytes = i32_bytes + bool_bytes;
+    static constexpr std::size_t resources_bytes = resource_count * amount_bytes;
+
     // A record is read whole before anything of it is stored, so that a failed read
     // leaves the event as it was.
     void save_audience(boost::archive::binary_oarchive& ar, unsigned int version) const;
-    static Audience load_audience(boost::archive::binary_iarchive& ar, unsigned int version);
+    static Audience load_audience(boost::archive::binary_iarchive& ar);
     void set_audience(Audience const& audience);
     void save_resources(boost::archive::binary_oarchive& ar) const;
-    static Resource_amounts load_resources(boost::archive::binary_iarchive& ar);
+    static Resource_amounts load_resources(Field_reader& fields);
     void set_resources(Resource_amounts const& resources);
 
     static void save_amount(boost::archive::binary_oarchive& ar, Amount const& amount);
-    static Amount load_amount(boost::archive::binary_iarchive& ar);
+    static Amount load_amount(Field_reader& fields);
 
 private:
     std::map<Player, bool> applicability_;

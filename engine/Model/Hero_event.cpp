@@ -1,6 +1,7 @@
 #include <engine/Model/Hero_event.h>
 
 #include <engine/Model/Archive_io.h>
+#include <engine/Model/Field_reader.h>
 #include <engine/Model/Value_coding.h>
 
 #include <cstdint>
@@ -10,10 +11,13 @@ namespace Korvane {
 namespace {
 
 // Before version 4 the record held one creature slot less.
-int recorded_slots(unsigned int version, std::size_t held)
+std::size_t recorded_slots(unsigned int version, std::size_t held)
 {
-    return version <= 3 ? Hero_event::creature_slot_count - 1 : int(held);
+    return version <= 3 ? Hero_event::creature_slot_count - 1 : held;
 }
+
+// An i16 creature id and an i32 count.
+constexpr std::size_t slot_bytes = sizeof(std::int16_t) + sizeof(std::int32_t);
 
 } // namespace
 
@@ -95,12 +99,15 @@ void Hero_event::load(boost::archive::binary_iarchive& ar, unsigned int version,
 {
     MLString message = message_;
     ovyx_load(ar, message, version, ls);
-    Audience const audience = load_audience(ar, version);
-    bool const cancel_after_first_visit = read_bool(ar);
-    Creatures creatures = load_creatures(ar, version);
-    int const experience = read_i32(ar);
-    Amount const spell_points = load_amount(ar);
-    Resource_amounts const resources = load_resources(ar);
+    Audience const audience = load_audience(ar);
+    // The rest has a fixed width and nothing to check: one read.
+    std::size_t const slot_count = recorded_slots(version, creatures_.size());
+    Field_reader fields(ar, bool_bytes + slot_count * slot_bytes + i32_bytes + amount_bytes + resources_bytes);
+    bool const cancel_after_first_visit = fields.boolean();
+    Creatures creatures = load_creatures(fields, slot_count);
+    int const experience = fields.i32();
+    Amount const spell_points = load_amount(fields);
+    Resource_amounts const resources = load_resources(fields);
 
     message_ = std::move(message);
     set_audience(audience);
@@ -111,13 +118,12 @@ void Hero_event::load(boost::archive::binary_iarchive& ar, unsigned int version,
     set_resources(resources);
 }
 
-Hero_event::Creatures Hero_event::load_creatures(boost::archive::binary_iarchive& ar, unsigned int version) const
+Hero_event::Creatures Hero_event::load_creatures(Field_reader& fields, std::size_t slot_count) const
 {
     Creatures creatures = creatures_;
-    int const slot_count = recorded_slots(version, creatures.size());
-    for (int slot = 0; slot < slot_count; ++slot) {
-        int const creature = read_i16(ar);
-        creatures[std::size_t(slot)] = std::make_pair(creature, int(read_i32(ar)));
+    for (std::size_t slot = 0; slot < slot_count; ++slot) {
+        int const creature = fields.i16();
+        creatures[slot] = std::make_pair(creature, int(fields.i32()));
     }
     return creatures;
 }

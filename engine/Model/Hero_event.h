@@ -8,6 +8,7 @@
 #include <boost/archive/binary_iarchive.hpp>
 #include <boost/archive/binary_oarchive.hpp>
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -57,8 +58,8 @@ public:
 private:
     using Creatures = std::vector<std::pair<int, int>>;
 
-    // The event's slots with those the record holds read in.
-    Creatures load_creatures(boost::archive::binary_iarchive& ar, unsigned int version) const;
+    // The event's slots with the first slot_count of them read in.
+    Creatures load_creatures(Field_reader& fields, std::size_t slot_count) const;
 
     MLString message_;
     bool cancel_after_first_visit_;

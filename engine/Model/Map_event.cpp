@@ -1,6 +1,7 @@
 #include <engine/Model/Map_event.h>
 
 #include <engine/Model/Archive_io.h>
+#include <engine/Model/Field_reader.h>
 #include <engine/Model/Value_coding.h>
 
 #include <utility>
@@ -56,10 +57,12 @@ void Map_event::load(boost::archive::binary_iarchive& ar, unsigned int version, 
     ovyx_load(ar, name, version, ls);
     MLString message = message_;
     ovyx_load(ar, message, version, ls);
-    Audience const audience = load_audience(ar, version);
-    int const time = read_i32(ar);
-    int const period = read_i32(ar);
-    Resource_amounts const resources = load_resources(ar);
+    Audience const audience = load_audience(ar);
+    // The rest has a fixed width and nothing to check: one read.
+    Field_reader fields(ar, 2 * i32_bytes + resources_bytes);
+    int const time = fields.i32();
+    int const period = fields.i32();
+    Resource_amounts const resources = load_resources(fields);
 
     name_ = std::move(name);
     message_ = std::move(message);

@@ -1,5 +1,6 @@
 #include <engine/Model/Object_records.h>
 
+#include <engine/Model/Field_reader.h>
 #include <engine/Model/Game_tables.h>
 #include <engine/Model/Object_artifact.h>
 #include <engine/Model/Object_decoration.h>
@@ -68,19 +69,22 @@ Object read_object_of_kind(boost::archive::binary_iarchive& ar, unsigned int ver
     return Object(footprint.size, std::move(footprint.matrix), kind);
 }
 
+// An i16 creature id and an i32 count per slot, in one read.
 template <class Object>
 void read_creature_slots(boost::archive::binary_iarchive& ar, Object& object)
 {
+    Field_reader fields(ar, Object::creature_slot_count * (sizeof(std::int16_t) + sizeof(std::int32_t)));
     for (int slot = 0; slot < Object::creature_slot_count; ++slot) {
-        int const id = read_i16(ar);
-        object.set_creature(slot, id, read_i32(ar));
+        int const id = fields.i16();
+        object.set_creature(slot, id, fields.i32());
     }
 }
 
 void read_primary_skills(boost::archive::binary_iarchive& ar, Object_hero& hero)
 {
+    Field_reader fields(ar, primary_skill_count);
     for (int skill = 0; skill < primary_skill_count; ++skill) {
-        int const byte = read_u8(ar);
+        int const byte = fields.u8();
         hero.set_primary_skill(static_cast<Primary_skill>(skill), byte == no_skill_byte ? -1 : byte);
     }
 }
@@ -117,13 +121,14 @@ void read_hero_details(boost::archive::binary_iarchive& ar, Object_hero& hero, u
         hero.set_biography(read_text(ar, version));
 }
 
-// The flags of a town's buildings, in the town's order.
+// The two flags of each of a town's buildings, in the town's order, in one read.
 template <class Buildings>
 void read_building_flags(boost::archive::binary_iarchive& ar, Buildings& buildings)
 {
+    Field_reader fields(ar, 2 * buildings.size());
     for (auto& building : buildings) {
-        building.enabled = read_bool(ar);
-        building.built = read_bool(ar);
+        building.enabled = fields.boolean();
+        building.built = fields.boolean();
     }
 }
 
