@@ -67,8 +67,7 @@ Event_base::Audience Event_base::load_audience(boost::archive::binary_iarchive& 
     Audience audience{};
     for (bool& applies : audience.applies)
         applies = fields.boolean();
-    audience.playability = enum_of_byte<Playability>(fields.u8(), Coded_enum<Playability>::name,
-                                                     Coded_enum<Playability>::count);
+    audience.playability = enum_of_coded_byte<Playability>(fields.u8());
     return audience;
 }
 

@@ -12,11 +12,6 @@
 namespace Korvane {
 namespace {
 
-Terrain terrain_of_byte(std::uint8_t byte)
-{
-    return enum_of_byte<Terrain>(byte, Coded_enum<Terrain>::name, Coded_enum<Terrain>::count);
-}
-
 // Where the streams of the tile with that cell index are, or would go, in a list of
 // tiles sorted by cell index.
 template <class Tile_lists>
@@ -234,7 +229,7 @@ void Map::load_terrain(boost::archive::binary_iarchive& ar)
     if (!bytes.empty())
         ar.load_binary(bytes.data(), bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        cells_[i].terrain = terrain_of_byte(bytes[i]);
+        cells_[i].terrain = enum_of_coded_byte<Terrain>(bytes[i]);
 }
 
 // Counts are taken one element at a time and never trusted for an allocation: a

@@ -36,11 +36,6 @@ std::uint16_t text_length(QString const& text)
 // The widest a footprint column can be: its height is a one-byte field.
 constexpr std::size_t max_column = std::numeric_limits<std::uint8_t>::max();
 
-Passability passability_of_byte(std::uint8_t byte)
-{
-    return enum_of_byte<Passability>(byte, Coded_enum<Passability>::name, Coded_enum<Passability>::count);
-}
-
 std::vector<int> const* current_ls = nullptr;
 
 } // namespace
@@ -130,7 +125,7 @@ void ovyx_load(boost::archive::binary_iarchive& ar, QSize& size, Passability_mat
     std::uint8_t column_bytes[max_column];
     for (auto& column : matrix) {
         ar.load_binary(column_bytes, column.size());
-        std::transform(column_bytes, column_bytes + column.size(), column.begin(), passability_of_byte);
+        std::transform(column_bytes, column_bytes + column.size(), column.begin(), enum_of_coded_byte<Passability>);
     }
 }
 

@@ -51,10 +51,18 @@ void ovyx_save(boost::archive::binary_oarchive& ar, E value, unsigned int /*vers
     write_enum(ar, value, Coded_enum<E>::name);
 }
 
+// The value a coded byte stands for, checked against the enumeration's range, for
+// bytes that arrive with others in one read.
+template <class E, int = Coded_enum<E>::count>
+E enum_of_coded_byte(std::uint8_t byte)
+{
+    return enum_of_byte<E>(byte, Coded_enum<E>::name, Coded_enum<E>::count);
+}
+
 template <class E, int = Coded_enum<E>::count>
 void ovyx_load(boost::archive::binary_iarchive& ar, E& value, unsigned int /*version*/)
 {
-    value = read_enum<E>(ar, Coded_enum<E>::name, Coded_enum<E>::count);
+    value = enum_of_coded_byte<E>(read_u8(ar));
 }
 
 // A race byte names one of the four races or a random one.
