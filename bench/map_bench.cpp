@@ -22,6 +22,7 @@
 
 #include <random>
 #include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,12 +201,27 @@ void BM_load_map_model(benchmark::State& state)
 {
     std::string const bytes = save(full_map());
     for (auto _ : state) {
+        auto loaded = std::make_unique<Model>();
+        load(bytes, loaded.get());
+        benchmark::DoNotOptimize(loaded->map.size());
+        // Freeing the model is not part of loading it; it is timed on its own below.
+        state.PauseTiming();
+        loaded.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_load_map_model)->Unit(benchmark::kMillisecond);
+
+void BM_load_and_free_map_model(benchmark::State& state)
+{
+    std::string const bytes = save(full_map());
+    for (auto _ : state) {
         Model loaded;
         load(bytes, &loaded);
         benchmark::DoNotOptimize(loaded.map.size());
     }
 }
-BENCHMARK(BM_load_map_model)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_load_and_free_map_model)->Unit(benchmark::kMillisecond);
 
 // Heap bytes in use, from the C allocator that both operator new and Qt's text
 // storage draw from.
