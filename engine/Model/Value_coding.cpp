@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <boost/optional.hpp>
+
 #include <stdexcept>
 
 namespace Korvane {
@@ -36,7 +38,9 @@ std::uint16_t text_length(QString const& text)
 // The widest a footprint column can be: its height is a one-byte field.
 constexpr std::size_t max_column = std::numeric_limits<std::uint8_t>::max();
 
-std::vector<int> const* current_ls = nullptr;
+// A copy, not a reference: the map's and the file's savers set it from lists that
+// end with them, and nothing may read a list that is gone.
+boost::optional<std::vector<int>> current_ls;
 
 } // namespace
 
@@ -157,7 +161,10 @@ void ovyx_load(boost::archive::binary_iarchive& ar, MLString& value, unsigned in
 
 void set_ls_context(std::vector<int> const& ls)
 {
-    current_ls = &ls;
+    if (current_ls)
+        current_ls->assign(ls.begin(), ls.end());
+    else
+        current_ls = ls;
 }
 
 std::vector<int> const& ls_context()

@@ -91,8 +91,8 @@ KORVANE_ENGINE_EXPORT void ovyx_save(boost::archive::binary_oarchive& ar, MLStri
 KORVANE_ENGINE_EXPORT void ovyx_load(boost::archive::binary_iarchive& ar, MLString& value,
                                      unsigned int version, std::vector<int> const& ls);
 
-// The language list that object records reach their texts with. It refers to the
-// caller's vector, which must outlive every save or load that reads it.
+// The language list that object records reach their texts with: a copy of the list
+// last set, kept until the next setting.
 KORVANE_ENGINE_EXPORT void set_ls_context(std::vector<int> const& ls);
 // Throws std::logic_error while no list has been set.
 KORVANE_ENGINE_EXPORT std::vector<int> const& ls_context();

@@ -515,12 +515,12 @@ TEST(Object_records, save_and_load_leave_their_language_list_current)
 {
     std::vector<int> const saved_with{2};
     auto const bytes = save_bytes([&](auto& ar) { ovyx_save(ar, shared(sign()), 4, saved_with); });
-    EXPECT_EQ(&ls_context(), &saved_with);
+    EXPECT_EQ(ls_context(), saved_with);
 
     std::vector<int> const loaded_with{5};
     Object_ptr object;
     load_bytes(bytes, [&](auto& ar) { ovyx_load(ar, object, 4, loaded_with); });
-    EXPECT_EQ(&ls_context(), &loaded_with);
+    EXPECT_EQ(ls_context(), loaded_with);
     EXPECT_EQ(dynamic_cast<Object_sign const&>(*object).message().GetString(5), "x");
 }
 

@@ -308,13 +308,16 @@ TEST(Value_coding, short_write_raises_an_output_stream_error)
                 korvane_test::throws_archive_error(boost::archive::archive_exception::output_stream_error));
 }
 
-TEST(Value_coding, language_list_context_refers_to_the_callers_list)
+TEST(Value_coding, language_list_context_outlives_the_list_it_was_set_from)
 {
-    std::vector<int> ls = {3};
-    set_ls_context(ls);
-    ls.push_back(5);
-    EXPECT_EQ(&ls_context(), &ls);
-    EXPECT_EQ(ls_context(), (std::vector<int>{3, 5}));
+    {
+        std::vector<int> ls = {3};
+        set_ls_context(ls);
+        ls.push_back(5);
+    }
+    EXPECT_EQ(ls_context(), (std::vector<int>{3}));
+    set_ls_context(std::vector<int>{7, 8});
+    EXPECT_EQ(ls_context(), (std::vector<int>{7, 8}));
 }
 
 TEST(Value_coding_death, language_list_context_is_a_caller_error_before_it_is_set)
