@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace {
 
@@ -167,6 +168,9 @@ struct Outside_roster_case {
     Race race;
     int identity;
 };
+
+// Test listings name the case instead of dumping its bytes.
+void PrintTo(Outside_roster_case const& c, std::ostream* os) { *os << c.name; }
 
 class Hero_pool_outside_roster : public ::testing::TestWithParam<Outside_roster_case> {};
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <sstream>
+#include <ostream>
 
 using namespace Korvane;
 using namespace korvane_test;
@@ -112,6 +113,9 @@ struct Golden_record {
     // The object the bytes read back as, where it differs from make.
     std::function<Object_ptr()> read_back = nullptr;
 };
+
+// Test listings name the case instead of dumping its bytes.
+void PrintTo(Golden_record const& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Golden_record> const golden_records{
     {"decoration_2x1", [] { return shared(Object_decoration(QSize(2, 1), cells({{no}, {trigger}}))); },
@@ -246,6 +250,8 @@ struct Old_record {
     std::size_t unread;
 };
 
+void PrintTo(Old_record const& c, std::ostream* os) { *os << c.name; }
+
 Object_hero yellow_lord_hero()
 {
     Object_hero hero(one_cell(), trigger_cell(), Lord);
@@ -357,6 +363,8 @@ struct Bad_record {
     char const* hex;
 };
 
+void PrintTo(Bad_record const& c, std::ostream* os) { *os << c.name; }
+
 // A default hero's record with one spell of the given code.
 std::string hero_with_spell_code(char const* code)
 {
@@ -424,6 +432,8 @@ struct Unwritable_object {
     char const* name;
     std::function<Object_ptr()> make;
 };
+
+void PrintTo(Unwritable_object const& c, std::ostream* os) { *os << c.name; }
 
 template <class Object, class Change>
 std::function<Object_ptr()> changed(Object (*make)(), Change change)

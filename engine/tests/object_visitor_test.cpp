@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <ostream>
 
 using namespace Korvane;
 using namespace korvane_test;
@@ -54,6 +55,9 @@ struct Sample {
     char const* name;
     std::function<std::unique_ptr<Object_base>()> make;
 };
+
+// Test listings name the case instead of dumping its bytes.
+void PrintTo(Sample const& c, std::ostream* os) { *os << c.name; }
 
 template <class Object, class... Kind>
 std::function<std::unique_ptr<Object_base>()> sample(Kind... kind)

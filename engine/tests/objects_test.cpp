@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <ostream>
 
 using namespace Korvane;
 using namespace korvane_test;
@@ -193,6 +194,9 @@ struct Equality_case {
     std::function<std::pair<bool, bool>()> compare; // (==, !=)
     bool equal;
 };
+
+// Test listings name the case instead of dumping its bytes.
+void PrintTo(Equality_case const& c, std::ostream* os) { *os << c.name; }
 
 template <class Object>
 std::pair<bool, bool> compare(Object const& a, Object const& b)

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace {
 
@@ -64,6 +65,9 @@ struct Stream_place_case {
     Place place;
     bool expected;
 };
+
+// Test listings name the case instead of dumping its bytes.
+void PrintTo(Stream_place_case const& c, std::ostream* os) { *os << c.name; }
 
 class Stream_by_place : public ::testing::TestWithParam<Stream_place_case> {};
 
@@ -157,6 +161,8 @@ struct General_case {
     bool expected;
 };
 
+void PrintTo(General_case const& c, std::ostream* os) { *os << c.name; }
+
 class Object_general : public ::testing::TestWithParam<General_case> {};
 
 TEST_P(Object_general, checks_the_map_and_the_trigger_cells)
@@ -213,6 +219,8 @@ struct Object_place_case {
     Place place;
     bool expected;
 };
+
+void PrintTo(Object_place_case const& c, std::ostream* os) { *os << c.name; }
 
 class Object_by_place : public ::testing::TestWithParam<Object_place_case> {};
 

@@ -66,6 +66,9 @@ struct Route_case {
     std::vector<QPoint> unique_route;
 };
 
+// Test listings name the case instead of dumping its bytes.
+void PrintTo(Route_case const& c, std::ostream* os) { *os << c.name; }
+
 class Router_shortest : public ::testing::TestWithParam<Route_case> {};
 
 TEST_P(Router_shortest, finds_the_shortest_route_without_the_start)
@@ -112,6 +115,8 @@ struct No_route_case {
     QPoint begin;
     QPoint target;
 };
+
+void PrintTo(No_route_case const& c, std::ostream* os) { *os << c.name; }
 
 class Router_no_route : public ::testing::TestWithParam<No_route_case> {};
 
