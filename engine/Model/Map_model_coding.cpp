@@ -12,16 +12,8 @@
 namespace Korvane {
 namespace {
 
-constexpr unsigned int oldest_readable_version = 2;
-constexpr unsigned int newest_readable_version = 4;
-
-unsigned int load_version(boost::archive::binary_iarchive& ar)
-{
-    unsigned int const version = read_u16(ar);
-    if (version < oldest_readable_version || version > newest_readable_version)
-        throw Format_error("map file version " + std::to_string(version) + " is not supported");
-    return version;
-}
+constexpr std::uint16_t oldest_readable_version = 2;
+constexpr std::uint16_t newest_readable_version = 4;
 
 void write_model(boost::archive::binary_oarchive& ar, Map const& map, Map_specifications const& specifications)
 {
@@ -48,9 +40,17 @@ void save_map_model(boost::archive::binary_oarchive& ar, Map const& map, Map_spe
     ar.save_binary(buffer.data(), buffer.size());
 }
 
+std::uint16_t load_map_version(boost::archive::binary_iarchive& ar)
+{
+    std::uint16_t const version = read_u16(ar);
+    if (version < oldest_readable_version || version > newest_readable_version)
+        throw Format_error("map file version " + std::to_string(version) + " is not supported");
+    return version;
+}
+
 void load_map_model(boost::archive::binary_iarchive& ar, Map* map, Map_specifications* specifications)
 {
-    unsigned int const version = load_version(ar);
+    unsigned int const version = load_map_version(ar);
     QSize size;
     ovyx_load(ar, size, version);
     Map_specifications loaded_specifications;

@@ -6,6 +6,8 @@
 #include <boost/archive/binary_iarchive.hpp>
 #include <boost/archive/binary_oarchive.hpp>
 
+#include <cstdint>
+
 // The model part at the head of a map file, in the file's order: the u16 file version,
 // the map size, the map specifications, then the map body with the specifications'
 // languages. The editor's view data follows it.
@@ -18,6 +20,11 @@ class Map_specifications;
 // for a value too wide for its field.
 KORVANE_ENGINE_EXPORT void save_map_model(boost::archive::binary_oarchive& ar, Map const& map,
                                           Map_specifications const& specifications);
+
+// Reads the u16 file version at the head of a map file. Raises Format_error for any
+// version other than 2, 3 and 4, the archive's stream error for a short input. Every
+// reader of a map file checks the version through it.
+KORVANE_ENGINE_EXPORT std::uint16_t load_map_version(boost::archive::binary_iarchive& ar);
 
 // Reads files of versions 2, 3 and 4 into new objects and hands them over only when
 // everything was read: on a Format_error (bad content) or the archive's stream error

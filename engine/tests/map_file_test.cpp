@@ -502,3 +502,32 @@ TEST(Map_file, values_too_wide_raise_before_anything_is_written)
         EXPECT_EQ(buffer.str().size(), 0u);
     }
 }
+
+// The file controller reads the version itself before the lower loads.
+TEST(Map_file, version_reader_accepts_only_versions_2_3_and_4)
+{
+    struct Case {
+        char const* bytes;
+        bool readable;
+    };
+    std::vector<Case> const cases = {
+        {"02 00", true}, {"03 00", true}, {"04 00", true},   {"00 00", false},
+        {"01 00", false}, {"05 00", false}, {"04 01", false}, {"ff ff", false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        std::string const bytes = from_hex(c.bytes);
+        std::uint16_t version = 0;
+        auto const read = [&] {
+            return load_bytes(bytes, [&](auto& ar) { version = load_map_version(ar); });
+        };
+        if (c.readable) {
+            EXPECT_EQ(read(), 0u);
+            EXPECT_EQ(version, std::uint8_t(bytes[0]));
+        } else {
+            EXPECT_THROW(read(), Format_error);
+        }
+    }
+    EXPECT_THROW(load_bytes(from_hex("04"), [](auto& ar) { load_map_version(ar); }),
+                 boost::archive::archive_exception);
+}
