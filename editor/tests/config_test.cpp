@@ -1,0 +1,282 @@
+#include <editor/Src/Config.h>
+#include <editor/Src/Config_error.h>
+#include <editor/Src/Config_start.h>
+
+#include <editor/tests/support/Settings_fixture.h>
+#include <tovrik/Filesystem/Qt_path.h>
+
+#include <gtest/gtest.h>
+
+#include <QXmlParseException>
+
+#include <regex>
+
+using namespace Editor_test;
+
+namespace {
+
+std::string const cyrillic_map = "/maps/Карта один.map";
+
+TEST(Config, first_start_copies_the_shipped_settings_and_reads_every_key)
+{
+    Settings_fixture fixture;
+    auto const config = fixture.read();
+    fs::path const copied = fixture.root() / "editor" / "Config.xml";
+    ASSERT_TRUE(fs::exists(copied));
+    EXPECT_EQ(file_text(copied), file_text(fixture.shipped_file()));
+
+    EXPECT_EQ(config->app_style(), "Fusion");
+    EXPECT_EQ(config->ui_language(), 37);
+    EXPECT_EQ(config->app_font_point_size(), 0);
+    EXPECT_EQ(config->max_undo_stack_size(), 200);
+    EXPECT_EQ(config->map_screenshot_preview_size(), 256);
+    EXPECT_EQ(config->max_recent_maps_count(), 8);
+    EXPECT_TRUE(config->recent_maps().empty());
+    EXPECT_EQ(config->version(), QString(KORVANE_VERSION).section('.', 0, 1));
+
+    ASSERT_EQ(config->language_count(), 14);
+    EXPECT_EQ(config->language_at(0).id, 37);
+    Language_entry const chinese = config->language_at(12);
+    EXPECT_EQ(chinese.id, 49);
+    EXPECT_EQ(chinese.name, "中文");
+    EXPECT_EQ(chinese.iso_code, "zh");
+    EXPECT_EQ(chinese.country_code, "CN");
+    EXPECT_EQ(chinese.google_code, "zh-CN");
+    EXPECT_EQ(config->language_at(13).country_code, "");
+
+    std::vector<Object_view_group> groups;
+    config->get_object_view_groups(&groups);
+    ASSERT_EQ(groups.size(), 9u);
+    EXPECT_EQ(groups[0].name, "Heroes");
+    EXPECT_EQ(groups[0].status_tip, "Place heroes of the four races");
+    EXPECT_EQ(groups[0].icon_path, ":/Images/Images/group_heroes.png");
+    EXPECT_EQ(groups[0].view_ids, (std::vector<QString>{"minihero_human", "minihero_elf", "minihero_undead",
+                                                        "minihero_lord"}));
+    EXPECT_EQ(groups[2].view_ids.size(), 30u);
+    auto const events = config->object_view_group("Events and signs");
+    ASSERT_TRUE(events);
+    EXPECT_EQ(events->view_ids.back(), "object_sign_2");
+    EXPECT_FALSE(config->object_view_group("Nothing"));
+}
+
+TEST(Config, existing_settings_are_read_and_not_replaced_by_the_default)
+{
+    Settings_fixture fixture;
+    fs::path const own = fixture.root() / "editor" / "Config.xml";
+    fs::copy_file(data_file("config/odd.xml"), own);
+    auto const config = fixture.read();
+    EXPECT_EQ(config->ui_language(), 38);
+    EXPECT_EQ(file_text(own), file_text(data_file("config/odd.xml")));
+}
+
+struct Layout_case {
+    std::string program_folder_name;
+    bool development;
+};
+
+class Config_layout : public testing::TestWithParam<Layout_case> {};
+
+TEST_P(Config_layout, folders_follow_the_layout)
+{
+    Settings_fixture fixture("config/Config.xml", GetParam().program_folder_name);
+    auto const config = fixture.read();
+    fs::path const program = fixture.folders().program_folder;
+    fs::path const base = GetParam().development ? fixture.root() / "editor" : program;
+    fs::path const app_data = GetParam().development ? base : fixture.root() / "home" / "Quenmar Map Editor";
+    fs::path const catalogue = (GetParam().development ? fixture.root() : program) / "Data" / "View" / "Graphic";
+
+    EXPECT_EQ(config->development_layout(), GetParam().development);
+    EXPECT_EQ(config->program_folder(), program);
+    EXPECT_EQ(config->base_folder(), base);
+    EXPECT_EQ(config->app_data_folder(), app_data);
+    EXPECT_EQ(config->settings_file(), app_data / "Config.xml");
+    EXPECT_TRUE(fs::exists(app_data / "Config.xml"));
+    EXPECT_EQ(config->maps_folder(), app_data / "Maps");
+    EXPECT_EQ(config->screenshots_folder(), app_data / "Screenshots");
+    EXPECT_EQ(config->archives_folder(), app_data / "Archives");
+    EXPECT_EQ(config->localization_folder(), base / "Localization");
+    EXPECT_EQ(config->documentation_folder(), base / "Documentation");
+    EXPECT_EQ(config->graphics_root(), catalogue / "Ovyx");
+    EXPECT_EQ(config->dependencies_file(), catalogue / "Dependencies.xml");
+    EXPECT_EQ(config->flags_folder(), catalogue / "Flags");
+    EXPECT_FALSE(fs::exists(config->maps_folder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Config_layout,
+                         testing::Values(Layout_case{"Release", true}, Layout_case{"Debug", true},
+                                         Layout_case{"Profile", true}, Layout_case{"release", false},
+                                         Layout_case{"bin", false}),
+                         [](auto const& info) { return info.param.program_folder_name; });
+
+TEST(Config, odd_settings_read_with_the_loose_rules)
+{
+    Settings_fixture fixture("config/odd.xml");
+    auto const config = fixture.read();
+    EXPECT_EQ(config->app_font_point_size(), 0);
+    ASSERT_EQ(config->language_count(), 2);
+    EXPECT_EQ(config->language_at(1).name, "Русский");
+    ASSERT_EQ(config->recent_maps().size(), 1u);
+    EXPECT_EQ(config->recent_maps()[0], fs::path(cyrillic_map));
+}
+
+TEST(Config, rewriting_keeps_comments_and_unknown_elements_and_round_trips_non_ascii_paths)
+{
+    Settings_fixture fixture("config/odd.xml");
+    auto config = fixture.read();
+    std::vector<fs::path> const maps{fs::path("/home/ünïcödé/日本/map one.map"), fs::path(cyrillic_map)};
+    config->set_recent_maps(maps);
+    config->set_ui_language(39);
+    EXPECT_EQ(config->ui_language(), 38);
+    EXPECT_EQ(config->recent_maps(), maps);
+
+    std::string const text = file_text(config->settings_file());
+    for (char const* kept : {"<!-- a comment of the user's own -->", "<TranslationService", "Port=\"8080\"",
+                             "<SomethingNew flavour=\"kept\">text of an unknown element</SomethingNew>",
+                             "Extra=\"yes\"", "<Whatever", "<Lang "})
+        EXPECT_NE(text.find(kept), std::string::npos) << kept;
+    EXPECT_EQ(text.find("abc"), text.rfind("abc"));
+
+    auto const reread = fixture.read();
+    EXPECT_EQ(reread->ui_language(), 39);
+    EXPECT_EQ(reread->recent_maps(), maps);
+    EXPECT_EQ(reread->language_count(), 2);
+
+    reread->set_recent_maps({});
+    EXPECT_TRUE(fixture.read()->recent_maps().empty());
+    EXPECT_NE(file_text(config->settings_file()).find("<RecentMaps"), std::string::npos);
+}
+
+TEST(Config, unknown_language_id_gives_a_placeholder_entry)
+{
+    Settings_fixture fixture;
+    auto const config = fixture.read();
+    Language_entry const unknown = config->get_language(99);
+    EXPECT_EQ(unknown.id, 99);
+    EXPECT_EQ(unknown.name, "99");
+    EXPECT_TRUE(unknown.iso_code.isEmpty());
+
+    std::string name;
+    QString iso, country, google;
+    config->get_language(38, &name, &iso, &country, &google);
+    EXPECT_EQ(name, "Русский");
+    EXPECT_EQ(iso, "ru");
+    EXPECT_EQ(country, "RU");
+    EXPECT_EQ(google, "ru");
+    config->get_language(1000, &name, &iso, &country, &google);
+    EXPECT_EQ(name, "1000");
+    EXPECT_TRUE(country.isEmpty());
+
+    ASSERT_TRUE(config->language_by_iso_code("ru"));
+    EXPECT_EQ(config->language_by_iso_code("ru")->id, 38);
+    EXPECT_FALSE(config->language_by_iso_code("xx"));
+}
+
+struct Failure {
+    QString message;
+    int code = 0;
+    int calls = 0;
+};
+
+Failure read_failing(Settings_fixture const& fixture)
+{
+    Failure failure;
+    auto const config = read_config_or_fail(fixture.folders(), [&failure](QString const& message, int code) {
+        failure.message = message;
+        failure.code = code;
+        ++failure.calls;
+    });
+    EXPECT_EQ(config, nullptr);
+    return failure;
+}
+
+// The shipped settings with one change made to its text.
+struct Broken_case {
+    std::string name;
+    std::string pattern;
+    std::string replacement;
+    std::string key;
+};
+
+class Config_broken : public testing::TestWithParam<Broken_case> {};
+
+TEST_P(Config_broken, names_the_file_and_the_key_and_fails_with_a_non_zero_code)
+{
+    Settings_fixture fixture;
+    std::string const text = file_text(fixture.shipped_file());
+    std::string const broken = std::regex_replace(text, std::regex(GetParam().pattern), GetParam().replacement);
+    ASSERT_NE(broken, text);
+    write_text(fixture.shipped_file(), broken);
+
+    EXPECT_THROW(fixture.read(), Config_error);
+    Failure const failure = read_failing(fixture);
+    EXPECT_EQ(failure.calls, 1);
+    EXPECT_NE(failure.code, 0);
+    EXPECT_TRUE(failure.message.contains(Tovrik::Filesystem::qt_path(fixture.root() / "editor" / "Config.xml")))
+        << failure.message.toStdString();
+    EXPECT_TRUE(failure.message.contains(QString::fromStdString(GetParam().key))) << failure.message.toStdString();
+}
+
+std::vector<Broken_case> broken_cases()
+{
+    std::vector<Broken_case> cases;
+    for (std::string key : {"AppStyle", "AppFontPointSize", "MaxUndoStackSize", "MapScreenshotPreviewSize",
+                            "MaxRecentMapsCount"})
+        cases.push_back({"missing_" + key, "<" + key + ">[^<]*</" + key + ">", "", key});
+    cases.push_back({"missing_UILanguage", "<UILanguage Id=\"37\"/>", "", "UILanguage"});
+    cases.push_back({"missing_LanguageList", "<LanguageList>[\\s\\S]*</LanguageList>", "", "LanguageList"});
+    cases.push_back({"missing_ObjectViewGroupList", "<ObjectViewGroupList>[\\s\\S]*</ObjectViewGroupList>", "",
+                     "ObjectViewGroupList"});
+    cases.push_back({"missing_RecentMaps", "<RecentMaps/>", "", "RecentMaps"});
+    cases.push_back({"UILanguage_without_id", "<UILanguage Id=\"37\"/>", "<UILanguage/>", "UILanguage"});
+    cases.push_back({"UILanguage_id_not_a_number", "<UILanguage Id=\"37\"/>", "<UILanguage Id=\"en\"/>",
+                     "UILanguage"});
+    cases.push_back({"language_without_id", "<Language Id=\"38\"", "<Language", "LanguageList"});
+    cases.push_back({"recent_map_without_path", "<RecentMaps/>", "<RecentMaps><RecentMap/></RecentMaps>",
+                     "RecentMaps"});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Config_broken, testing::ValuesIn(broken_cases()),
+                         [](auto const& info) { return info.param.name; });
+
+TEST(Config, malformed_settings_fail_with_the_parse_error_naming_the_file)
+{
+    Settings_fixture fixture("config/malformed.xml");
+    EXPECT_THROW(fixture.read(), QXmlParseException);
+    Failure const failure = read_failing(fixture);
+    EXPECT_EQ(failure.calls, 1);
+    EXPECT_NE(failure.code, 0);
+    EXPECT_TRUE(failure.message.contains("Config.xml"));
+    EXPECT_TRUE(failure.message.contains("line"));
+}
+
+TEST(Config, no_settings_and_no_default_fail_naming_the_file)
+{
+    Settings_fixture fixture("");
+    EXPECT_THROW(fixture.read(), Config_error);
+    Failure const failure = read_failing(fixture);
+    EXPECT_EQ(failure.calls, 1);
+    EXPECT_NE(failure.code, 0);
+    EXPECT_TRUE(failure.message.contains(Tovrik::Filesystem::qt_path(fixture.root() / "editor" / "Config.xml")));
+}
+
+TEST(Config, unknown_interface_language_still_reads)
+{
+    Settings_fixture fixture("config/unknown_ui_language.xml");
+    auto const config = fixture.read();
+    EXPECT_EQ(config->ui_language(), 99);
+    EXPECT_EQ(config->get_language(config->ui_language()).iso_code, "");
+}
+
+}
+
+namespace {
+
+TEST(Config_death, the_default_failure_ends_the_process_with_code_1_and_the_message)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Settings_fixture fixture("");
+    EXPECT_EXIT(read_config_or_fail(fixture.folders()), testing::ExitedWithCode(1), "Config\\.xml");
+}
+
+}
