@@ -74,6 +74,11 @@ struct Layout_case {
     bool development;
 };
 
+void PrintTo(Layout_case const& c, std::ostream* os)
+{
+    *os << c.program_folder_name;
+}
+
 class Config_layout : public testing::TestWithParam<Layout_case> {};
 
 TEST_P(Config_layout, folders_follow_the_layout)
@@ -196,6 +201,11 @@ struct Broken_case {
     std::string replacement;
     std::string key;
 };
+
+void PrintTo(Broken_case const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Config_broken : public testing::TestWithParam<Broken_case> {};
 
