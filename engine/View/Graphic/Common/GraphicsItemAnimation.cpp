@@ -1,0 +1,114 @@
+#include <engine/View/Graphic/Common/GraphicsItemAnimation.h>
+
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+
+#include <utility>
+
+namespace Korvane {
+
+GraphicsItemAnimation::GraphicsItemAnimation(QSize const& size, boost::shared_ptr<Animation_base> animation,
+                                             int frame)
+    : size_(size)
+    , animation_(std::move(animation))
+    , frame_(frame)
+{
+    setAcceptHoverEvents(true);
+}
+
+GraphicsItemAnimation::~GraphicsItemAnimation() = default;
+
+QPoint GraphicsItemAnimation::top_left() const
+{
+    return QPoint(-(size_.width() / 2), -(size_.height() / 2));
+}
+
+QRectF GraphicsItemAnimation::boundingRect() const
+{
+    return QRectF(top_left(), size_);
+}
+
+QPainterPath GraphicsItemAnimation::shape() const
+{
+    if (!animation_)
+        return QPainterPath();
+    return animation_->shape(frame_, top_left(), QRectF(QPointF(0, 0), size_));
+}
+
+void GraphicsItemAnimation::paint(QPainter* painter, QStyleOptionGraphicsItem const*, QWidget*)
+{
+    if (animation_)
+        animation_->draw(frame_, painter, boundingRect());
+}
+
+void GraphicsItemAnimation::set_animation(boost::shared_ptr<Animation_base> animation, int frame)
+{
+    prepareGeometryChange();
+    animation_ = std::move(animation);
+    frame_ = frame;
+}
+
+boost::shared_ptr<Animation_base> GraphicsItemAnimation::animation() const
+{
+    return animation_;
+}
+
+int GraphicsItemAnimation::frame() const
+{
+    return frame_;
+}
+
+void GraphicsItemAnimation::set_frame(int frame)
+{
+    // The shape depends on the frame, so the scene must take it anew.
+    prepareGeometryChange();
+    frame_ = frame;
+}
+
+void GraphicsItemAnimation::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    QGraphicsItem::hoverLeaveEvent(event);
+    if (on_hover_leave)
+        on_hover_leave();
+}
+
+void GraphicsItemAnimation::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    QGraphicsItem::hoverEnterEvent(event);
+    if (on_hover_enter)
+        on_hover_enter();
+}
+
+void GraphicsItemAnimation::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsItem::mousePressEvent(event);
+    // Accepting makes the item the mouse grabber, so it also receives the release.
+    event->accept();
+    if (on_press)
+        on_press(event->scenePos(), event->screenPos(), event->button());
+}
+
+void GraphicsItemAnimation::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsItem::mouseReleaseEvent(event);
+    event->accept();
+    if (on_release)
+        on_release(event->scenePos(), event->screenPos(), event->button());
+}
+
+void GraphicsItemAnimation::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsItem::mouseDoubleClickEvent(event);
+    if (on_double_click)
+        on_double_click(event->scenePos(), event->screenPos(), event->button());
+}
+
+void GraphicsItemAnimation::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    QGraphicsItem::contextMenuEvent(event);
+    if (on_context_menu)
+        on_context_menu(event->scenePos(), event->screenPos());
+}
+
+} // namespace Korvane
