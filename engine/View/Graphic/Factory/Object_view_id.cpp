@@ -1,0 +1,22 @@
+#include <engine/View/Graphic/Factory/Object_view_id.h>
+
+#include <engine/Model/Format_error.h>
+
+#include <tovrik_qt/Conversions.h>
+
+namespace Korvane {
+
+bool is_safe_object_view_id(QString const& id)
+{
+    if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String(".."))
+        return false;
+    return !id.contains(QLatin1Char('/')) && !id.contains(QLatin1Char('\\')) && !id.contains(QChar(0));
+}
+
+void check_object_view_id(QString const& id)
+{
+    if (!is_safe_object_view_id(id))
+        throw Format_error("the object view id \"" + Tovrik::Qt::to_utf8(id) + "\" is not a file name");
+}
+
+} // namespace Korvane
