@@ -3,6 +3,7 @@
 
 #include <engine/Model/Model_types.h>
 #include <engine/View/Graphic/Common/Animation_base.h>
+#include <engine/View/Graphic/Common/Dependency_values.h>
 #include <korvaneengine_export.h>
 
 #include <QPoint>
@@ -12,14 +13,9 @@
 #include <boost/shared_ptr.hpp>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Korvane {
-
-// (dependency name, value name) pairs, such as ("Player", "Red"), that select an
-// object's picture; at most one pair per name in practice, in any order.
-using Dependency_values = std::vector<std::pair<QString, QString>>;
 
 // The visual definition of one kind of map object: identity, texts, where it may
 // stand, its footprint and its animations, chosen by dependency values.

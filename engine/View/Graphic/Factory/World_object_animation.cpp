@@ -1,0 +1,28 @@
+#include <engine/View/Graphic/Factory/World_object_animation.h>
+#include <engine/View/Graphic/Common/Animation.h>
+
+namespace Korvane {
+
+World_object_animation::~World_object_animation() = default;
+
+int World_object_animation::frames_count() const
+{
+    return int(frames.size());
+}
+
+int World_object_animation::frame_delay(int frame) const
+{
+    return frames[std::size_t(frame)].delay;
+}
+
+void World_object_animation::draw(int frame, QPainter* painter, QRectF const& rect) const
+{
+    draw_function(frame, painter, rect);
+}
+
+QPainterPath World_object_animation::shape(int frame, QPoint const& offset, QRectF const&) const
+{
+    return region_shape(frames[std::size_t(frame)].mask, offset);
+}
+
+} // namespace Korvane
