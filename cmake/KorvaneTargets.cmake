@@ -30,16 +30,22 @@ endfunction()
 function(korvane_add_tests prefix)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  set(added)
   foreach(source IN LISTS test_sources)
     get_filename_component(stem ${source} NAME_WE)
     set(target ${prefix}_${stem})
     add_executable(${target} ${source})
     target_link_libraries(${target} PRIVATE korvane_test_main ${ARG_LIBS})
     target_compile_definitions(${target} PRIVATE
-      KORVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+      KORVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      KORVANE_SAMPLE_ROOT="${CMAKE_BINARY_DIR}")
+    add_dependencies(${target} sample_data)
+    list(APPEND added ${target})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
+  # The caller may give the programs more settings.
+  set(korvane_added_tests ${added} PARENT_SCOPE)
 endfunction()
