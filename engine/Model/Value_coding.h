@@ -35,9 +35,11 @@ KORVANE_CODED_ENUM(Passability, "passability", passability_count);
 KORVANE_CODED_ENUM(Player, "player", player_count);
 KORVANE_CODED_ENUM(Place, "place", place_count);
 KORVANE_CODED_ENUM(Race, "race", 256); // checked by its own reader: 0 to 3 or random_race
-KORVANE_CODED_ENUM(Resource, "resource", resource_count);
 KORVANE_CODED_ENUM(Playability, "playability", playability_count);
 KORVANE_CODED_ENUM(Disposition, "disposition", disposition_count);
+// A resource pile's kind is a catalogue value like an artifact's: the catalogue has
+// piles beyond the six resources (a mixed one, a random one).
+KORVANE_CODED_ENUM(Resource, "resource", 256);
 KORVANE_CODED_ENUM(Artifact, "artifact", 256);
 KORVANE_CODED_ENUM(Monster, "monster", 256);
 KORVANE_CODED_ENUM(Owned, "owned site kind", 256);

@@ -21,6 +21,7 @@
 #include <boost/archive/archive_exception.hpp>
 
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -300,7 +301,62 @@ void fill_with_other_content(Model* model)
     model->specifications.set_name(texts(4, "Other", "x"));
 }
 
+std::vector<int> values(std::initializer_list<std::pair<int, int>> ranges)
+{
+    std::vector<int> result;
+    for (auto const& [first, last] : ranges)
+        for (int value = first; value <= last; ++value)
+            result.push_back(value);
+    return result;
+}
+
+// One object of every class for every parameter that the object code table hands
+// to a constructor, and one of each class that takes none.
+std::vector<Object_ptr> code_table_objects()
+{
+    struct Class_parameters {
+        std::function<Object_ptr(int)> make;
+        std::vector<int> parameters;
+    };
+    std::vector<Class_parameters> const classes = {
+        {[](int race) { return make<Object_hero>({"t"}, Race(race)); }, values({{0, 3}})},
+        {[](int race) { return make<Object_town>({"t"}, Race(race)); }, values({{0, 3}, {250, 250}})},
+        {[](int monster) { return make<Object_monster>({"t"}, Monster(monster)); }, values({{0, 23}, {250, 255}})},
+        {[](int artifact) { return make<Object_artifact>({"t"}, Artifact(artifact)); }, values({{0, 19}, {250, 254}})},
+        {[](int resource) { return make<Object_resource>({"t"}, Resource(resource)); }, values({{0, 6}, {250, 250}})},
+        {[](int owned) { return make<Object_owned>({"t"}, Owned(owned)); }, values({{0, 5}})},
+        {[](int kind) { return make<Object_trigger>({"t"}, Trigger(kind)); }, values({{0, 27}})},
+    };
+    std::vector<Object_ptr> objects;
+    for (auto const& c : classes)
+        for (int const parameter : c.parameters)
+            objects.push_back(c.make(parameter));
+    objects.push_back(make<Object_lighthouse>({"t"}));
+    objects.push_back(make<Object_sign>({"t"}));
+    objects.push_back(make<Object_event>({"t"}));
+    objects.push_back(make<Object_decoration>({"n"}));
+    return objects;
+}
+
 } // namespace
+
+TEST(Map_file, every_class_parameter_of_the_object_code_table_comes_back_equal_and_byte_identical)
+{
+    Model model;
+    model.map.init(QSize(16, 8));
+    auto const objects = code_table_objects();
+    ASSERT_LE(objects.size(), 16u * 8u);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        model.map.add_object(objects[i], QPoint(int(i % 16), int(i / 16)));
+    register_objects(&model);
+    std::string const bytes = saved(model);
+
+    Model loaded;
+    ASSERT_EQ(load(bytes, &loaded), 0u);
+    expect_same_map(loaded.map, model.map);
+    register_objects(&loaded);
+    EXPECT_EQ(to_hex(saved(loaded)), to_hex(bytes));
+}
 
 TEST(Map_file, golden_files_load_to_the_content_their_version_carries)
 {

@@ -104,7 +104,7 @@ TEST(Value_coding, enumeration_bytes_outside_their_table_raise_format_errors)
         {"player", enum_reader<Player>(), {7}, {8}},
         {"place", enum_reader<Place>(), {4}, {5}},
         {"race", enum_reader<Race>(), {0, 3, 250}, {4, 249, 251, 255}},
-        {"resource", enum_reader<Resource>(), {5}, {6}},
+        {"resource", enum_reader<Resource>(), {0, 5, 6, 250, 255}, {}},
         {"playability", enum_reader<Playability>(), {2}, {3}},
         {"disposition", enum_reader<Disposition>(), {4}, {5}},
         {"artifact", enum_reader<Artifact>(), {0, 255}, {}},
