@@ -49,11 +49,22 @@ Field checked_field(Value value, char const* what)
     return static_cast<Field>(wide);
 }
 
-// A one-byte enumeration value.
+// The byte of an enumeration value, which must lie from 0 to below value_count: the
+// same range its reader takes, so that what is written reads back.
 template <class E>
-void write_enum(boost::archive::binary_oarchive& ar, E value, char const* what)
+std::uint8_t byte_of_enum(E value, char const* what, int value_count = 256)
 {
-    write_u8(ar, checked_field<std::uint8_t>(value, what));
+    auto const number = static_cast<long long>(value);
+    if (number < 0 || number >= value_count || number > std::numeric_limits<std::uint8_t>::max())
+        throw Format_error(std::string(what) + " " + std::to_string(number) + " is out of range");
+    return static_cast<std::uint8_t>(number);
+}
+
+// A one-byte enumeration value, as byte_of_enum takes it.
+template <class E>
+void write_enum(boost::archive::binary_oarchive& ar, E value, char const* what, int value_count = 256)
+{
+    write_u8(ar, byte_of_enum(value, what, value_count));
 }
 
 // The enumeration value a byte stands for; it must lie below value_count. Kinds

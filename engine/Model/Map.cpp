@@ -29,6 +29,14 @@ auto streams_of(Tile_lists& lists, std::size_t index) -> decltype(&lists.front()
     return entry != lists.end() && entry->first == index ? &entry->second : nullptr;
 }
 
+QPoint checked_position(QPoint const& p, QSize const& map_size, char const* what)
+{
+    if (!valid(p, map_size))
+        throw Format_error(std::string(what) + " position (" + std::to_string(p.x()) + ", "
+                           + std::to_string(p.y()) + ") is outside the map");
+    return p;
+}
+
 } // namespace
 
 Map::Map() = default;
@@ -199,7 +207,7 @@ void Map::save_terrain(boost::archive::binary_oarchive& ar) const
     std::vector<unsigned char> bytes;
     bytes.reserve(cells_.size());
     for (Cell const& c : cells_)
-        bytes.push_back(checked_field<std::uint8_t>(c.terrain, "terrain"));
+        bytes.push_back(coded_byte_of_enum(c.terrain));
     if (!bytes.empty())
         ar.save_binary(bytes.data(), bytes.size());
 }
@@ -209,7 +217,7 @@ void Map::save_streams(boost::archive::binary_oarchive& ar, unsigned int version
     write_u32(ar, checked_field<std::uint32_t>(streams_.size(), "stream tile count"));
     for (auto const& [i, streams] : streams_) {
         // The game knows one stream per tile: further ones stay in the editor only.
-        ovyx_save(ar, position(i), version);
+        save_position(ar, position(i), version, "stream");
         ovyx_save(ar, streams.front(), version);
     }
 }
@@ -218,7 +226,7 @@ void Map::save_objects(boost::archive::binary_oarchive& ar, unsigned int version
 {
     write_u32(ar, checked_field<std::uint32_t>(objects_.size(), "object count"));
     objects_.for_each([&](Object_ptr const& object, QRect const& footprint) {
-        ovyx_save(ar, footprint.topLeft(), version);
+        save_position(ar, footprint.topLeft(), version, "object");
         ovyx_save(ar, object, version, ls);
     });
 }
@@ -259,14 +267,18 @@ void Map::load_objects(boost::archive::binary_iarchive& ar, unsigned int version
     }
 }
 
+// Only tiles of the map are written, as only those are read.
+void Map::save_position(boost::archive::binary_oarchive& ar, QPoint const& p, unsigned int version,
+                        char const* what) const
+{
+    ovyx_save(ar, checked_position(p, size(), what), version);
+}
+
 QPoint Map::load_position(boost::archive::binary_iarchive& ar, unsigned int version, char const* what) const
 {
     QPoint p;
     ovyx_load(ar, p, version);
-    if (!valid(p, size()))
-        throw Format_error(std::string(what) + " position (" + std::to_string(p.x()) + ", "
-                           + std::to_string(p.y()) + ") is outside the map");
-    return p;
+    return checked_position(p, size(), what);
 }
 
 } // namespace Korvane

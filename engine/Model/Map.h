@@ -100,6 +100,8 @@ private:
     void load_terrain(boost::archive::binary_iarchive& ar);
     void load_streams(boost::archive::binary_iarchive& ar, unsigned int version);
     void load_objects(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls);
+    void save_position(boost::archive::binary_oarchive& ar, QPoint const& p, unsigned int version,
+                       char const* what) const;
     QPoint load_position(boost::archive::binary_iarchive& ar, unsigned int version, char const* what) const;
 
     int width_ = 0;

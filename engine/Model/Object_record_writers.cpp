@@ -123,7 +123,8 @@ void save_construct_data(boost::archive::binary_oarchive& ar, Object_decoration 
 void save_construct_data(boost::archive::binary_oarchive& ar, Object_hero const* object, unsigned int version)
 {
     write_footprint(ar, *object, version);
-    ovyx_save(ar, object->race(), version);
+    // As the reader takes it: a random race is for towns.
+    write_enum(ar, object->race(), "hero race", race_count);
     ovyx_save(ar, object->player(), version);
     write_u8(ar, identity_byte(object->identity()));
     write_creature_slots(ar, *object);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <boost/optional.hpp>
 
@@ -42,14 +43,24 @@ constexpr std::size_t max_column = std::numeric_limits<std::uint8_t>::max();
 // end with them, and nothing may read a list that is gone.
 boost::optional<std::vector<int>> current_ls;
 
+// Raises Format_error for a value that names no race.
+Race checked_race(int value)
+{
+    if ((value < 0 || value >= race_count) && value != random_race)
+        throw Format_error("race " + std::to_string(value) + " is out of range");
+    return static_cast<Race>(value);
+}
+
 } // namespace
+
+void ovyx_save(boost::archive::binary_oarchive& ar, Race value, unsigned int /*version*/)
+{
+    write_u8(ar, std::uint8_t(checked_race(value)));
+}
 
 void ovyx_load(boost::archive::binary_iarchive& ar, Race& value, unsigned int /*version*/)
 {
-    int const byte = read_u8(ar);
-    if (byte >= race_count && byte != random_race)
-        throw Format_error("race " + std::to_string(byte) + " is out of range");
-    value = static_cast<Race>(byte);
+    value = checked_race(read_u8(ar));
 }
 
 void ovyx_save(boost::archive::binary_oarchive& ar, QPoint const& value, unsigned int /*version*/)
@@ -109,13 +120,14 @@ void ovyx_save(boost::archive::binary_oarchive& ar, QSize const& size, Passabili
     QSize const held = Korvane::size(matrix);
     if (held.width() < size.width() || (size.width() > 0 && held.height() < size.height()))
         throw Format_error("footprint matrix is smaller than its size");
+    // Every cell is checked before the size goes out; then the cells go in one write.
+    std::vector<std::uint8_t> cells;
+    for (int x = 0; x < size.width() && size.height() > 0; ++x)
+        std::transform(matrix[x].begin(), matrix[x].begin() + size.height(), std::back_inserter(cells),
+                       coded_byte_of_enum<Passability>);
     ovyx_save(ar, size, version);
-    // One write per column; a checked size keeps a column within max_column.
-    std::uint8_t column_bytes[max_column];
-    for (int x = 0; x < size.width(); ++x) {
-        std::copy_n(matrix[x].begin(), size.height(), column_bytes);
-        ar.save_binary(column_bytes, std::size_t(size.height()));
-    }
+    if (!cells.empty())
+        ar.save_binary(cells.data(), cells.size());
 }
 
 void ovyx_load(boost::archive::binary_iarchive& ar, QSize& size, Passability_matrix& matrix, unsigned int version)

@@ -34,7 +34,7 @@ KORVANE_CODED_ENUM(Stream, "stream", stream_count);
 KORVANE_CODED_ENUM(Passability, "passability", passability_count);
 KORVANE_CODED_ENUM(Player, "player", player_count);
 KORVANE_CODED_ENUM(Place, "place", place_count);
-KORVANE_CODED_ENUM(Race, "race", 256); // checked by its own reader: 0 to 3 or random_race
+KORVANE_CODED_ENUM(Race, "race", 256); // checked by its own coding: 0 to 3 or random_race
 KORVANE_CODED_ENUM(Playability, "playability", playability_count);
 KORVANE_CODED_ENUM(Disposition, "disposition", disposition_count);
 // A resource pile's kind is a catalogue value like an artifact's: the catalogue has
@@ -47,10 +47,17 @@ KORVANE_CODED_ENUM(Trigger, "trigger kind", 256);
 KORVANE_CODED_ENUM(Secondary_skill, "secondary skill", 256);
 KORVANE_CODED_ENUM(Secondary_skill_level, "secondary skill level", 256);
 
+// The byte of a value, checked against the enumeration's range as its reader checks it.
+template <class E, int = Coded_enum<E>::count>
+std::uint8_t coded_byte_of_enum(E value)
+{
+    return byte_of_enum(value, Coded_enum<E>::name, Coded_enum<E>::count);
+}
+
 template <class E, int = Coded_enum<E>::count>
 void ovyx_save(boost::archive::binary_oarchive& ar, E value, unsigned int /*version*/)
 {
-    write_enum(ar, value, Coded_enum<E>::name);
+    write_u8(ar, coded_byte_of_enum(value));
 }
 
 // The value a coded byte stands for, checked against the enumeration's range, for
@@ -68,6 +75,7 @@ void ovyx_load(boost::archive::binary_iarchive& ar, E& value, unsigned int /*ver
 }
 
 // A race byte names one of the four races or a random one.
+KORVANE_ENGINE_EXPORT void ovyx_save(boost::archive::binary_oarchive& ar, Race value, unsigned int version);
 KORVANE_ENGINE_EXPORT void ovyx_load(boost::archive::binary_iarchive& ar, Race& value, unsigned int version);
 
 KORVANE_ENGINE_EXPORT void ovyx_save(boost::archive::binary_oarchive& ar, QPoint const& value, unsigned int version);

@@ -532,7 +532,8 @@ TEST(Map_file, corrupt_fields_raise_and_change_nothing)
     }
 }
 
-TEST(Map_file, values_too_wide_raise_before_anything_is_written)
+// Every file the engine writes loads again: what the reader refuses, the writer refuses.
+TEST(Map_file, values_too_wide_or_out_of_range_raise_before_anything_is_written)
 {
     struct Case {
         char const* name;
@@ -544,6 +545,31 @@ TEST(Map_file, values_too_wide_raise_before_anything_is_written)
         {"language id 65,536", [](Model* m) { m->specifications.set_ls({65536}); }},
         {"object at a negative position",
          [](Model* m) { m->map.add_object(make<Object_decoration>({"n"}), QPoint(-1, 0)); }},
+        {"object off the map", [](Model* m) { m->map.add_object(make<Object_decoration>({"n"}), QPoint(2, 0)); }},
+        {"stream off the map", [](Model* m) { m->map.add_stream(Road_dirt, QPoint(2, 1)); }},
+        {"terrain 9", [](Model* m) { m->map.set_terrain(Terrain(9), QPoint(1, 1)); }},
+        {"stream 7", [](Model* m) { m->map.add_stream(Stream(7), QPoint(1, 1)); }},
+        {"difficulty 5", [](Model* m) { m->specifications.set_difficulty(Map_specifications::Difficulty(5)); }},
+        {"map event playability 3",
+         [](Model* m) {
+             Map_event event;
+             event.set_playability(Playability(3));
+             m->specifications.set_events({event});
+         }},
+        {"lighthouse of player 8",
+         [](Model* m) { m->map.add_object(with_player(make<Object_lighthouse>({"n"}), Player(8)), QPoint(0, 0)); }},
+        {"monster disposition 5",
+         [](Model* m) {
+             auto const monster = make<Object_monster>({"t"}, Monster(1));
+             monster->set_disposition(Disposition(5));
+             m->map.add_object(monster, QPoint(1, 0));
+         }},
+        {"footprint cell 3",
+         [](Model* m) {
+             m->map.add_object(boost::shared_ptr<Object_decoration>(new Object_decoration(
+                                   QSize(1, 1), Passability_matrix{{Passability(3)}})),
+                               QPoint(0, 1));
+         }},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,3 +1,4 @@
+#include <engine/Model/Map_specifications.h>
 #include <engine/Model/Matrix.h>
 #include <engine/Model/Value_coding.h>
 #include <engine/tests/support/Value_coding_helpers.h>
@@ -36,7 +37,65 @@ std::function<int(boost::archive::binary_iarchive&)> enum_reader()
     };
 }
 
+template <class E>
+std::function<void(boost::archive::binary_oarchive&, int)> enum_writer()
+{
+    return [](boost::archive::binary_oarchive& ar, int value) { ovyx_save(ar, static_cast<E>(value), 4u); };
+}
+
 } // namespace
+
+// What the engine writes it must read back: a value is written exactly when its
+// byte is read, and then as that byte.
+TEST(Value_coding, every_enumeration_writes_exactly_the_values_it_reads)
+{
+    struct Case {
+        char const* name;
+        std::function<int(boost::archive::binary_iarchive&)> read;
+        std::function<void(boost::archive::binary_oarchive&, int)> write;
+    };
+    std::vector<Case> const cases = {
+        {"terrain", enum_reader<Terrain>(), enum_writer<Terrain>()},
+        {"stream", enum_reader<Stream>(), enum_writer<Stream>()},
+        {"passability", enum_reader<Passability>(), enum_writer<Passability>()},
+        {"player", enum_reader<Player>(), enum_writer<Player>()},
+        {"place", enum_reader<Place>(), enum_writer<Place>()},
+        {"race", enum_reader<Race>(), enum_writer<Race>()},
+        {"resource", enum_reader<Resource>(), enum_writer<Resource>()},
+        {"playability", enum_reader<Playability>(), enum_writer<Playability>()},
+        {"disposition", enum_reader<Disposition>(), enum_writer<Disposition>()},
+        {"difficulty", enum_reader<Map_specifications::Difficulty>(), enum_writer<Map_specifications::Difficulty>()},
+        {"victory condition", enum_reader<Map_specifications::Victory_condition>(),
+         enum_writer<Map_specifications::Victory_condition>()},
+        {"artifact", enum_reader<Artifact>(), enum_writer<Artifact>()},
+        {"monster", enum_reader<Monster>(), enum_writer<Monster>()},
+        {"owned", enum_reader<Owned>(), enum_writer<Owned>()},
+        {"trigger", enum_reader<Trigger>(), enum_writer<Trigger>()},
+        {"secondary skill", enum_reader<Secondary_skill>(), enum_writer<Secondary_skill>()},
+    };
+    for (auto const& c : cases) {
+        for (int value = -1; value <= 256; ++value) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(value));
+            bool readable = value >= 0 && value <= 255;
+            if (readable) {
+                try {
+                    load_bytes(std::string(1, char(value)), c.read);
+                } catch (Format_error const&) {
+                    readable = false;
+                }
+            }
+            std::stringbuf buffer;
+            {
+                boost::archive::binary_oarchive ar(buffer, boost::archive::no_header);
+                if (readable)
+                    EXPECT_NO_THROW(c.write(ar, value));
+                else
+                    EXPECT_THROW(c.write(ar, value), Format_error);
+            }
+            EXPECT_EQ(buffer.str(), readable ? std::string(1, char(value)) : std::string());
+        }
+    }
+}
 
 TEST(Value_coding, texts_are_a_length_then_utf16_units)
 {
@@ -149,6 +208,13 @@ TEST(Value_coding, values_too_wide_for_their_fields_raise_before_any_byte_is_wri
         {"footprint larger than its matrix", [](auto& ar) { ovyx_save(ar, QSize(2, 2), Passability_matrix(1), 4u); }},
         {"monster 256", [](auto& ar) { ovyx_save(ar, static_cast<Monster>(256), 4u); }},
         {"terrain -1", [](auto& ar) { ovyx_save(ar, static_cast<Terrain>(-1), 4u); }},
+        {"footprint cell 3",
+         [](auto& ar) {
+             Passability_matrix m;
+             assign(&m, QSize(2, 1), yes);
+             set(&m, QPoint(1, 0), static_cast<Passability>(3));
+             ovyx_save(ar, QSize(2, 1), m, 4u);
+         }},
     };
     for (auto const& c : cases) {
         std::stringbuf buffer;

@@ -12,11 +12,12 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // Feeds arbitrary bytes to the reader of a map file's model part. A Format_error or
 // the archive's stream error is the expected answer to bad bytes; any other
 // exception, a crash, a sanitizer report, a hang or a huge allocation is a finding.
-// A model that did load must save and load again.
+// A model that did load must save, load again and save to the same bytes.
 namespace {
 
 bool load(std::string const& bytes, Korvane::Map* map, Korvane::Map_specifications* specifications)
@@ -30,6 +31,12 @@ bool load(std::string const& bytes, Korvane::Map* map, Korvane::Map_specificatio
     } catch (boost::archive::archive_exception const&) {
         return false;
     }
+    // What the editor does after loading: register the heroes and towns, whose
+    // players the specifications write.
+    std::vector<boost::shared_ptr<Korvane::Object_base>> objects;
+    map->get_objects(&objects);
+    for (auto const& object : objects)
+        specifications->add_object(object);
     return true;
 }
 
@@ -51,9 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     Korvane::Map_specifications specifications;
     if (!load(std::string(reinterpret_cast<char const*>(data), size), &map, &specifications))
         return 0;
+    std::string const saved = save(map, specifications);
     Korvane::Map reloaded_map;
     Korvane::Map_specifications reloaded_specifications;
-    if (!load(save(map, specifications), &reloaded_map, &reloaded_specifications))
+    if (!load(saved, &reloaded_map, &reloaded_specifications))
+        std::abort();
+    if (save(reloaded_map, reloaded_specifications) != saved)
         std::abort();
     return 0;
 }
