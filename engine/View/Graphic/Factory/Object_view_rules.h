@@ -1,0 +1,23 @@
+#ifndef KORVANE_OBJECT_VIEW_RULES_H
+#define KORVANE_OBJECT_VIEW_RULES_H
+
+#include <engine/View/Graphic/Factory/World_object_view.h>
+
+// What an object view file may hold: the reader refuses the rest, and the writers
+// refuse to write it.
+namespace Korvane::Object_view_rules {
+
+bool footprint_fits(QSize const& size);
+bool cell_fits(QPoint const& cell, QSize const& footprint);
+// Not negative; whether it lies inside its picture is known only with the picture.
+bool rect_is_valid(QRect const& rect);
+bool rect_fits(QRect const& rect, QSize const& picture);
+bool delay_is_valid(int delay);
+bool frame_count_fits(std::size_t count);
+
+// Format_error for data that a reader would refuse.
+void check(World_object_view::Data const& data);
+
+} // namespace Korvane::Object_view_rules
+
+#endif

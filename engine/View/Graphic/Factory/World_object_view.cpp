@@ -1,0 +1,293 @@
+#include <engine/View/Graphic/Factory/World_object_view.h>
+#include <engine/View/Graphic/Common/Dependency_manager.h>
+#include <engine/View/Graphic/Factory/Object_view_binary_writer.h>
+#include <engine/View/Graphic/Factory/Object_view_file_reader.h>
+#include <engine/View/Graphic/Factory/Object_view_file_writer.h>
+#include <engine/View/Graphic/Factory/Object_view_rules.h>
+#include <engine/View/Graphic/Factory/World_object_animation.h>
+#include <engine/Model/Matrix.h>
+
+#include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik_qt/Images.h>
+#include <tovrik_qt/Xml_documents.h>
+
+#include <QBitmap>
+#include <QDomDocument>
+#include <QImage>
+#include <QPainter>
+#include <QXmlParseException>
+
+#include <boost/archive/binary_oarchive.hpp>
+#include <boost/filesystem/exception.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace Korvane {
+namespace {
+
+using Data = World_object_view::Data;
+using Frame = World_object_view::Frame;
+using Image = World_object_view::Image;
+
+// The catalogue's BMP colour key: magenta and the darkest blue clear, the three
+// shadow blues translucent black.
+Tovrik::Qt::Colour_pairs const bmp_colour_key = {
+    {0xFFFF00FF, 0x00000000}, {0xFFACB8F0, 0x60000000}, {0xFF6878D0, 0x60000000},
+    {0xFF3440AC, 0x60000000}, {0xFF142488, 0x00000000},
+};
+
+bool is_drawn(Image const& image, Dependency_values const& values)
+{
+    return std::all_of(image.dependencies.begin(), image.dependencies.end(), [&](auto const& entry) {
+        auto const pair = Dependency_manager::find(entry.name, values);
+        return pair != values.end()
+            && std::find(entry.values.begin(), entry.values.end(), pair->second) != entry.values.end();
+    });
+}
+
+// The values joined in the order of their names: requests that differ only in
+// their names' spelling or order share one animation.
+QString animation_key(Dependency_values values)
+{
+    std::stable_sort(values.begin(), values.end(), [](auto const& a, auto const& b) { return a.first < b.first; });
+    QStringList parts;
+    for (auto const& pair : values)
+        parts << pair.second;
+    return parts.join('_');
+}
+
+// Everything an animation draws with, copied, so the animation does not depend on
+// the view that made it.
+struct Frame_drawing {
+    QSizeF tile_size;
+    QSize size;
+    std::vector<Frame> frames;
+    Dependency_values values;
+    World_object_view::Pixmaps_cache cache;
+
+    void operator()(int frame, QPainter* painter, QRectF const& rect)
+    {
+        painter->drawPixmap(rect.topLeft(),
+                            World_object_view::build(tile_size, size, frames[std::size_t(frame)], values, cache));
+    }
+};
+
+// A missing picture or a rectangle outside its picture is an error of the view's
+// file, found when the view is loaded rather than when it is first drawn.
+void check_pictures(Object_view_file_reader const& reader, Data const& data, World_object_view::Pixmaps_cache& cache)
+{
+    QDomDocument const no_place;
+    for (auto const* frames : {&data.static_frames, &data.movement_frames, &data.rotation_frames}) {
+        for (Frame const& frame : *frames) {
+            for (auto const& column : frame.images) {
+                for (auto const& cell : column) {
+                    for (Image const& image : cell) {
+                        QPixmap picture;
+                        try {
+                            picture = cache.get(image.path, false);
+                        } catch (boost::filesystem::filesystem_error const&) {
+                        }
+                        if (picture.isNull())
+                            reader.fail(no_place, QString("picture \"%1\" cannot be read").arg(image.path));
+                        if (!Object_view_rules::rect_fits(image.rect, picture.size()))
+                            reader.fail(no_place, QString("rectangle (%1, %2, %3, %4) lies outside picture \"%5\"")
+                                                      .arg(image.rect.left())
+                                                      .arg(image.rect.top())
+                                                      .arg(image.rect.width())
+                                                      .arg(image.rect.height())
+                                                      .arg(image.path));
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+struct World_object_view::Pixmaps_cache::Store {
+    QString folder;
+    // (as loaded, mirrored or null until first asked for)
+    std::map<QString, std::pair<QPixmap, QPixmap>> pixmaps;
+};
+
+World_object_view::Pixmaps_cache::Pixmaps_cache(boost::filesystem::path const& folder)
+    : store_(new Store{Tovrik::Filesystem::qt_path(folder), {}})
+{
+}
+
+World_object_view::Pixmaps_cache::~Pixmaps_cache() = default;
+
+QPixmap const& World_object_view::Pixmaps_cache::get(QString const& path, bool mirror) const
+{
+    auto found = store_->pixmaps.find(path);
+    if (found == store_->pixmaps.end()) {
+        QString const file = store_->folder + "/" + path;
+        QImage image;
+        if (path.endsWith(".bmp", Qt::CaseInsensitive))
+            Tovrik::Qt::load_and_replace(Tovrik::Filesystem::from_qt_path(file), bmp_colour_key, &image);
+        else
+            image.load(file);
+        QPixmap mirrored = mirror ? QPixmap::fromImage(image.mirrored(true, false)) : QPixmap();
+        found = store_->pixmaps.emplace(path, std::make_pair(QPixmap::fromImage(image), std::move(mirrored))).first;
+    }
+    auto& [picture, mirrored] = found->second;
+    if (!mirror)
+        return picture;
+    if (mirrored.isNull() && !picture.isNull())
+        mirrored = QPixmap::fromImage(picture.toImage().mirrored(true, false));
+    return mirrored;
+}
+
+World_object_view::World_object_view()
+    : tile_size_(-1, -1)
+{
+}
+
+World_object_view::~World_object_view() = default;
+
+void World_object_view::set_tile_size(QSizeF const& tile_size)
+{
+    tile_size_ = tile_size;
+}
+
+void World_object_view::set_pixmaps_cache(Pixmaps_cache* cache)
+{
+    pixmaps_cache_ = cache;
+}
+
+void World_object_view::load(boost::filesystem::path const& path)
+{
+    if (!pixmaps_cache_)
+        throw std::logic_error("an object view needs its pixmap cache before it is loaded");
+    Object_view_file_reader const reader(path);
+    Data data = reader.read();
+    check_pictures(reader, data, *pixmaps_cache_);
+    data_ = std::move(data);
+}
+
+void World_object_view::load(boost::filesystem::path const& path, Data* data)
+{
+    *data = Object_view_file_reader(path).read();
+}
+
+QString World_object_view::id() const
+{
+    return data_.id;
+}
+
+std::string World_object_view::name() const
+{
+    return data_.name;
+}
+
+std::string World_object_view::description() const
+{
+    return data_.description;
+}
+
+Place World_object_view::place() const
+{
+    return data_.place;
+}
+
+QSize World_object_view::size() const
+{
+    return data_.size;
+}
+
+Passability World_object_view::passability(QPoint const& cell) const
+{
+    return get(data_.passability, cell);
+}
+
+void World_object_view::get_dependencies_names(std::vector<QString>* names) const
+{
+    *names = data_.dependencies_names;
+}
+
+boost::shared_ptr<Animation_base> World_object_view::static_animation(Dependency_values const& values) const
+{
+    return animation(static_animations_, data_.static_frames, values);
+}
+
+boost::shared_ptr<Animation_base> World_object_view::movement_animation(Dependency_values const& values) const
+{
+    return animation(movement_animations_, data_.movement_frames, values);
+}
+
+boost::shared_ptr<Animation_base> World_object_view::rotation_animation(Dependency_values const& values) const
+{
+    return animation(rotation_animations_, data_.rotation_frames, values);
+}
+
+boost::shared_ptr<Animation_base> World_object_view::animation(Animations& animations, std::vector<Frame> const& frames,
+                                                               Dependency_values const& values) const
+{
+    if (frames.empty())
+        return boost::shared_ptr<Animation_base>();
+    QString const key = animation_key(values);
+    auto const found = animations.find(key);
+    if (found != animations.end())
+        return found->second;
+
+    Frame_drawing drawing{tile_size_, data_.size, frames, values, *pixmaps_cache_};
+    boost::shared_ptr<World_object_animation> made(new World_object_animation);
+    for (Frame const& frame : frames) {
+        QImage const picture = build(tile_size_, data_.size, frame, values, drawing.cache).toImage();
+        QBitmap const opaque = QBitmap::fromImage(picture.createMaskFromColor(QColor(Qt::transparent).rgba(),
+                                                                              Qt::MaskInColor));
+        made->frames.push_back({frame.delay, QRegion(opaque)});
+    }
+    made->draw_function = std::move(drawing);
+    animations.emplace(key, made);
+    return made;
+}
+
+QPixmap World_object_view::build(QSizeF const& tile_size, QSize const& size, Frame const& frame,
+                                 Dependency_values const& values, Pixmaps_cache& cache)
+{
+    QSize const tile = tile_size.toSize();
+    QPixmap picture(size.width() * tile.width(), size.height() * tile.height());
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    for (std::size_t x = 0; x < frame.images.size(); ++x) {
+        for (std::size_t y = 0; y < frame.images[x].size(); ++y) {
+            for (Image const& image : frame.images[x][y]) {
+                if (!is_drawn(image, values))
+                    continue;
+                QPoint const at(tile.width() * int(x) + image.offset.x(), tile.height() * int(y) + image.offset.y());
+                painter.drawPixmap(at, cache.get(image.path, image.mirror), image.rect);
+            }
+        }
+    }
+    return picture;
+}
+
+void World_object_view::save(boost::filesystem::path const& path, Data const& data)
+{
+    Object_view_rules::check(data);
+    Tovrik::Qt::save(path, object_view_document(data));
+}
+
+void World_object_view::save_bin(boost::filesystem::path const& path, Data const& data,
+                                 Dependency_manager const* dependencies)
+{
+    Object_view_rules::check(data);
+    std::ofstream file(path.string(), std::ios::binary | std::ios::trunc);
+    boost::archive::binary_oarchive ar(file, boost::archive::no_header);
+    write_object_view_binary(ar, data, dependencies);
+    file.flush();
+    if (!file)
+        throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
+}
+
+bool World_object_view::is_valid_id(QString const& id)
+{
+    return !id.isEmpty() && id != "." && id != ".." && !id.contains('/') && !id.contains('\\')
+        && !id.contains(QChar(0));
+}
+
+} // namespace Korvane

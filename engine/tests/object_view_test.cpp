@@ -1,0 +1,533 @@
+#include <engine/Model/Format_error.h>
+#include <engine/View/Graphic/Common/Dependency_manager.h>
+#include <engine/View/Graphic/Factory/World_object_view.h>
+#include <tests/support/Archive_bytes.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QXmlParseException>
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/filesystem/exception.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Korvane::Dependency_values;
+using Korvane::World_object_view;
+using Data = World_object_view::Data;
+using Animation_ptr = boost::shared_ptr<Korvane::Animation_base>;
+
+namespace Korvane {
+
+// Field by field, for comparing what was read after a write with what was read before.
+bool operator==(World_object_view::Image_dependency const& a, World_object_view::Image_dependency const& b)
+{
+    return a.name == b.name && a.values == b.values;
+}
+
+bool operator==(World_object_view::Image const& a, World_object_view::Image const& b)
+{
+    return a.path == b.path && a.mirror == b.mirror && a.rect == b.rect && a.offset == b.offset
+        && a.dependencies == b.dependencies;
+}
+
+bool operator==(World_object_view::Frame const& a, World_object_view::Frame const& b)
+{
+    return a.delay == b.delay && a.images == b.images;
+}
+
+} // namespace Korvane
+
+namespace {
+
+QColor const red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), yellow(255, 255, 0);
+
+// A footprint of 2 x 2 cells of 4 x 4 pixels. Pieces:
+// cell (0, 0): the strip R G B Y as the top row, and in a second listing of the
+//   cell one red pixel at (3, 3);
+// cell (1, 0): the mirrored strip's middle (B G) at offset (1, 2), then a red pixel
+//   at the cell's corner for Player Red or Blue;
+// cell (0, 1): the colour-keyed BMP, mirrored ("no" is not "0"), for Terrain Snow
+//   and Player Green.
+// The first static animation is replaced by the second; "idle" is skipped. Cells
+// with dependencies come in the writer's order (x outer), so that the dependency
+// names, kept in order of first use, read back in the same order.
+char const* const example_xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ObjectView Name="Tower &#233;" Description="Tall &amp; old" Place="land beach" Width="2" Height="2">
+ <PassabilityMatrix>
+  <Cell X="1" Y="1" Passability="no"/>
+  <Cell X="0" Y="1" Passability="no"/>
+  <Cell X="0" Y="1" Passability="trigger"/>
+ </PassabilityMatrix>
+ <Animation Type="static">
+  <Frame Delay="9"><ImagesMatrix><Cell X="0" Y="0"><Image Path="objects/red.png" Mirror="0" RectLeft="0" RectTop="0" RectWidth="4" RectHeight="4" OffsetX="0" OffsetY="0"/></Cell></ImagesMatrix></Frame>
+ </Animation>
+ <Animation Type="idle">
+  <Frame Delay="1"><ImagesMatrix><Cell X="0" Y="0"><Image Path="objects/red.png"><Dependency Name="Season"><Value>Winter</Value></Dependency></Image></Cell></ImagesMatrix></Frame>
+ </Animation>
+ <Animation Type="static">
+  <Frame Delay="5">
+   <ImagesMatrix>
+    <Cell X="0" Y="0">
+     <Image Path="objects/strip.png" Mirror="0" RectLeft="0" RectTop="0" RectWidth="4" RectHeight="1" OffsetX="0" OffsetY="0"/>
+    </Cell>
+    <Cell X="0" Y="1">
+     <Image Path="objects/key.BMP" Mirror="no" RectLeft="0" RectTop="0" RectWidth="4" RectHeight="1" OffsetX="0" OffsetY="0">
+      <Dependency Name="Terrain"><Value>Snow</Value></Dependency>
+      <Dependency Name="Player"><Value>Green</Value></Dependency>
+     </Image>
+    </Cell>
+    <Cell X="1" Y="0">
+     <Image Path="objects/strip.png" RectLeft="1" RectTop="0" RectWidth="2" RectHeight="1" OffsetX="1" OffsetY="2"/>
+     <Image Path="objects/red.png" Mirror="0" RectLeft="0" RectTop="0" RectWidth="1" RectHeight="1" OffsetX="0" OffsetY="0">
+      <Dependency Name="Player"><Value>Red</Value><Value>Blue</Value></Dependency>
+     </Image>
+    </Cell>
+    <Cell X="0" Y="0">
+     <Image Path="objects/red.png" Mirror="0" RectLeft="0" RectTop="0" RectWidth="1" RectHeight="1" OffsetX="3" OffsetY="3"/>
+    </Cell>
+   </ImagesMatrix>
+  </Frame>
+  <Frame><ImagesMatrix/></Frame>
+ </Animation>
+ <Animation Type="movement">
+  <Frame Delay="2"><ImagesMatrix><Cell X="1" Y="1"><Image Path="objects/red.png" Mirror="0" RectLeft="0" RectTop="0" RectWidth="2" RectHeight="2" OffsetX="0" OffsetY="0"><Dependency Name="Direction"><Value>N_CW</Value></Dependency></Image></Cell></ImagesMatrix></Frame>
+ </Animation>
+ <Animation Type="rotation"><Frame Delay="1"><ImagesMatrix><Cell X="1" Y="1"/></ImagesMatrix></Frame></Animation>
+</ObjectView>
+)";
+
+QImage picture(QSize const& size, std::vector<QRgb> const& row_colours)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int x = 0; x < size.width(); ++x)
+        for (int y = 0; y < size.height(); ++y)
+            image.setPixel(x, y, row_colours[std::size_t(x) % row_colours.size()]);
+    return image;
+}
+
+// A catalogue folder with the fixture pictures and the object view files the
+// tests write.
+class Object_view_files : public ::testing::Test {
+protected:
+    Object_view_files()
+    {
+        QDir(dir_.path()).mkpath("objects");
+        QDir(dir_.path()).mkpath("xml");
+        picture(QSize(4, 4), {red.rgb()}).save(dir_.filePath("objects/red.png"));
+        picture(QSize(4, 1), {red.rgb(), green.rgb(), blue.rgb(), yellow.rgb()}).save(dir_.filePath("objects/strip.png"));
+        picture(QSize(4, 1), {0xFFFF00FF, 0xFFACB8F0, 0xFF142488, green.rgb()})
+            .save(dir_.filePath("objects/key.BMP"), "BMP");
+        picture(QSize(2, 1), {0xFFFF00FF, green.rgb()}).save(dir_.filePath("objects/magenta.png"));
+    }
+
+    boost::filesystem::path path(QString const& name) const { return boost::filesystem::path(dir_.filePath(name).toStdString()); }
+
+    boost::filesystem::path write(QString const& name, QByteArray const& text) const
+    {
+        QFile file(dir_.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path(name);
+    }
+
+    std::unique_ptr<World_object_view> view(boost::filesystem::path const& file)
+    {
+        auto view = std::make_unique<World_object_view>();
+        view->set_tile_size(QSizeF(4, 4));
+        view->set_pixmaps_cache(&cache_);
+        view->load(file);
+        return view;
+    }
+
+    QImage composed(World_object_view const& v, Dependency_values const& values)
+    {
+        Animation_ptr const animation = v.static_animation(values);
+        QImage image(10, 10, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        animation->draw(0, &painter, QRectF(0, 0, 1, 1));
+        painter.end();
+        return image;
+    }
+
+    QTemporaryDir dir_;
+    World_object_view::Pixmaps_cache cache_{boost::filesystem::path(dir_.path().toStdString())};
+};
+
+TEST_F(Object_view_files, reads_every_field)
+{
+    Data data;
+    World_object_view::load(write("xml/tower.v2.xml", example_xml), &data);
+    EXPECT_EQ(data.id, "tower.v2");
+    EXPECT_EQ(data.name, "Tower \xc3\xa9");
+    EXPECT_EQ(data.description, "Tall & old");
+    EXPECT_EQ(data.place, Korvane::land_beach);
+    EXPECT_EQ(data.size, QSize(2, 2));
+    EXPECT_EQ(data.passability, (Korvane::Passability_matrix{{Korvane::yes, Korvane::trigger}, {Korvane::yes, Korvane::no}}));
+    EXPECT_EQ(data.dependencies_names, (std::vector<QString>{"Terrain", "Player", "Direction"}));
+
+    ASSERT_EQ(data.static_frames.size(), 2u);
+    EXPECT_EQ(data.static_frames[0].delay, 5);
+    EXPECT_EQ(data.static_frames[1].delay, 0);
+    auto const& images = data.static_frames[0].images;
+    ASSERT_EQ(images.size(), 2u);
+    ASSERT_EQ(images[0].size(), 2u);
+    EXPECT_EQ(images[0][0].size(), 2u);
+    EXPECT_EQ(images[1][1].size(), 0u);
+    World_object_view::Image const& mirrored = images[1][0][0];
+    EXPECT_TRUE(mirrored.mirror);
+    EXPECT_EQ(mirrored.rect, QRect(1, 0, 2, 1));
+    EXPECT_EQ(mirrored.offset, QPoint(1, 2));
+    World_object_view::Image const& restricted = images[1][0][1];
+    EXPECT_FALSE(restricted.mirror);
+    ASSERT_EQ(restricted.dependencies.size(), 1u);
+    EXPECT_EQ(restricted.dependencies[0].name, "Player");
+    EXPECT_EQ(restricted.dependencies[0].values, (std::vector<QString>{"Red", "Blue"}));
+    EXPECT_TRUE(images[0][1][0].mirror);
+    EXPECT_EQ(data.movement_frames.size(), 1u);
+    EXPECT_EQ(data.rotation_frames.size(), 1u);
+}
+
+TEST_F(Object_view_files, file_named_without_a_dot_has_its_whole_name_as_id)
+{
+    Data data;
+    World_object_view::load(write("nodot", example_xml), &data);
+    EXPECT_EQ(data.id, "nodot");
+}
+
+TEST_F(Object_view_files, written_view_reads_back_equal)
+{
+    Data first;
+    World_object_view::load(write("xml/tower.xml", example_xml), &first);
+    QDir(dir_.path()).mkpath("copy");
+    World_object_view::save(path("copy/tower.xml"), first);
+    Data second;
+    World_object_view::load(path("copy/tower.xml"), &second);
+
+    EXPECT_EQ(second.id, first.id);
+    EXPECT_EQ(second.name, first.name);
+    EXPECT_EQ(second.description, first.description);
+    EXPECT_EQ(second.place, first.place);
+    EXPECT_EQ(second.size, first.size);
+    EXPECT_EQ(second.passability, first.passability);
+    EXPECT_EQ(second.dependencies_names, first.dependencies_names);
+    EXPECT_EQ(second.static_frames, first.static_frames);
+    EXPECT_EQ(second.movement_frames, first.movement_frames);
+    // A rotation without any piece is not written.
+    EXPECT_TRUE(second.rotation_frames.empty());
+
+    World_object_view::save(path("copy/again.xml"), second);
+    QFile a(dir_.filePath("copy/tower.xml")), b(dir_.filePath("copy/again.xml"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+}
+
+TEST_F(Object_view_files, writer_refuses_what_the_reader_refuses)
+{
+    Data good;
+    World_object_view::load(write("xml/tower.xml", example_xml), &good);
+    struct Case {
+        char const* name;
+        void (*spoil)(Data*);
+    };
+    std::vector<Case> const cases = {
+        {"no static frames", [](Data* d) { d->static_frames.clear(); }},
+        {"footprint too large", [](Data* d) { d->size = QSize(17, 2); }},
+        {"passability of another size", [](Data* d) { d->passability.pop_back(); }},
+        {"images of another size", [](Data* d) { d->movement_frames[0].images.pop_back(); }},
+        {"negative delay", [](Data* d) { d->static_frames[1].delay = -1; }},
+        {"negative rectangle", [](Data* d) { d->static_frames[0].images[0][0][0].rect.setWidth(-3); }},
+        {"unknown passability", [](Data* d) { d->passability[0][0] = Korvane::Passability(7); }},
+    };
+    for (Case const& c : cases) {
+        Data data = good;
+        c.spoil(&data);
+        EXPECT_THROW(World_object_view::save(path("refused.xml"), data), Korvane::Format_error) << c.name;
+        EXPECT_THROW(World_object_view::save_bin(path("refused.bin"), data, nullptr), Korvane::Format_error) << c.name;
+        EXPECT_FALSE(QFile::exists(dir_.filePath("refused.xml"))) << c.name;
+        EXPECT_FALSE(QFile::exists(dir_.filePath("refused.bin"))) << c.name;
+    }
+}
+
+TEST_F(Object_view_files, binary_twin_holds_the_restricting_entries_as_indexes)
+{
+    write("Dependencies.xml", R"(<D><L>
+      <Dependency Name="Player"><Value Name="None"/><Value Name="Red"/><Value Name="Blue"/></Dependency>
+      <Dependency Name="TownHasCastle"><Value Name="No"/><Value Name="Yes"/></Dependency>
+    </L></D>)");
+    Korvane::Dependency_manager const dependencies(path("Dependencies.xml"));
+
+    using Image = World_object_view::Image;
+    Data data;
+    data.name = "ab";
+    data.place = Korvane::ocean;
+    data.size = QSize(1, 2);
+    data.passability = {{Korvane::no, Korvane::trigger}};
+    World_object_view::Frame frame;
+    frame.delay = 7;
+    frame.images = {{{}, {Image{"p.png", true, QRect(1, 2, 3, 4), QPoint(5, 6),
+                                {{"Player", {"Red", "Blue"}}, {"TownHasCastle", {"No", "Yes"}}}}}}};
+    data.static_frames = {frame};
+    World_object_view::Frame empty_frame;
+    empty_frame.images = {{{}, {}}};
+    data.movement_frames = {empty_frame};
+    frame.delay = 2;
+    frame.images = {{{Image{"q", false, QRect(0, 0, 1, 1), QPoint(0, 0), {{"Season", {"x"}}}}}, {}}};
+    data.rotation_frames = {frame};
+
+    World_object_view::save_bin(path("view.bin"), data, &dependencies);
+    std::ifstream file(path("view.bin").string(), std::ios::binary);
+    std::string const bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(korvane_test::to_hex(bytes), korvane_test::to_hex(korvane_test::from_hex(R"(
+        02 00 00 00 61 62            # name
+        00 00 00 00                  # description
+        03                           # place: ocean
+        01 00 00 00 02 00 00 00      # 1 x 2
+        01 02                        # passability (0, 0) no, (0, 1) trigger
+        02 00 00 00                  # static and rotation; movement has no piece
+        00                           # static
+        01 00 00 00                  # one frame
+        07 00 00 00 01 00 00 00      # delay 7, one piece
+        05 00 00 00 70 2e 70 6e 67   # p.png
+        01                           # mirrored
+        01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00
+        05 00 00 00 26 00 00 00      # offset (5, 6) in cell (0, 1): (5, 6 + 32)
+        01 00 00 00                  # one restricting entry; TownHasCastle lists every value
+        00 02 00 00 00 01 02         # Player: Red, Blue
+        01                           # rotation
+        01 00 00 00
+        02 00 00 00 01 00 00 00
+        01 00 00 00 71               # q
+        00
+        00 00 00 00 00 00 00 00 01 00 00 00 01 00 00 00
+        00 00 00 00 00 00 00 00
+        01 00 00 00 ff 01 00 00 00 ff  # Season is unknown to the table
+    )")));
+}
+
+TEST_F(Object_view_files, binary_twin_to_a_folder_that_does_not_exist_fails)
+{
+    Data data;
+    World_object_view::load(write("xml/tower.xml", example_xml), &data);
+    EXPECT_THROW(World_object_view::save_bin(path("none/view.bin"), data, nullptr), boost::archive::archive_exception);
+}
+
+TEST_F(Object_view_files, composes_pieces_by_cell_mirror_and_dependency)
+{
+    auto const v = view(write("xml/tower.xml", example_xml));
+
+    QImage const for_red = composed(*v, {{"Player", "Red"}});
+    EXPECT_EQ(for_red.pixelColor(0, 0), red);
+    EXPECT_EQ(for_red.pixelColor(1, 0), green);
+    EXPECT_EQ(for_red.pixelColor(3, 0), yellow);
+    EXPECT_EQ(for_red.pixelColor(3, 3), red);
+    EXPECT_EQ(for_red.pixelColor(4, 0), red);
+    // The mirrored strip is Y B G R; its sub-rectangle (1, 0, 2, 1) is B G.
+    EXPECT_EQ(for_red.pixelColor(5, 2), blue);
+    EXPECT_EQ(for_red.pixelColor(6, 2), green);
+    EXPECT_EQ(for_red.pixelColor(7, 2).alpha(), 0);
+    EXPECT_EQ(for_red.pixelColor(0, 4).alpha(), 0);
+
+    EXPECT_EQ(composed(*v, {{"Player", "Green"}}).pixelColor(4, 0).alpha(), 0);
+    EXPECT_EQ(composed(*v, {}).pixelColor(4, 0).alpha(), 0);
+
+    // Both dependencies hold; the key turns magenta and FF142488 clear and the
+    // shadow blue into black at alpha 0x60. Mirrored: green, clear, shadow, clear.
+    QImage const keyed = composed(*v, {{"Terrain", "Snow"}, {"Player", "Green"}});
+    EXPECT_EQ(keyed.pixelColor(0, 4), green);
+    EXPECT_EQ(keyed.pixelColor(1, 4).alpha(), 0);
+    EXPECT_EQ(keyed.pixelColor(2, 4), QColor(0, 0, 0, 0x60));
+    EXPECT_EQ(keyed.pixelColor(3, 4).alpha(), 0);
+    EXPECT_EQ(composed(*v, {{"Terrain", "Grass"}, {"Player", "Green"}}).pixelColor(0, 4).alpha(), 0);
+}
+
+TEST_F(Object_view_files, png_pictures_are_not_colour_keyed)
+{
+    QPixmap const& pixmap = cache_.get("objects/magenta.png", false);
+    EXPECT_EQ(pixmap.toImage().pixelColor(0, 0), QColor(255, 0, 255));
+    QPixmap const& mirrored = cache_.get("objects/magenta.png", true);
+    EXPECT_EQ(mirrored.toImage().pixelColor(0, 0), green);
+    EXPECT_EQ(&cache_.get("objects/magenta.png", true), &mirrored);
+}
+
+TEST_F(Object_view_files, animations_are_shared_by_requests_with_the_same_values)
+{
+    auto const v = view(write("xml/tower.xml", example_xml));
+    Animation_ptr const red_player = v->static_animation({{"Player", "Red"}});
+    EXPECT_EQ(v->static_animation({{"Owner", "Red"}}), red_player);
+    EXPECT_NE(v->static_animation({{"Player", "Blue"}}), red_player);
+    EXPECT_EQ(v->static_animation({{"B", "x"}, {"A", "Red"}}), v->static_animation({{"A", "Red"}, {"B", "x"}}));
+
+    ASSERT_EQ(red_player->frames_count(), 2);
+    EXPECT_EQ(red_player->frame_delay(0), 5);
+    EXPECT_EQ(red_player->frame_delay(1), 0);
+    QPainterPath const shape = red_player->shape(0, QPoint(), QRectF());
+    EXPECT_TRUE(shape.contains(QPointF(4.5, 0.5)));
+    EXPECT_FALSE(shape.contains(QPointF(4.5, 1.5)));
+    EXPECT_TRUE(red_player->shape(1, QPoint(), QRectF()).isEmpty());
+    EXPECT_FALSE(v->static_animation({})->shape(0, QPoint(), QRectF()).contains(QPointF(4.5, 0.5)));
+}
+
+TEST_F(Object_view_files, request_matching_no_piece_gets_a_clear_animation)
+{
+    auto const v = view(write("xml/tower.xml", example_xml));
+    Animation_ptr const movement = v->movement_animation({{"Direction", "S_CW"}});
+    ASSERT_TRUE(movement);
+    EXPECT_EQ(movement->frames_count(), 1);
+    EXPECT_TRUE(movement->shape(0, QPoint(), QRectF()).isEmpty());
+    EXPECT_EQ(v->movement_animation({{"Direction", "S_CW"}}), movement);
+    EXPECT_FALSE(v->movement_animation({{"Direction", "N_CW"}})->shape(0, QPoint(), QRectF()).isEmpty());
+}
+
+TEST_F(Object_view_files, view_answers_from_its_data)
+{
+    auto const v = view(write("xml/tower.xml", example_xml));
+    EXPECT_EQ(v->id(), "tower");
+    EXPECT_EQ(v->place(), Korvane::land_beach);
+    EXPECT_EQ(v->size(), QSize(2, 2));
+    EXPECT_EQ(v->passability(QPoint(1, 1)), Korvane::no);
+    EXPECT_EQ(v->passability(QPoint(0, 1)), Korvane::trigger);
+    std::vector<QString> names{"replaced"};
+    v->get_dependencies_names(&names);
+    EXPECT_EQ(names, (std::vector<QString>{"Terrain", "Player", "Direction"}));
+    EXPECT_TRUE(v->rotation_animation({}));
+}
+
+TEST_F(Object_view_files, view_without_movement_gives_no_movement_animation)
+{
+    auto const v = view(write("xml/flag.xml", R"(<ObjectView Place="any" Width="1" Height="1">
+      <Animation Type="static"><Frame Delay="0"><ImagesMatrix/></Frame></Animation></ObjectView>)"));
+    EXPECT_FALSE(v->movement_animation({}));
+    EXPECT_FALSE(v->rotation_animation({}));
+    EXPECT_TRUE(v->static_animation({}));
+}
+
+TEST_F(Object_view_files, animation_outlives_its_view_and_cache)
+{
+    auto cache = std::make_unique<World_object_view::Pixmaps_cache>(boost::filesystem::path(dir_.path().toStdString()));
+    auto v = std::make_unique<World_object_view>();
+    v->set_tile_size(QSizeF(4, 4));
+    v->set_pixmaps_cache(cache.get());
+    v->load(write("xml/tower.xml", example_xml));
+    Dependency_values values{{"Player", "Blue"}};
+    Animation_ptr const animation = v->static_animation(values);
+    values.clear();
+    v.reset();
+    cache.reset();
+
+    QImage image(12, 12, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    animation->draw(0, &painter, QRectF(2, 2, 100, 100));
+    painter.end();
+    EXPECT_EQ(image.pixelColor(6, 2), red);
+    EXPECT_EQ(image.pixelColor(2, 2), red);
+}
+
+struct Bad_file {
+    char const* name;
+    QByteArray text;
+    char const* what;
+};
+
+QByteArray one_cell(QByteArray const& root_attributes, QByteArray const& body)
+{
+    return "<ObjectView Place=\"land\" " + root_attributes + ">\n" + body + "\n</ObjectView>\n";
+}
+
+QByteArray static_with(QByteArray const& image_attributes)
+{
+    return "<Animation Type=\"static\"><Frame Delay=\"1\"><ImagesMatrix><Cell X=\"0\" Y=\"0\">\n<Image "
+        + image_attributes + "/>\n</Cell></ImagesMatrix></Frame></Animation>";
+}
+
+QByteArray const plain_static = static_with("Path=\"objects/red.png\" RectWidth=\"4\" RectHeight=\"4\"");
+
+QByteArray many_frames(int count)
+{
+    QByteArray frames;
+    for (int i = 0; i < count; ++i)
+        frames += "<Frame Delay=\"1\"/>";
+    return "<Animation Type=\"static\">" + frames + "</Animation>";
+}
+
+TEST_F(Object_view_files, bad_files_are_errors_of_that_file)
+{
+    std::vector<Bad_file> const cases = {
+        {"malformed", "<ObjectView Width=\"1\">\n<PassabilityMatrix>\n</ObjectView>", ""},
+        {"cell outside", one_cell("Width=\"2\" Height=\"1\"", "<PassabilityMatrix><Cell X=\"2\" Y=\"0\" Passability=\"no\"/></PassabilityMatrix>" + plain_static), "outside the footprint"},
+        {"negative cell", one_cell("Width=\"2\" Height=\"1\"", "<PassabilityMatrix><Cell X=\"0\" Y=\"-1\" Passability=\"no\"/></PassabilityMatrix>" + plain_static), "outside the footprint"},
+        {"image cell outside", one_cell("Width=\"1\" Height=\"1\"", "<Animation Type=\"static\"><Frame><ImagesMatrix><Cell X=\"0\" Y=\"1\"/></ImagesMatrix></Frame></Animation>"), "outside the footprint"},
+        {"huge", one_cell("Width=\"70000\" Height=\"1\"", plain_static), "footprint"},
+        {"empty footprint", one_cell("Width=\"0\" Height=\"1\"", plain_static), "footprint"},
+        {"missing size", one_cell("", plain_static), "footprint"},
+        {"bad place", "<ObjectView Place=\"mountain\" Width=\"1\" Height=\"1\">" + plain_static + "</ObjectView>", "mountain"},
+        {"bad passability", one_cell("Width=\"1\" Height=\"1\"", "<PassabilityMatrix><Cell X=\"0\" Y=\"0\" Passability=\"maybe\"/></PassabilityMatrix>" + plain_static), "maybe"},
+        {"negative rectangle", one_cell("Width=\"1\" Height=\"1\"", static_with("Path=\"objects/red.png\" RectWidth=\"-1\" RectHeight=\"4\"")), "rectangle"},
+        {"negative delay", one_cell("Width=\"1\" Height=\"1\"", "<Animation Type=\"static\"><Frame Delay=\"-2\"/></Animation>"), "delay"},
+        {"no static", one_cell("Width=\"1\" Height=\"1\"", "<Animation Type=\"movement\"><Frame Delay=\"1\"/></Animation>"), "no static"},
+        {"static without frames", one_cell("Width=\"1\" Height=\"1\"", "<Animation Type=\"static\"/>"), "no static"},
+        {"too many frames", one_cell("Width=\"1\" Height=\"1\"", many_frames(257)), "frames"},
+        {"rectangle outside picture", one_cell("Width=\"1\" Height=\"1\"", static_with("Path=\"objects/red.png\" RectLeft=\"1\" RectWidth=\"4\" RectHeight=\"4\"")), "outside picture"},
+        {"missing png", one_cell("Width=\"1\" Height=\"1\"", static_with("Path=\"objects/none.png\" RectWidth=\"1\" RectHeight=\"1\"")), "none.png"},
+        {"missing bmp", one_cell("Width=\"1\" Height=\"1\"", static_with("Path=\"objects/none.bmp\" RectWidth=\"1\" RectHeight=\"1\"")), "none.bmp"},
+    };
+    for (Bad_file const& c : cases) {
+        boost::filesystem::path const file = write("xml/bad.xml", c.text);
+        QString const file_name = dir_.filePath("xml/bad.xml");
+        World_object_view v;
+        v.set_pixmaps_cache(&cache_);
+        try {
+            v.load(file);
+            ADD_FAILURE() << c.name << " was accepted";
+        } catch (QXmlParseException const& e) {
+            EXPECT_EQ(e.systemId(), file_name) << c.name;
+            EXPECT_TRUE(e.message().startsWith(file_name + ": ")) << c.name << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(c.what)) << c.name << ": " << e.message().toStdString();
+        }
+        EXPECT_EQ(v.size(), QSize(-1, -1)) << c.name;
+    }
+}
+
+TEST_F(Object_view_files, parse_errors_and_element_errors_carry_line_and_column)
+{
+    Data data;
+    data.id = "kept";
+    try {
+        World_object_view::load(write("xml/bad.xml", "<ObjectView Width=\"1\">\n<PassabilityMatrix>\n</ObjectView>"), &data);
+        FAIL();
+    } catch (QXmlParseException const& e) {
+        EXPECT_EQ(e.lineNumber(), 3);
+        EXPECT_GT(e.columnNumber(), 0);
+    }
+    try {
+        World_object_view::load(write("xml/bad.xml", one_cell("Width=\"1\" Height=\"1\"", "\n\n<PassabilityMatrix><Cell X=\"3\"/></PassabilityMatrix>")), &data);
+        FAIL();
+    } catch (QXmlParseException const& e) {
+        EXPECT_EQ(e.lineNumber(), 4);
+        EXPECT_GT(e.columnNumber(), 0);
+    }
+    EXPECT_EQ(data.id, "kept");
+    EXPECT_THROW(World_object_view::load(path("xml/none.xml"), &data), boost::filesystem::filesystem_error);
+}
+
+TEST(World_object_view, only_plain_ids_may_name_a_file)
+{
+    for (QString const& id : {QString(""), QString("."), QString(".."), QString("a/b"), QString("a\\b"),
+                             QString::fromUtf16(u"x\0y", 3), QString("../xml/town_human")})
+        EXPECT_FALSE(World_object_view::is_valid_id(id)) << id.toStdString();
+    for (char const* id : {"town_human", "creature_05_2", "a.b", "..."})
+        EXPECT_TRUE(World_object_view::is_valid_id(id)) << id;
+}
+
+} // namespace
