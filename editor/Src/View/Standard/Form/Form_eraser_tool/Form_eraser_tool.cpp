@@ -1,0 +1,12 @@
+#include <editor/Src/View/Standard/Form/Form_eraser_tool/Form_eraser_tool.h>
+
+#include "ui_Form_eraser_tool.h"
+
+Form_eraser_tool::Form_eraser_tool(QWidget* parent)
+    : QDialog(parent, Qt::WindowFlags())
+    , ui(std::make_unique<Ui::Form_eraser_tool>())
+{
+    ui->setupUi(this);
+}
+
+Form_eraser_tool::~Form_eraser_tool() = default;

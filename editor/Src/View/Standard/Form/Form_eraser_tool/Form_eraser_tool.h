@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class Form_eraser_tool;
+}
+
+// The eraser tool's brush buttons.
+// It has no behaviour of its own: the main window gives every button one of
+// its actions.
+class Form_eraser_tool : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Form_eraser_tool(QWidget* parent);
+    ~Form_eraser_tool() override;
+
+    // The buttons, for the main window to assign its actions to.
+    std::unique_ptr<Ui::Form_eraser_tool> const ui;
+};

@@ -1,0 +1,12 @@
+#include <editor/Src/View/Standard/Form/Form_obstacle_tool/Form_obstacle_tool.h>
+
+#include "ui_Form_obstacle_tool.h"
+
+Form_obstacle_tool::Form_obstacle_tool(QWidget* parent)
+    : QDialog(parent, Qt::WindowFlags())
+    , ui(std::make_unique<Ui::Form_obstacle_tool>())
+{
+    ui->setupUi(this);
+}
+
+Form_obstacle_tool::~Form_obstacle_tool() = default;

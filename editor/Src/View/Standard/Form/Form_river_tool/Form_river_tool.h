@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class Form_river_tool;
+}
+
+// The river tool's river kind and eraser buttons.
+// It has no behaviour of its own: the main window gives every button one of
+// its actions.
+class Form_river_tool : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Form_river_tool(QWidget* parent);
+    ~Form_river_tool() override;
+
+    // The buttons, for the main window to assign its actions to.
+    std::unique_ptr<Ui::Form_river_tool> const ui;
+};

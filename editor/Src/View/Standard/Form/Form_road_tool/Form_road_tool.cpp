@@ -1,0 +1,12 @@
+#include <editor/Src/View/Standard/Form/Form_road_tool/Form_road_tool.h>
+
+#include "ui_Form_road_tool.h"
+
+Form_road_tool::Form_road_tool(QWidget* parent)
+    : QDialog(parent, Qt::WindowFlags())
+    , ui(std::make_unique<Ui::Form_road_tool>())
+{
+    ui->setupUi(this);
+}
+
+Form_road_tool::~Form_road_tool() = default;
