@@ -4,6 +4,13 @@
 #include <editor/Src/View/Standard/Form/Form_main/ItemDelegate.h>
 #include <editor/Src/View/Standard/Form/Form_main/Widget_builders.h>
 
+#include <editor/tests/support/Marking_translator.h>
+
+#include <engine/Model/Object_decoration.h>
+#include <engine/Model/Object_monster.h>
+#include <engine/View/Graphic/Factory/World_object_view_base.h>
+#include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -368,6 +375,97 @@ TEST(Combo_helpers, current_player_of_an_empty_combo_is_none)
 {
     QComboBox combo;
     EXPECT_EQ(current_player_of_combo(&combo), Korvane::None);
+}
+
+// A catalogue whose creature views are named after their ids and make monsters
+// of a kind that the test can tell from the id; one id makes a decoration.
+class Creature_view : public Korvane::World_object_view_base
+{
+public:
+    explicit Creature_view(QString id) : id_(std::move(id)) {}
+    QString id() const override { return id_; }
+    std::string name() const override { return "Name of " + id_.toStdString(); }
+    std::string description() const override { return {}; }
+    Korvane::Place place() const override { return Korvane::land; }
+    QSize size() const override { return {1, 1}; }
+    Korvane::Passability passability(QPoint const&) const override { return Korvane::trigger; }
+    void get_dependencies_names(std::vector<QString>* names) const override { names->clear(); }
+    boost::shared_ptr<Korvane::Animation_base> static_animation(Korvane::Dependency_values const&) const override { return {}; }
+    boost::shared_ptr<Korvane::Animation_base> movement_animation(Korvane::Dependency_values const&) const override { return {}; }
+    boost::shared_ptr<Korvane::Animation_base> rotation_animation(Korvane::Dependency_values const&) const override { return {}; }
+
+private:
+    QString id_;
+};
+
+class Creature_catalogue : public Korvane::World_object_view_factory_base
+{
+public:
+    QString not_a_monster;
+    mutable std::vector<QString> asked;
+
+    boost::shared_ptr<Korvane::World_object_view_base> create(QString const& id) const override
+    {
+        asked.push_back(id);
+        return boost::shared_ptr<Korvane::World_object_view_base>(new Creature_view(id));
+    }
+    // creature_NN makes monster NN, creature_rnd_NN monster 100 + NN.
+    boost::shared_ptr<Korvane::Object_base> create(boost::shared_ptr<Korvane::World_object_view_base> const& view) const override
+    {
+        Korvane::Passability_matrix const cells(1, std::vector<Korvane::Passability>(1, Korvane::trigger));
+        if (view->id() == not_a_monster)
+            return boost::shared_ptr<Korvane::Object_base>(new Korvane::Object_decoration(QSize(1, 1), cells));
+        QString const id = view->id();
+        int const kind = id.right(2).toInt() + (id.contains("rnd") ? 100 : 0);
+        return boost::shared_ptr<Korvane::Object_base>(
+            new Korvane::Object_monster(QSize(1, 1), cells, Korvane::Monster(kind)));
+    }
+    void save(boost::archive::binary_oarchive&, boost::shared_ptr<Korvane::World_object_view_base> const&, unsigned) const override {}
+    void load(boost::archive::binary_iarchive&, boost::shared_ptr<Korvane::World_object_view_base>&, unsigned) const override {}
+    boost::shared_ptr<Korvane::World_object_view_base> create_mini_view(boost::shared_ptr<Korvane::World_object_view_base> const& view) const override { return view; }
+    void get_hero_info(Korvane::Race, int, Hero_info*) const override {}
+    void get_towns_names(Korvane::Race, std::vector<std::string>*) const override {}
+    void get_building_info(Korvane::Race, std::string const&, Building_info*) const override {}
+    void get_primary_skill_info(Korvane::Primary_skill, Primary_skill_info*) const override {}
+    void get_spell_info(Korvane::Spell, Spell_info*) const override {}
+    void get_secondary_skill_info(Korvane::Secondary_skill, Secondary_skill_info*) const override {}
+    void get_secondary_skill_level_info(Korvane::Secondary_skill_level, Secondary_skill_level_info*) const override {}
+    void get_obstacles(Obstacles*) const override {}
+};
+
+TEST(Creature_choice, none_then_the_creatures_in_order_with_or_without_random_ones)
+{
+    Creature_catalogue catalogue;
+    for (bool with_random : {false, true}) {
+        SCOPED_TRACE(with_random);
+        Items const items = fill_creature_combo(catalogue, with_random);
+        ASSERT_EQ(items.size(), with_random ? 31u : 25u);
+        EXPECT_EQ(items[0], (std::pair<QString, int>("None", -1)));
+        EXPECT_EQ(items[1], (std::pair<QString, int>("Name of creature_00", 0)));
+        EXPECT_EQ(items[24], (std::pair<QString, int>("Name of creature_23", 23)));
+        if (with_random) {
+            EXPECT_EQ(items[25], (std::pair<QString, int>("Name of creature_rnd_00", 100)));
+            EXPECT_EQ(items[30], (std::pair<QString, int>("Name of creature_rnd_05", 105)));
+        }
+    }
+}
+
+TEST(Creature_choice, names_are_translated_as_object_views)
+{
+    Editor_test::Marking_translator translator;
+    Creature_catalogue catalogue;
+    Items const items = fill_creature_combo(catalogue, false);
+    EXPECT_EQ(items[0].first, "[Object_view]None");
+    EXPECT_EQ(items[3].first, "[Object_view]Name of creature_02");
+}
+
+TEST(Creature_choice, a_view_that_makes_no_monster_is_left_out)
+{
+    Creature_catalogue catalogue;
+    catalogue.not_a_monster = "creature_07";
+    Items const items = fill_creature_combo(catalogue, false);
+    EXPECT_EQ(items.size(), 24u);
+    EXPECT_EQ(items[8].second, 8);
 }
 
 // ---------------------------------------------------------------- builders
