@@ -117,7 +117,6 @@ TEST_F(Flags, a_second_request_reads_no_file)
     EXPECT_TRUE(is_transparent(make_flag_icon(icons, "ZZ"), 48));
 }
 
-#ifdef KORVANE_SAMPLE_ROOT
 TEST(Flags_shipped, every_folder_carries_four_sizes_and_esperanto_gets_mix)
 {
     Flag_icons icons(boost::filesystem::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Flags");
@@ -130,7 +129,6 @@ TEST(Flags_shipped, every_folder_carries_four_sizes_and_esperanto_gets_mix)
     EXPECT_EQ(make_flag_icon(icons, "").pixmap(32, 32).toImage(),
               make_flag_icon(icons, "MIX").pixmap(32, 32).toImage());
 }
-#endif
 
 // ---------------------------------------------------------------- delegate
 

@@ -38,6 +38,8 @@ struct Panel
     std::vector<std::pair<char const*, char const*>> labels;
     std::vector<char const*> buttons;
     std::vector<Layout_row> layouts;
+    // The pictures of the buttons that have their own, in button order.
+    std::vector<char const*> icons;
 };
 
 void PrintTo(Panel const& panel, std::ostream* os)
@@ -69,24 +71,29 @@ std::vector<Panel> const panels = {
                       "tool_button_terrain_desert", "tool_button_terrain_lava"}),
      {{"hboxLayout", 6, 0}, {"vboxLayout", 6, 0}, {"hboxLayout1", 6, 0}, {"hboxLayout2", 6, 0},
       {"hboxLayout3", 6, 0}, {"hboxLayout4", 6, 0}, {"hboxLayout5", 6, 0}, {"hboxLayout6", 6, 0},
-      {"verticalLayout", -1, -1}}},
+      {"verticalLayout", -1, -1}},
+     {}},
     {"Form_river_tool", maker<Form_river_tool>(), {255, 120}, {{"label", "River Type"}},
      {"tool_button_river_clear", "tool_button_river_icy", "tool_button_river_muddy",
       "tool_button_river_lava", "tool_button_eraser_river"},
      {{"hboxLayout", 6, 9}, {"hboxLayout1", 6, 0}, {"vboxLayout", 6, 0}, {"hboxLayout2", 6, 0},
-      {"hboxLayout3", 6, 0}}},
+      {"hboxLayout3", 6, 0}},
+     {"river_clear.png", "river_icy.png", "river_muddy.png", "river_lava.png", "eraser_river.png"}},
     {"Form_road_tool", maker<Form_road_tool>(), {226, 120}, {{"label", "Road Type"}},
      {"tool_button_road_dirt", "tool_button_road_gravel", "tool_button_road_cobblestone",
       "tool_button_eraser_road"},
      {{"hboxLayout", 6, 9}, {"hboxLayout1", 6, 0}, {"vboxLayout", 6, 0}, {"hboxLayout2", 6, 0},
-      {"hboxLayout3", 6, 0}}},
+      {"hboxLayout3", 6, 0}},
+     {"road_dirt.png", "road_gravel.png", "road_cobblestone.png", "eraser_road.png"}},
     {"Form_eraser_tool", maker<Form_eraser_tool>(), {234, 126}, {{"label", "Brush"}}, brushes,
      {{"hboxLayout", 6, 9}, {"hboxLayout1", 6, 0}, {"vboxLayout", 6, 0}, {"hboxLayout2", 6, 0},
-      {"hboxLayout3", 6, 0}, {"hboxLayout4", 6, 0}}},
+      {"hboxLayout3", 6, 0}, {"hboxLayout4", 6, 0}},
+     {}},
     {"Form_obstacle_tool", maker<Form_obstacle_tool>(), {232, 124}, {{"label", "Brush"}},
      concat({"tool_button_place_obstacles", "tool_button_clear_marked_obstacles_area"}, brushes),
      {{"horizontalLayout_2", -1, -1}, {"horizontalLayout", -1, 0}, {"hboxLayout", 6, 0},
-      {"hboxLayout1", 6, 0}}},
+      {"hboxLayout1", 6, 0}},
+     {"tool_obstacle.png", "delete.png"}},
 };
 
 class Tool_panel : public ::testing::TestWithParam<Panel>
@@ -171,6 +178,24 @@ TEST_P(Tool_panel, a_button_shows_and_triggers_the_action_it_is_given)
         button->click();
         EXPECT_EQ(triggered, 1);
         EXPECT_TRUE(action.isChecked());
+    }
+}
+
+TEST_P(Tool_panel, river_road_and_obstacle_buttons_carry_their_own_pictures)
+{
+    Panel const& panel = GetParam();
+    std::unique_ptr<QDialog> const form(panel.make(nullptr));
+    QList<QToolButton*> const buttons = form->findChildren<QToolButton*>();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i]->objectName().toStdString());
+        QIcon const icon = buttons[i]->icon();
+        if (std::size_t(i) >= panel.icons.size()) {
+            EXPECT_TRUE(icon.isNull());
+            continue;
+        }
+        ASSERT_FALSE(icon.isNull());
+        QIcon const expected(QStringLiteral(":/Images/Images/") + panel.icons[std::size_t(i)]);
+        EXPECT_EQ(icon.pixmap(32, 32).toImage(), expected.pixmap(32, 32).toImage());
     }
 }
 

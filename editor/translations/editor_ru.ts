@@ -1,0 +1,588 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name></name>
+    <message>
+        <source>Select the %1 language</source>
+        <translation>Выбрать язык: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form_eraser_tool</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Кисть</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>Form_main</name>
+    <message>
+        <source>Korvane 2.5 Map Editor</source>
+        <translation>Редактор карт Korvane 2.5</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Инструменты</translation>
+    </message>
+    <message>
+        <source>Make The Map Screenshot</source>
+        <translation>Снимок карты</translation>
+    </message>
+    <message>
+        <source>&amp;Player</source>
+        <translation>И&amp;грок</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Создать...</translation>
+    </message>
+    <message>
+        <source>Create a new map</source>
+        <translation>Создать новую карту</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <source>Open an existing map</source>
+        <translation>Открыть существующую карту</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Со&amp;хранить</translation>
+    </message>
+    <message>
+        <source>Save the current map</source>
+        <translation>Сохранить текущую карту</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Отменить последнее действие</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Повторить отменённое действие</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom in the view of the map</source>
+        <translation>Увеличить изображение карты</translation>
+    </message>
+    <message>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Zoom out the view of the map</source>
+        <translation>Уменьшить изображение карты</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Terrain Tool</source>
+        <translation>Местность</translation>
+    </message>
+    <message>
+        <source>Place terrain</source>
+        <translation>Рисовать местность</translation>
+    </message>
+    <message>
+        <source>River Tool</source>
+        <translation>Реки</translation>
+    </message>
+    <message>
+        <source>Place rivers</source>
+        <translation>Прокладывать реки</translation>
+    </message>
+    <message>
+        <source>1x1-Tile Brush</source>
+        <translation>Кисть 1x1</translation>
+    </message>
+    <message>
+        <source>2x2-Tile Brush</source>
+        <translation>Кисть 2x2</translation>
+    </message>
+    <message>
+        <source>4x4-Tile Brush</source>
+        <translation>Кисть 4x4</translation>
+    </message>
+    <message>
+        <source>Area Brush</source>
+        <translation>Кисть-область</translation>
+    </message>
+    <message>
+        <source>Beach</source>
+        <translation>Пляж</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <translation>Пустыня</translation>
+    </message>
+    <message>
+        <source>Dirt</source>
+        <translation>Грязь</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Трава</translation>
+    </message>
+    <message>
+        <source>Volcanic</source>
+        <translation>Вулкан</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Снег</translation>
+    </message>
+    <message>
+        <source>Swamp</source>
+        <translation>Болото</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Горы</translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation>Океан</translation>
+    </message>
+    <message>
+        <source>Clear Rivers</source>
+        <translation>Чистые реки</translation>
+    </message>
+    <message>
+        <source>Icy Rivers</source>
+        <translation>Ледяные реки</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Display the tile grid</source>
+        <translation>Показать сетку клеток</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Passability</source>
+        <translation>Проходимость</translation>
+    </message>
+    <message>
+        <source>Display the passability of the objects on the map</source>
+        <translation>Показать проходимость объектов на карте</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>Animate the map</source>
+        <translation>Оживить карту</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save the current map with a new name</source>
+        <translation>Сохранить текущую карту под новым именем</translation>
+    </message>
+    <message>
+        <source>No Player</source>
+        <translation>Без игрока</translation>
+    </message>
+    <message>
+        <source>Select no player</source>
+        <translation>Не выбирать игрока</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Игрок 2 (синий)</translation>
+    </message>
+    <message>
+        <source>Select the blue player</source>
+        <translation>Выбрать синего игрока</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Player 3 (green)</source>
+        <translation>Игрок 3 (зелёный)</translation>
+    </message>
+    <message>
+        <source>Select the green player</source>
+        <translation>Выбрать зелёного игрока</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Игрок 1 (красный)</translation>
+    </message>
+    <message>
+        <source>Select the red player</source>
+        <translation>Выбрать красного игрока</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>Player 4 (yellow)</source>
+        <translation>Игрок 4 (жёлтый)</translation>
+    </message>
+    <message>
+        <source>Select the yellow player</source>
+        <translation>Выбрать жёлтого игрока</translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <source>Muddy Rivers</source>
+        <translation>Грязные реки</translation>
+    </message>
+    <message>
+        <source>Lava Rivers</source>
+        <translation>Лавовые реки</translation>
+    </message>
+    <message>
+        <source>River Eraser</source>
+        <translation>Ластик рек</translation>
+    </message>
+    <message>
+        <source>Dirt Roads</source>
+        <translation>Грунтовые дороги</translation>
+    </message>
+    <message>
+        <source>Gravel Roads</source>
+        <translation>Гравийные дороги</translation>
+    </message>
+    <message>
+        <source>Cobblestone Roads</source>
+        <translation>Мощёные дороги</translation>
+    </message>
+    <message>
+        <source>Road Eraser</source>
+        <translation>Ластик дорог</translation>
+    </message>
+    <message>
+        <source>Road Tool</source>
+        <translation>Дороги</translation>
+    </message>
+    <message>
+        <source>Place roads</source>
+        <translation>Прокладывать дороги</translation>
+    </message>
+    <message>
+        <source>Map Specifications...</source>
+        <translation>Свойства карты...</translation>
+    </message>
+    <message>
+        <source>Modify map specifications</source>
+        <translation>Изменить свойства карты</translation>
+    </message>
+    <message>
+        <source>Ctrl+Return</source>
+        <translation>Ctrl+Return</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Erase objects</source>
+        <translation>Стирать объекты</translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation>Разделы справки</translation>
+    </message>
+    <message>
+        <source>List help topics</source>
+        <translation>Показать разделы справки</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>About Map Editor...</source>
+        <translation>О редакторе карт...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Показать сведения о программе, номер версии и авторские права</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Quit the map editor</source>
+        <translation>Закрыть редактор карт</translation>
+    </message>
+    <message>
+        <source>Sen&amp;d To Phone...</source>
+        <translation>&amp;Отправить на телефон...</translation>
+    </message>
+    <message>
+        <source>Copy the map to a phone</source>
+        <translation>Скопировать карту на телефон</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Obstacle Tool</source>
+        <translation>Препятствия</translation>
+    </message>
+    <message>
+        <source>Automatically place obstacles</source>
+        <translation>Расставить препятствия автоматически</translation>
+    </message>
+    <message>
+        <source>1x1-Tile Solid Brush</source>
+        <translation>Сплошная кисть 1x1</translation>
+    </message>
+    <message>
+        <source>2x2-Tile Solid Brush</source>
+        <translation>Сплошная кисть 2x2</translation>
+    </message>
+    <message>
+        <source>4x4-Tile Solid Brush</source>
+        <translation>Сплошная кисть 4x4</translation>
+    </message>
+    <message>
+        <source>Solid Area Brush</source>
+        <translation>Сплошная кисть-область</translation>
+    </message>
+    <message>
+        <source>Place Obstacles</source>
+        <translation>Расставить препятствия</translation>
+    </message>
+    <message>
+        <source>Clear Marked Obstacles Area</source>
+        <translation>Очистить отмеченную область</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Параметры...</translation>
+    </message>
+    <message>
+        <source>Recent Maps</source>
+        <translation>Последние карты</translation>
+    </message>
+    <message>
+        <source>The list of recently opened maps</source>
+        <translation>Список недавно открытых карт</translation>
+    </message>
+    <message>
+        <source>Localization...</source>
+        <translation>Локализация...</translation>
+    </message>
+    <message>
+        <source>Localize the map</source>
+        <translation>Перевести тексты карты</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Open Application Data Folder...</source>
+        <translation>Открыть папку данных программы...</translation>
+    </message>
+    <message>
+        <source>Open Application Data Folder</source>
+        <translation>Открыть папку данных программы</translation>
+    </message>
+    <message>
+        <source>Entire Map</source>
+        <translation>Вся карта</translation>
+    </message>
+    <message>
+        <source>Make the screenshot of the entire map. The screenshot will be placed to the &apos;Screenshots&apos; subfolder of the application data folder.</source>
+        <translation>Сделать снимок всей карты. Снимок будет помещён в подпапку &apos;Screenshots&apos; папки данных программы.</translation>
+    </message>
+    <message>
+        <source>Visible Area</source>
+        <translation>Видимая область</translation>
+    </message>
+    <message>
+        <source>Make the screenshot of the visible area of the map. The screenshot will be placed to the &apos;Screenshots&apos; subfolder of the application data folder.</source>
+        <translation>Сделать снимок видимой области карты. Снимок будет помещён в подпапку &apos;Screenshots&apos; папки данных программы.</translation>
+    </message>
+    <message>
+        <source>Make The Map Archive</source>
+        <translation>Создать архив карты</translation>
+    </message>
+    <message>
+        <source>Make the map archive. The archive will be placed to the &apos;Archives&apos; subfolder of the application data folder.</source>
+        <translation>Создать архив карты. Архив будет помещён в подпапку &apos;Archives&apos; папки данных программы.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+</context>
+<context>
+    <name>Form_obstacle_tool</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Кисть</translation>
+    </message>
+</context>
+<context>
+    <name>Form_river_tool</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>River Type</source>
+        <translation>Тип реки</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>Form_road_tool</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Road Type</source>
+        <translation>Тип дороги</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>Form_terrain_tool</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Кисть</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Terrain Type</source>
+        <translation>Тип местности</translation>
+    </message>
+</context>
+<context>
+    <name>Object_view</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+</TS>
