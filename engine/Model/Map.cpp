@@ -245,6 +245,10 @@ void Map::load_terrain(boost::archive::binary_iarchive& ar)
 void Map::load_streams(boost::archive::binary_iarchive& ar, unsigned int version)
 {
     std::uint32_t const count = read_u32(ar);
+    // The streams are counted by tile.
+    if (count > cells_.size())
+        throw Format_error("streams on " + std::to_string(count) + " tiles of a map of "
+                           + std::to_string(cells_.size()));
     for (std::uint32_t i = 0; i < count; ++i) {
         QPoint const p = load_position(ar, version, "stream");
         Stream s;

@@ -15,6 +15,9 @@ namespace {
 constexpr unsigned int version_without_languages = 2;
 constexpr unsigned int first_version_with_races = 4;
 
+// The player section holds at most the six playing colours.
+constexpr std::uint8_t max_recorded_players = 6;
+
 // Hands the player and race of a hero or a town to on_hero_or_town; other objects
 // are passed over.
 class Hero_or_town_visitor : public BaseObjectVisitor,
@@ -317,6 +320,8 @@ void Map_specifications::read_record(boost::archive::binary_iarchive& ar, unsign
 void Map_specifications::read_players(boost::archive::binary_iarchive& ar, unsigned int version)
 {
     std::uint8_t const count = read_u8(ar);
+    if (count > max_recorded_players)
+        throw Format_error("a player section of " + std::to_string(count) + " players");
     for (std::uint8_t i = 0; i < count; ++i) {
         Player const player = load_player(ar);
         Playability playability;

@@ -506,7 +506,11 @@ TEST(Map_file, corrupt_fields_raise_and_change_nothing)
         {"event count", "ff", stream_error},
         {"terrain", "00 09", format},
         {"terrain", "ff 00", format},
-        {"stream count", "ff ff ff ff", either},
+        {"stream count", "ff ff ff ff", format},
+        // Three well-formed streams on a map of two tiles.
+        {"stream count", "03 00 00 00  00 00 04  00 00 04", format},
+        // Seven well-formed players where six are the most there are.
+        {"player count", "07  02 00 00  03 00 00  04 00 00  06 00 00  07 00 00  01 00 00", format},
         {"stream position", "02 00", format},
         {"stream position", "00 01", format},
         {"stream", "07", format},
