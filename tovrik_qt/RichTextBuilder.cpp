@@ -24,9 +24,15 @@ constexpr Weight_step weight_steps[] = {
     {75, QFont::Bold},   {81, QFont::ExtraBold},  {87, QFont::Black},
 };
 
-// The Qt 6 weight of the nearest classic named weight.
+// Weights from here up are already on the Qt 6 scale.
+constexpr int first_open_type_weight = 100;
+
+// A classic weight becomes the Qt 6 weight of the nearest classic named weight; a
+// Qt 6 weight (QFont::Bold is 700) passes unchanged.
 int open_type_weight(int classic_weight)
 {
+    if (classic_weight >= first_open_type_weight)
+        return classic_weight;
     auto const* nearest = std::begin(weight_steps);
     for (auto const& step : weight_steps)
         if (std::abs(step.classic - classic_weight) < std::abs(nearest->classic - classic_weight))

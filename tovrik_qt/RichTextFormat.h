@@ -17,7 +17,8 @@ class RichTextFormat
 public:
     RichTextFormat& family(QString const& value) { family_ = value; return *this; }
     RichTextFormat& point_size(double value) { point_size_ = value; return *this; }
-    // Qt's classic weight scale: 50 normal, 75 bold.
+    // Qt's classic weight scale (0 to 99: 50 normal, 75 bold) or a Qt 6 weight
+    // (100 to 1000: QFont::Normal is 400, QFont::Bold 700).
     RichTextFormat& weight(int value) { weight_ = value; return *this; }
     RichTextFormat& italic(bool value) { italic_ = value; return *this; }
     RichTextFormat& strike_out(bool value) { strike_out_ = value; return *this; }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -50,6 +51,12 @@ TEST(RichTextBuilder, each_named_argument_sets_its_property)
         {"black", RichTextFormat().weight(87), "font-weight:900;"},
         {"demibold", RichTextFormat().weight(63), "font-weight:600;"},
         {"light", RichTextFormat().weight(25), "font-weight:300;"},
+        {"classic 99", RichTextFormat().weight(99), "font-weight:900;"},
+        {"Qt 6 thin", RichTextFormat().weight(QFont::Thin), "font-weight:100;"},
+        {"Qt 6 medium", RichTextFormat().weight(QFont::Medium), "font-weight:500;"},
+        {"Qt 6 bold", RichTextFormat().weight(QFont::Bold), "font-weight:700;"},
+        {"Qt 6 black", RichTextFormat().weight(QFont::Black), "font-weight:900;"},
+        {"Qt 6 weight between the names", RichTextFormat().weight(650), "font-weight:650;"},
         {"italic", RichTextFormat().italic(true), "font-style:italic;"},
         {"strike out", RichTextFormat().strike_out(true), "text-decoration: line-through;"},
         {"underline", RichTextFormat().underline(true), "text-decoration: underline;"},
