@@ -36,7 +36,7 @@ public:
     void set_cancel_after_first_visit(bool cancel);
     bool cancel_after_first_visit() const;
 
-    // slot 0 to 5; creature ids lie in -1 to 32,767.
+    // slot 0 to 5, any other raises std::out_of_range; creature ids lie in -1 to 32,767.
     void set_creature(int slot, int creature, int count);
     void get_creature(int slot, int* creature, int* count) const;
 

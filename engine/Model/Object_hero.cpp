@@ -82,13 +82,14 @@ void Object_hero::set_identity(int identity)
 
 void Object_hero::get_creature(int slot, int* id, int* count) const
 {
-    *id = creatures_[std::size_t(slot)].first;
-    *count = creatures_[std::size_t(slot)].second;
+    auto const& held = creatures_.at(std::size_t(slot));
+    *id = held.first;
+    *count = held.second;
 }
 
 void Object_hero::set_creature(int slot, int id, int count)
 {
-    creatures_[std::size_t(slot)] = {id, count};
+    creatures_.at(std::size_t(slot)) = {id, count};
 }
 
 void Object_hero::get_primary_skill(Primary_skill skill, int* value) const

@@ -37,7 +37,7 @@ public:
     int identity() const;
     void set_identity(int identity);
 
-    // Slots 0 to 5; creature id -1 marks an empty slot.
+    // Slots 0 to 5, any other raises std::out_of_range; creature id -1 marks an empty slot.
     void get_creature(int slot, int* id, int* count) const;
     void set_creature(int slot, int id, int count);
 

@@ -103,13 +103,14 @@ void Object_town::set_name(MLString const& name)
 
 void Object_town::get_creature(int slot, int* id, int* count) const
 {
-    *id = creatures_[std::size_t(slot)].first;
-    *count = creatures_[std::size_t(slot)].second;
+    auto const& held = creatures_.at(std::size_t(slot));
+    *id = held.first;
+    *count = held.second;
 }
 
 void Object_town::set_creature(int slot, int id, int count)
 {
-    creatures_[std::size_t(slot)] = {id, count};
+    creatures_.at(std::size_t(slot)) = {id, count};
 }
 
 void Object_town::get_building_names(std::vector<std::string>* names) const

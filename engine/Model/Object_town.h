@@ -45,7 +45,7 @@ public:
     MLString name() const;
     void set_name(MLString const& name);
 
-    // Slots 0 to 5; creature id -1 marks an empty slot.
+    // Slots 0 to 5, any other raises std::out_of_range; creature id -1 marks an empty slot.
     void get_creature(int slot, int* id, int* count) const;
     void set_creature(int slot, int id, int count);
 

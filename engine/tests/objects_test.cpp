@@ -178,6 +178,44 @@ TEST(Object_classes, clone_of_a_town_is_equal_and_independent)
     EXPECT_EQ(id, 9);
 }
 
+// Heroes, towns and hero events hold creature slots 0 to 5 under one contract: any
+// other index raises std::out_of_range and changes nothing.
+template <class Holder>
+void expect_checked_creature_slots(Holder holder)
+{
+    holder.set_creature(0, 3, 30);
+    holder.set_creature(5, 7, 70);
+    Holder const before = holder;
+    for (int const slot : {-1, 6, 1000}) {
+        SCOPED_TRACE(slot);
+        int id = 0;
+        int count = 0;
+        EXPECT_THROW(holder.set_creature(slot, 1, 1), std::out_of_range);
+        EXPECT_THROW(holder.get_creature(slot, &id, &count), std::out_of_range);
+    }
+    EXPECT_TRUE(holder == before);
+    int id = 0;
+    int count = 0;
+    holder.get_creature(5, &id, &count);
+    EXPECT_EQ(std::make_pair(id, count), std::make_pair(7, 70));
+}
+
+TEST(Object_classes, creature_slot_indexes_are_checked_alike)
+{
+    {
+        SCOPED_TRACE("hero");
+        expect_checked_creature_slots(hero());
+    }
+    {
+        SCOPED_TRACE("town");
+        expect_checked_creature_slots(town());
+    }
+    {
+        SCOPED_TRACE("hero event");
+        expect_checked_creature_slots(Hero_event());
+    }
+}
+
 TEST(Object_classes, a_race_without_a_table_row_is_refused)
 {
     EXPECT_THROW(hero(Race(random_race)), std::invalid_argument);
