@@ -79,19 +79,28 @@ QImage classic_straight_piece(Classic_stream_set const& set, QString const& seed
     return band_piece(north | south, style_of(set), 0, random);
 }
 
+int classic_stream_frames(Classic_stream_set const& set)
+{
+    return set.road ? 17 : 13;
+}
+
+QString classic_stream_path(Classic_stream_set const& set, int n)
+{
+    return QStringLiteral("Korvane3/%1.DEF/%1_%2.PNG").arg(QLatin1String(set.name)).arg(n, 4, 10, QLatin1Char('0'));
+}
+
+QImage classic_stream_frame(Classic_stream_set const& set, int n)
+{
+    Frame const frame = set.road ? road_frame(n) : river_frame(n);
+    Picture_random random(classic_stream_path(set, n));
+    return band_piece(frame.sides, style_of(set), 0, random, frame.corner_radius);
+}
+
 void write_classic_streams(Output_folder& graphic)
 {
-    for (Classic_stream_set const& set : classic_stream_sets()) {
-        int const frames = set.road ? 17 : 13;
-        for (int n = 0; n < frames; ++n) {
-            QString const path = QStringLiteral("Korvane3/%1.DEF/%1_%2.PNG")
-                                     .arg(QLatin1String(set.name))
-                                     .arg(n, 4, 10, QLatin1Char('0'));
-            Frame const frame = set.road ? road_frame(n) : river_frame(n);
-            Picture_random random(path);
-            graphic.write_image(path, band_piece(frame.sides, style_of(set), 0, random, frame.corner_radius), "PNG");
-        }
-    }
+    for (Classic_stream_set const& set : classic_stream_sets())
+        for (int n = 0; n < classic_stream_frames(set); ++n)
+            graphic.write_image(classic_stream_path(set, n), classic_stream_frame(set, n), "PNG");
 }
 
 }

@@ -27,6 +27,10 @@ std::array<Classic_stream_set, 7> const& classic_stream_sets();
 // A straight north-south piece of the set, as the editor's tool pictures show it.
 QImage classic_straight_piece(Classic_stream_set const& set, QString const& seed_path);
 
+int classic_stream_frames(Classic_stream_set const& set);
+QString classic_stream_path(Classic_stream_set const& set, int n);
+QImage classic_stream_frame(Classic_stream_set const& set, int n);
+
 // Korvane3/<SET>.DEF/<SET>_NNNN.PNG: 13 river frames or 17 road frames per set.
 void write_classic_streams(Output_folder& graphic);
 

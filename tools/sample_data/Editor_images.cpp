@@ -3,6 +3,7 @@
 #include "Classic_streams.h"
 #include "Drawing.h"
 #include "Flags.h"
+#include "Object_catalogue.h"
 #include "Output_folder.h"
 #include "Own_terrain.h"
 #include "Palette.h"
@@ -295,31 +296,6 @@ std::vector<Named_glyph> glyphs()
     };
 }
 
-// Provisional group pictures: a sign of what each palette group holds.
-std::vector<Named_glyph> group_glyphs()
-{
-    return {
-        {"group_heroes.png", 32, [](QPainter& p) {
-             solid(p, thick_line({6, 28}, {27, 4}, 3), wood);
-             solid(p, ellipse_path(9, 9, 14, 14), steel);
-         }},
-        {"group_towns.png", 32, [](QPainter& p) {
-             solid(p, rect_path(5, 12, 22, 16), QColor(178, 168, 150));
-             solid(p, polygon_path({{3, 13}, {16, 3}, {29, 13}}), alarm);
-         }},
-        {"group_monsters.png", 32, [](QPainter& p) { solid(p, ellipse_path(6, 6, 20, 22), leaf); }},
-        {"group_artifacts.png", 32, [](QPainter& p) { solid(p, polygon_path({{16, 3}, {28, 14}, {16, 29}, {4, 14}}), gold); }},
-        {"group_resources.png", 32, [](QPainter& p) { solid(p, ellipse_path(5, 12, 22, 14), gold); }},
-        {"group_mines.png", 32, [](QPainter& p) { solid(p, polygon_path({{3, 28}, {16, 6}, {29, 28}}), steel); }},
-        {"group_sites.png", 32, [](QPainter& p) { solid(p, rect_path(8, 8, 16, 20), wood); }},
-        {"group_events.png", 32, [](QPainter& p) { solid(p, Drawing::question_mark(QRectF(9, 3, 14, 26)), gold); }},
-        {"group_decorations.png", 32, [](QPainter& p) { solid(p, ellipse_path(8, 8, 16, 16), alarm); }},
-        {"group_obstacles.png", 32, [](QPainter& p) {
-             solid(p, polygon_path({{3, 27}, {9, 12}, {15, 6}, {23, 10}, {29, 27}}), QColor(134, 124, 110));
-         }},
-    };
-}
-
 QString image_path(QString const& name)
 {
     return QStringLiteral("Images/") + name;
@@ -336,15 +312,25 @@ QByteArray resource_collection(QStringList const& names)
 
 }
 
-std::vector<std::pair<QString, QImage>> group_icons()
+std::vector<std::pair<QString, QImage>> group_icons(Object_catalogue const& objects)
 {
-    std::vector<std::pair<QString, QImage>> icons;
-    for (Named_glyph const& g : group_glyphs())
-        icons.emplace_back(QString::fromLatin1(g.name), draw(g.size, g.glyph));
-    return icons;
+    struct Icon { char const* name; char const* view; };
+    Icon const icons[] = {
+        {"group_heroes.png", "minihero_human"}, {"group_towns.png", "town_human"},
+        {"group_monsters.png", "creature_22"},  {"group_artifacts.png", "artefact_00"},
+        {"group_resources.png", "resource_06"}, {"group_mines.png", "object_gold_mine"},
+        {"group_sites.png", "object_windmill"}, {"group_events.png", "object_event"},
+        {"group_decorations.png", "campfire_01"}, {"group_obstacles.png", "obstacle_boulders_04"},
+    };
+    QHash<QString, QString> const values = {{"Player", "Red"}, {"TownHasCastle", "Yes"}};
+    std::vector<std::pair<QString, QImage>> result;
+    for (Icon const& icon : icons)
+        result.emplace_back(QString::fromLatin1(icon.name),
+                            Drawing::fit(objects.static_frame(objects.view(QString::fromLatin1(icon.view)), values), 32));
+    return result;
 }
 
-void write_editor_images(Output_folder& resources, Own_terrain const& terrain)
+void write_editor_images(Output_folder& resources, Own_terrain const& terrain, Object_catalogue const& objects)
 {
     QStringList names;
     auto put = [&](QString const& name, QImage const& image, char const* format = "PNG") {
@@ -353,8 +339,13 @@ void write_editor_images(Output_folder& resources, Own_terrain const& terrain)
     };
     for (Named_glyph const& g : glyphs())
         put(QString::fromLatin1(g.name), draw(g.size, g.glyph));
-    for (auto const& [name, icon] : group_icons())
+    for (auto const& [name, icon] : group_icons(objects))
         put(name, icon);
+    QImage const& resource_sheet = objects.pictures().at(QStringLiteral("objects/resources.png"));
+    char const* const resource_icons[] = {"resource_ore.png", "resource_wood.png", "resource_mercury.png",
+                                          "resource_sulfur.png", "resource_crystal.png", "resource_gold.png"};
+    for (int j = 1; j <= 6; ++j)
+        put(QString::fromLatin1(resource_icons[j - 1]), resource_sheet.copy(32 * j, 0, 32, 32));
 
     struct Terrain_icon { char const* name; int row; };
     for (Terrain_icon const& t : {Terrain_icon{"terrain_grass.png", 0}, {"terrain_dirt.png", 1},

@@ -4,11 +4,15 @@
 #include "Classic_streams.h"
 #include "Dependency_table.h"
 #include "Editor_images.h"
+#include "Contact_sheet.h"
 #include "Flags.h"
 #include "Game_texts.h"
 #include "Generation_error.h"
 #include "Help_images.h"
+#include "Icon_sheets.h"
+#include "Object_catalogue.h"
 #include "Output_folder.h"
+#include "Own_streams.h"
 #include "Own_terrain.h"
 #include "Palette_groups.h"
 #include "Self_checks.h"
@@ -29,9 +33,10 @@ namespace {
 
 char const usage[] =
     "usage: korvane_sample_data [--graphic DIR] [--localization DIR] [--settings FILE]\n"
-    "                           [--help-images DIR] [--resources DIR]\n";
+    "                           [--help-images DIR] [--resources DIR] [--contact-sheet FILE]\n";
 
-QStringList const options = {"--graphic", "--localization", "--settings", "--help-images", "--resources"};
+QStringList const options = {"--graphic",   "--localization", "--settings",
+                             "--help-images", "--resources",  "--contact-sheet"};
 
 // Option name -> value; empty when the command line is not understood.
 std::optional<QMap<QString, QString>> parse(QStringList const& arguments)
@@ -55,12 +60,15 @@ void finish(Output_folder& folder)
     folder.finish();
 }
 
-void write_graphic(QString const& root, Own_terrain const& terrain)
+void write_graphic(QString const& root, Own_terrain const& terrain, Object_catalogue const& objects)
 {
     Output_folder graphic(root);
     graphic.write(QStringLiteral("Dependencies.xml"), dependency_table());
     write_flags(graphic);
     terrain.write(graphic);
+    write_own_streams(graphic, own_streams_sheet());
+    objects.write(graphic);
+    write_icon_sheets(graphic);
     write_classic_streams(graphic);
     finish(graphic);
 }
@@ -100,21 +108,30 @@ void write_settings(QString const& file)
 void generate(QMap<QString, QString> const& values)
 {
     Own_terrain const terrain;
+    std::optional<Object_catalogue> objects;
+    if (values.contains("--graphic") || values.contains("--help-images") || values.contains("--resources")
+        || values.contains("--contact-sheet"))
+        objects.emplace();
     if (values.contains("--graphic"))
-        write_graphic(values["--graphic"], terrain);
+        write_graphic(values["--graphic"], terrain, *objects);
     if (values.contains("--localization"))
         write_localization(values["--localization"]);
     if (values.contains("--settings"))
         write_settings(values["--settings"]);
     if (values.contains("--help-images")) {
         Output_folder help(values["--help-images"]);
-        write_help_images(help, terrain);
+        write_help_images(help, terrain, *objects);
         finish(help);
     }
     if (values.contains("--resources")) {
         Output_folder resources(values["--resources"]);
-        write_editor_images(resources, terrain);
+        write_editor_images(resources, terrain, *objects);
         finish(resources);
+    }
+    if (values.contains("--contact-sheet")) {
+        QString const file = values["--contact-sheet"];
+        if (!contact_sheet(terrain, *objects, own_streams_sheet()).save(file, "PNG"))
+            throw Generation_error(QStringLiteral("cannot write %1").arg(file));
     }
 }
 
