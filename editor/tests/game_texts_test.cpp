@@ -1,0 +1,131 @@
+#include <editor/Src/Game_texts.h>
+
+#include <editor/Src/Config.h>
+#include <editor/tests/support/Settings_fixture.h>
+
+#include <gtest/gtest.h>
+
+#include <QXmlParseException>
+
+using namespace Editor_test;
+
+namespace {
+
+int const english = 37;
+int const russian = 38;
+int const german = 39;
+int const french = 40;
+int const unknown = 99;
+
+// Settings whose Localization folder is a copy of a test folder.
+class Game_texts_fixture : public testing::Test {
+protected:
+    explicit Game_texts_fixture(std::string const& localization = "localization/ts")
+    {
+        fs::path const folder = settings_.root() / "editor" / "Localization";
+        fs::create_directories(folder);
+        for (fs::directory_iterator entry(data_file(localization)), end; entry != end; ++entry)
+            fs::copy_file(entry->path(), folder / entry->path().filename());
+        config_ = settings_.read();
+    }
+
+    QString find(int from, std::string const& context, QString const& text, int to)
+    {
+        return find_game_translation(config_.get(), &cache_, from, context, text, to);
+    }
+
+    Settings_fixture settings_;
+    std::unique_ptr<Config> config_;
+    Game_text_cache cache_;
+};
+
+struct Lookup {
+    char const* name;
+    int from;
+    std::string context;
+    QString text;
+    int to;
+    QString expected;
+};
+
+void PrintTo(Lookup const& lookup, std::ostream* os)
+{
+    *os << lookup.name;
+}
+
+class Game_text_lookup : public Game_texts_fixture, public testing::WithParamInterface<Lookup> {};
+
+TEST_P(Game_text_lookup, finds_the_game_translation)
+{
+    Lookup const& c = GetParam();
+    EXPECT_EQ(find(c.from, c.context, c.text, c.to), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Game_text_lookup,
+    testing::Values(
+        Lookup{"source_to_russian_first_message_wins", english, "Hero_name", "Alexander", russian, "Александр"},
+        Lookup{"russian_back_to_source", russian, "Hero_name", "Александр", english, "Alexander"},
+        Lookup{"same_source_other_context", english, "Town_name", "Alexander", russian, "Александрия"},
+        Lookup{"keys_do_not_collide_across_contexts", english, "Town", "name_Alexander", russian, "Ловушка"},
+        Lookup{"second_translation_of_a_source_leads_back_to_it", russian, "Hero_name", "Второй Александр", english, "Alexander"},
+        Lookup{"unfinished_with_text_is_used", english, "Hero_name", "Unfinished but written", russian, "Начатое"},
+        Lookup{"empty_translation_adds_nothing", english, "Hero_name", "Empty", russian, ""},
+        Lookup{"missing_translation_adds_nothing", english, "Hero_name", "No translation element", russian, ""},
+        Lookup{"first_numerus_form", english, "Town_name", "%n towns", russian, "%n город"},
+        Lookup{"second_file_of_the_language", english, "Spell_name", "Fireball", russian, "Огненный шар"},
+        Lookup{"decoy_files_are_not_read", english, "Spell_name", "Decoy", russian, ""},
+        Lookup{"between_two_languages_through_the_source", russian, "Spell_name", "Огненный шар", german, "Feuerball"},
+        Lookup{"german_to_russian", german, "Hero_name", "Alexander", russian, "Александр"},
+        Lookup{"source_without_translation_in_target", russian, "Spell_name", "Только по-русски", german, ""},
+        Lookup{"language_without_files", english, "Hero_name", "Alexander", french, ""},
+        Lookup{"unknown_language", english, "Hero_name", "Alexander", unknown, ""},
+        Lookup{"from_unknown_language", unknown, "Hero_name", "Alexander", english, ""},
+        Lookup{"source_to_source", english, "Hero_name", "Anything", english, "Anything"},
+        Lookup{"text_unknown_to_the_game", english, "Hero_name", "Nobody", russian, ""}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(Game_texts_fixture, each_language_is_read_once_per_cache)
+{
+    EXPECT_EQ(find(english, "Hero_name", "Alexander", russian), "Александр");
+    fs::remove_all(config_->localization_folder());
+    EXPECT_EQ(find(english, "Spell_name", "Fireball", russian), "Огненный шар");
+    Game_text_cache fresh;
+    EXPECT_EQ(find_game_translation(config_.get(), &fresh, english, "Spell_name", "Fireball", russian), "");
+}
+
+TEST_F(Game_texts_fixture, translate_fills_every_other_language_of_the_list)
+{
+    Korvane::MLString name;
+    name.SetString(russian, "Александр");
+    name.SetString(french, "stale");
+    translate_by_game_texts(config_.get(), &cache_, {english, russian, german, french}, &name, russian, "Hero_name");
+    EXPECT_EQ(name.GetString(english), "Alexander");
+    EXPECT_EQ(name.GetString(russian), "Александр");
+    EXPECT_EQ(name.GetString(german), "Alexander");
+    EXPECT_TRUE(name.GetString(french).isEmpty());
+}
+
+TEST_F(Game_texts_fixture, load_reads_both_directions)
+{
+    Game_texts texts;
+    load_game_texts(config_.get(), german, &texts);
+    EXPECT_EQ(texts.translations.size(), 2u);
+    EXPECT_EQ(texts.sources.at({"Spell_name", "Feuerball"}), "Fireball");
+}
+
+class Malformed_game_texts : public Game_texts_fixture {
+protected:
+    Malformed_game_texts()
+        : Game_texts_fixture("localization/ts_malformed")
+    {
+    }
+};
+
+TEST_F(Malformed_game_texts, raise_the_parse_error_and_cache_nothing)
+{
+    EXPECT_THROW(find(english, "Hero_name", "Alexander", russian), QXmlParseException);
+    EXPECT_TRUE(cache_.empty());
+}
+
+}
