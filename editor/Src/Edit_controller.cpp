@@ -12,7 +12,6 @@
 
 #include <boost/bind/bind.hpp>
 #include <boost/optional.hpp>
-#include <boost/pointer_cast.hpp>
 
 using Korvane::Hero_pool;
 using Korvane::Map;
@@ -28,32 +27,38 @@ constexpr int random_hero = 250;
 
 // Keeps the hero pool's locks in step with the heroes an edit takes off and puts on
 // the map: the lock changes at once, and the calls that repeat and revert it join the
-// edit's lists.
+// edit's lists. Either object may be no hero at all. A lock belongs to a race and an
+// identity together, so a hero that keeps its identity but not its race moves its lock.
 class Update_hero_pool_visitor : public Korvane::BaseObjectVisitor, public Loki::Visitor<Object_hero> {
 public:
     Update_hero_pool_visitor(Hero_pool* pool, Edit_controller::Object_ptr const& old_object,
                              Edit_controller::Object_ptr const& new_object, Calls* undo_calls, Calls* redo_calls)
         : pool_(pool)
-        , old_hero_(boost::dynamic_pointer_cast<Object_hero>(old_object))
-        , new_hero_(boost::dynamic_pointer_cast<Object_hero>(new_object))
         , undo_calls_(undo_calls)
         , redo_calls_(redo_calls)
     {
-        Edit_controller::Object_ptr const& visited = new_object ? new_object : old_object;
-        visited->Accept(*this);
+        Object_hero const* const old_hero = hero(old_object);
+        Object_hero const* const new_hero = hero(new_object);
+        if (old_hero && new_hero && old_hero->identity() == new_hero->identity() &&
+            old_hero->race() == new_hero->race())
+            return;
+        if (old_hero)
+            change(old_hero->race(), old_hero->identity(), false);
+        if (new_hero)
+            change(new_hero->race(), new_hero->identity(), true);
     }
 
-    void Visit(Object_hero&) override
-    {
-        if (old_hero_ && new_hero_ && old_hero_->identity() == new_hero_->identity())
-            return;
-        if (old_hero_)
-            change(old_hero_->race(), old_hero_->identity(), false);
-        if (new_hero_)
-            change(new_hero_->race(), new_hero_->identity(), true);
-    }
+    void Visit(Object_hero& hero) override { visited_ = &hero; }
 
 private:
+    Object_hero const* hero(Edit_controller::Object_ptr const& object)
+    {
+        visited_ = nullptr;
+        if (object)
+            object->Accept(*this);
+        return visited_;
+    }
+
     void change(Korvane::Race race, int identity, bool lock)
     {
         if (identity == random_hero)
@@ -69,10 +74,9 @@ private:
     }
 
     Hero_pool* pool_;
-    boost::shared_ptr<Object_hero> old_hero_;
-    boost::shared_ptr<Object_hero> new_hero_;
     Calls* undo_calls_;
     Calls* redo_calls_;
+    Object_hero* visited_ = nullptr;
 };
 
 // The owner of a hero or a town; none for other objects.
