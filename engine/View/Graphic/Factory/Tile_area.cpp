@@ -25,8 +25,8 @@ std::vector<QPoint> Tile_area::ring(QRect const& r)
 
 QRegion Tile_area::region(std::vector<QPoint> tiles)
 {
-    // Uniting tiles one by one costs a pass over the whole region each; sorted rows
-    // of runs make the region in one go.
+    // Uniting tiles one by one costs a pass over the whole region each; runs of tiles
+    // along the rows are united instead.
     std::sort(tiles.begin(), tiles.end(), [](QPoint const& a, QPoint const& b) {
         return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
     });
@@ -39,8 +39,8 @@ QRegion Tile_area::region(std::vector<QPoint> tiles)
             runs.emplace_back(tile, QSize(1, 1));
     }
     QRegion result;
-    if (!runs.empty())
-        result.setRects(runs.data(), int(runs.size()));
+    for (QRect const& run : runs)
+        result += run;
     return result;
 }
 

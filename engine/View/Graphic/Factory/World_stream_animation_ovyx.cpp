@@ -1,0 +1,27 @@
+#include <engine/View/Graphic/Factory/World_stream_animation_ovyx.h>
+
+namespace Korvane {
+
+World_stream_animation_ovyx::~World_stream_animation_ovyx() = default;
+
+int World_stream_animation_ovyx::frames_count() const
+{
+    return 1;
+}
+
+int World_stream_animation_ovyx::frame_delay(int) const
+{
+    return 0;
+}
+
+void World_stream_animation_ovyx::draw(int, QPainter* painter, QRectF const& rect) const
+{
+    draw_callback(painter, rect, stream, kind, variant);
+}
+
+QPainterPath World_stream_animation_ovyx::shape(int, QPoint const&, QRectF const&) const
+{
+    return QPainterPath();
+}
+
+} // namespace Korvane
