@@ -171,6 +171,12 @@ TEST_F(Classic_terrain_factory, lava_turned_pieces_cycle_too_and_few_lava_pixels
     EXPECT_EQ(factory->create(Lava, 0)->static_animation()->frames_count(), 1);
     EXPECT_EQ(factory->create(Grass, 0)->static_animation()->frames_count(), 1);
     EXPECT_EQ(factory->create(Grass, 0)->static_animation()->frame_delay(0), 25);
+    // Ground tiles never catch the mouse by shape.
+    EXPECT_TRUE(turned->shape(0, QPoint(0, 0), QRectF(0, 0, 32, 32)).isEmpty());
+    auto const mini = factory->create_mini_view(factory->create(Lava, 0))->static_animation();
+    EXPECT_TRUE(mini->shape(0, QPoint(0, 0), QRectF(0, 0, 32, 32)).isEmpty());
+    EXPECT_EQ(mini->frames_count(), 1);
+    EXPECT_EQ(mini->frame_delay(0), 0);
 }
 
 TEST_F(Classic_terrain_factory, later_variants_are_rare)
