@@ -1,0 +1,271 @@
+// The shipped sample catalogue, read by the engine's own readers.
+
+#include <engine/Model/Matrix.h>
+#include <engine/Model/Object_artifact.h>
+#include <engine/Model/Object_decoration.h>
+#include <engine/Model/Object_event.h>
+#include <engine/Model/Object_hero.h>
+#include <engine/Model/Object_lighthouse.h>
+#include <engine/Model/Object_monster.h>
+#include <engine/Model/Object_owned.h>
+#include <engine/Model/Object_resource.h>
+#include <engine/Model/Object_sign.h>
+#include <engine/Model/Object_town.h>
+#include <engine/Model/Object_trigger.h>
+#include <engine/Model/Format_error.h>
+#include <engine/View/Graphic/Common/Dependency_manager.h>
+#include <engine/View/Graphic/Factory/Game_data_catalogue.h>
+#include <engine/View/Graphic/Factory/Object_code_table.h>
+#include <engine/View/Graphic/Factory/World_object_view.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace Korvane;
+
+QString const graphic = QStringLiteral(KORVANE_SAMPLE_ROOT "/Data/View/Graphic");
+QString const root = graphic + "/Ovyx";
+
+boost::filesystem::path path_of(QString const& text)
+{
+    return boost::filesystem::path(text.toStdString());
+}
+
+World_object_view::Data load_view(QString const& id)
+{
+    World_object_view::Data data;
+    World_object_view::load(path_of(root + "/xml/" + id + ".xml"), &data);
+    return data;
+}
+
+TEST(Sample_catalogue, dependency_defaults)
+{
+    Dependency_manager const manager(path_of(graphic + "/Dependencies.xml"));
+    std::vector<QString> names;
+    manager.get_names(&names);
+    EXPECT_EQ(names, (std::vector<QString>{"Player", "Terrain", "TownHasCastle", "Direction"}));
+    struct Case { char const* name; char const* value; };
+    for (Case const& c : {Case{"Player", "None"}, {"Terrain", "Grass"}, {"TownHasCastle", "No"}, {"Direction", "S_CW"}}) {
+        QString value;
+        manager.get_default_value(c.name, &value);
+        EXPECT_EQ(value, c.value) << c.name;
+    }
+}
+
+// Kind of map object a view makes, and its parameter where the class has one.
+using Check = std::function<bool(Object_base const&, QSize const&, Passability_matrix const&)>;
+
+template <class Object, class Parameter>
+Check makes(Parameter parameter)
+{
+    return [parameter](Object_base const& made, QSize const& size, Passability_matrix const& matrix) {
+        auto const* object = dynamic_cast<Object const*>(&made);
+        return object && *object == Object(size, matrix, parameter);
+    };
+}
+
+template <class Object>
+Check makes()
+{
+    return [](Object_base const& made, QSize const& size, Passability_matrix const& matrix) {
+        auto const* object = dynamic_cast<Object const*>(&made);
+        return object && *object == Object(size, matrix);
+    };
+}
+
+struct View_row
+{
+    char const* id;
+    Check check;
+    QSize size;
+    Place place;
+    int static_frames;
+};
+
+TEST(Sample_catalogue, every_view_loads_and_makes_the_object_of_its_row)
+{
+    View_row const rows[] = {
+        {"hero_knight", makes<Object_hero, Race>(Human), {1, 1}, land, 2},
+        {"minihero_elf", makes<Object_hero, Race>(Elf), {1, 1}, land, 2},
+        {"minihero_lord", makes<Object_hero, Race>(Lord), {1, 1}, land, 2},
+        {"town_undead", makes<Object_town, Race>(Undead), {3, 3}, land, 2},
+        {"town_random", makes<Object_town, Race>(Race(250)), {3, 3}, land, 2},
+        {"town_sorceress", makes<Object_town, Race>(Elf), {3, 3}, land, 2},
+        {"creature_07", makes<Object_monster, Monster>(Monster(7)), {1, 1}, land, 2},
+        {"creature_rnd_05", makes<Object_monster, Monster>(Monster(255)), {1, 1}, land, 2},
+        {"artefact_19", makes<Object_artifact, Artifact>(Artifact(19)), {1, 1}, land, 1},
+        {"artefact_rnd_00", makes<Object_artifact, Artifact>(Artifact(250)), {1, 1}, land, 1},
+        {"resource_00", makes<Object_resource, Resource>(Resource(6)), {1, 1}, land, 1},
+        {"resource_01", makes<Object_resource, Resource>(Stone), {1, 1}, land, 1},
+        {"resource_06_2", makes<Object_resource, Resource>(Gold), {1, 1}, land, 1},
+        {"object_laboratory", makes<Object_owned, Owned>(Owned(2)), {2, 2}, land, 2},
+        {"object_gold_mine", makes<Object_owned, Owned>(Owned(5)), {3, 2}, land, 2},
+        {"lighthouse", makes<Object_lighthouse>(), {2, 3}, ocean_beach, 2},
+        {"object_tavern_2", makes<Object_trigger, Trigger>(Trigger(0)), {2, 2}, land_beach, 1},
+        {"object_windmill_2", makes<Object_trigger, Trigger>(Trigger(4)), {1, 2}, land, 4},
+        {"object_mage_tower", makes<Object_trigger, Trigger>(Trigger(13)), {2, 3}, land, 2},
+        {"object_altar_random", makes<Object_trigger, Trigger>(Trigger(27)), {2, 2}, land, 2},
+        {"object_sign_2", makes<Object_sign>(), {1, 1}, land, 1},
+        {"object_event", makes<Object_event>(), {1, 1}, any, 1},
+        {"volcano_01", makes<Object_decoration>(), {3, 3}, land, 4},
+        {"sea_rocks_01", makes<Object_decoration>(), {2, 1}, ocean, 1},
+        {"Obstacle_Crater_01", makes<Object_decoration>(), {2, 2}, land, 1},
+    };
+    for (View_row const& row : rows) {
+        SCOPED_TRACE(row.id);
+        World_object_view::Data const data = load_view(row.id);
+        EXPECT_EQ(data.size, row.size);
+        EXPECT_EQ(data.place, row.place);
+        ASSERT_EQ(static_cast<int>(data.static_frames.size()), row.static_frames);
+        auto const object = create_object_of_view(data.id, data.size, data.passability);
+        ASSERT_TRUE(object);
+        EXPECT_TRUE(row.check(*object, data.size, data.passability));
+    }
+}
+
+TEST(Sample_catalogue, the_town_views_of_races_4_and_5_load_but_make_no_object)
+{
+    for (char const* id : {"town_barbarian", "town_wizard"}) {
+        World_object_view::Data const data = load_view(id);
+        EXPECT_THROW(create_object_of_view(data.id, data.size, data.passability), Format_error) << id;
+    }
+}
+
+// Every piece of every frame of every shipped view names a picture it lies inside.
+TEST(Sample_catalogue, every_shipped_view_loads_and_its_pieces_lie_inside_their_pictures)
+{
+    QStringList const files = QDir(root + "/xml").entryList({"*.xml"}, QDir::Files);
+    ASSERT_EQ(files.size(), 151);
+    World_object_view::Pixmaps_cache const cache(path_of(root));
+    for (QString const& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        World_object_view::Data const data = load_view(QFileInfo(file).completeBaseName());
+        ASSERT_FALSE(data.static_frames.empty());
+        bool drawn = false;
+        for (auto const* frames : {&data.static_frames, &data.movement_frames, &data.rotation_frames})
+            for (World_object_view::Frame const& frame : *frames)
+                for (auto const& column : frame.images)
+                    for (auto const& cell : column)
+                        for (World_object_view::Image const& image : cell) {
+                            QPixmap const& picture = cache.get(image.path, image.mirror);
+                            ASSERT_FALSE(picture.isNull()) << image.path.toStdString();
+                            EXPECT_TRUE(picture.rect().contains(image.rect)) << image.path.toStdString();
+                            drawn = true;
+                        }
+        EXPECT_TRUE(drawn);
+    }
+}
+
+QStringList ids_in(QString const& file, QString const& element)
+{
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QDomDocument document;
+    EXPECT_TRUE(document.setContent(&f));
+    QStringList ids;
+    QDomNodeList const nodes = document.elementsByTagName(element);
+    for (int i = 0; i < nodes.size(); ++i)
+        ids.append(nodes.at(i).toElement().attribute("Id"));
+    return ids;
+}
+
+TEST(Sample_catalogue, every_id_of_the_settings_and_of_the_obstacle_groups_resolves)
+{
+    // The program folder is Debug in a debug build and Release otherwise.
+    QString const debug_settings = KORVANE_SAMPLE_ROOT "/editor/Debug/Config.xml";
+    QStringList const palette = ids_in(QFile::exists(debug_settings) ? debug_settings
+                                                                     : KORVANE_SAMPLE_ROOT "/editor/Release/Config.xml",
+                                       "View");
+    QStringList const obstacles = ids_in(root + "/Obstacles.xml", "Obstacle");
+    EXPECT_EQ(palette.size(), 143);
+    EXPECT_EQ(obstacles.size(), 17);
+    for (QString const& id : palette + obstacles)
+        EXPECT_NO_THROW(load_view(id)) << id.toStdString();
+}
+
+TEST(Sample_catalogue, the_obstacle_groups_keep_five_and_drop_the_one_without_terrain)
+{
+    Game_data_catalogue const catalogue(path_of(root));
+    World_object_view_factory_base::Obstacles obstacles;
+    catalogue.get_obstacles(&obstacles);
+    std::vector<std::string> names;
+    for (auto const& group : obstacles.groups)
+        names.push_back(group.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Rocks", "Trees", "Mountains", "Lava fields", "Marsh"}));
+}
+
+bool has_opaque_pixel(QPixmap const& pixmap)
+{
+    QImage const image = pixmap.toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                return true;
+    return false;
+}
+
+TEST(Sample_catalogue, every_icon_of_the_game_data_comes_from_the_shipped_sheets)
+{
+    Game_data_catalogue const catalogue(path_of(root));
+    for (int race = 0; race < 4; ++race) {
+        for (int index = 0; index < 12; ++index) {
+            World_object_view_factory_base::Hero_info hero;
+            catalogue.get_hero_info(Race(race), index, &hero);
+            EXPECT_TRUE(has_opaque_pixel(hero.pixmap)) << race << " " << index;
+        }
+        std::vector<std::string> buildings;
+        Object_town(QSize(1, 1), Passability_matrix(1, std::vector<Passability>(1, yes)), Race(race))
+            .get_building_names(&buildings);
+        ASSERT_EQ(buildings.size(), 12u);
+        for (std::string const& name : buildings) {
+            World_object_view_factory_base::Building_info building;
+            catalogue.get_building_info(Race(race), name, &building);
+            EXPECT_TRUE(has_opaque_pixel(building.pixmap)) << race << " " << name;
+        }
+    }
+    for (int spell = 0; spell < 54; ++spell) {
+        World_object_view_factory_base::Spell_info info;
+        catalogue.get_spell_info(Spell(spell), &info);
+        EXPECT_TRUE(has_opaque_pixel(info.pixmap)) << spell;
+    }
+}
+
+// Exact pixels after the engine's colour keying.
+TEST(Sample_catalogue, special_pixels_come_out_of_the_picture_loader_as_listed)
+{
+    World_object_view::Pixmaps_cache const cache(path_of(root));
+    QImage const creatures = cache.get("objects/creatures.bmp", false).toImage();
+    QImage const portal = cache.get("objects/object_red_portal.png", false).toImage();
+    QImage const flags = cache.get("objects/flags.png", false).toImage();
+    struct Pixel { QImage const* image; int x; int y; QRgb expected; };
+    std::vector<Pixel> pixels;
+    for (int cell = 0; cell < 60; ++cell) {
+        int const x0 = 32 * (cell % 2);
+        int const y0 = 32 * (cell / 2);
+        pixels.push_back({&creatures, x0, y0, 0x00000000});
+        pixels.push_back({&creatures, x0 + 31, y0 + 7, 0x00000000});
+        for (int x = 10; x <= 21; ++x)
+            pixels.push_back({&creatures, x0 + x, y0 + 30, 0x60000000});
+    }
+    for (int f = 0; f < 4; ++f)
+        pixels.push_back({&portal, 64 * f + 32, 40, 0xFFFF00FF});
+    QRgb const owners[8] = {0xFF848484, 0xFFFF0000, 0xFF3152FF, 0xFF429429,
+                            0xFFFFFF80, 0xFFFFFFFF, 0xFFFF8400, 0xFF8C29A5};
+    for (int p = 0; p < 8; ++p)
+        for (int y : {4, 20})
+            pixels.push_back({&flags, 32 * p + 12, y, owners[p]});
+    for (Pixel const& pixel : pixels)
+        EXPECT_EQ(pixel.image->pixel(pixel.x, pixel.y), pixel.expected) << pixel.x << "," << pixel.y;
+}
+
+}
