@@ -1,0 +1,224 @@
+#include <engine/Model/Format_error.h>
+#include <engine/Model/Object_decoration.h>
+#include <engine/Model/Object_lighthouse.h>
+#include <engine/Model/Object_monster.h>
+#include <engine/Model/Object_town.h>
+#include <engine/Model/Value_coding.h>
+#include <engine/View/Graphic/Factory/World_object_view_factory.h>
+#include <tests/support/Archive_bytes.h>
+
+#include <tovrik/Filesystem/Qt_path.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QXmlParseException>
+
+#include <boost/filesystem/exception.hpp>
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+#include <typeinfo>
+
+namespace {
+
+using namespace Korvane;
+using korvane_test::from_hex;
+using korvane_test::load_bytes;
+using korvane_test::save_bytes;
+using View_ptr = boost::shared_ptr<World_object_view_base>;
+
+static_assert(!std::is_copy_constructible<World_object_view_factory>::value,
+              "views point into their factory's picture cache");
+
+// A 2 x 1 view: a blocked cell and a trigger cell, one picture piece in each.
+QByteArray const view_text = R"(<ObjectView Name="Sight" Description="Seen from afar" Place="ocean beach" Width="2" Height="1">
+ <PassabilityMatrix><Cell X="0" Y="0" Passability="no"/><Cell X="1" Y="0" Passability="trigger"/></PassabilityMatrix>
+ <Animation Type="static"><Frame Delay="3"><ImagesMatrix>
+  <Cell X="0" Y="0"><Image Path="piece.png" Mirror="0" RectLeft="0" RectTop="0" RectWidth="32" RectHeight="32" OffsetX="0" OffsetY="0"/></Cell>
+  <Cell X="1" Y="0"><Image Path="piece.png" Mirror="0" RectLeft="0" RectTop="0" RectWidth="32" RectHeight="32" OffsetX="0" OffsetY="0">
+   <Dependency Name="Player"><Value>Red</Value></Dependency></Image></Cell>
+ </ImagesMatrix></Frame></Animation>
+</ObjectView>
+)";
+
+class Factory : public ::testing::Test {
+protected:
+    Factory()
+    {
+        QDir(folder.path()).mkdir("xml");
+        QImage piece(32, 32, QImage::Format_ARGB32);
+        piece.fill(Qt::red);
+        piece.save(folder.filePath("piece.png"));
+        for (char const* id : {"lighthouse", "creature_05_2", "tree", "town_barbarian", "obstacle_rock"})
+            write_view(id);
+    }
+
+    void write_view(QString const& id) { write(folder.filePath("xml/" + id + ".xml"), view_text); }
+    void write(QString const& path, QByteArray const& text)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    Tovrik::Filesystem::wpath root() const { return Tovrik::Filesystem::from_qt_path(folder.path()); }
+
+    QTemporaryDir folder;
+};
+
+std::string saved(World_object_view_factory const& factory, View_ptr const& view)
+{
+    return save_bytes([&](auto& ar) { factory.save(ar, view, 4); });
+}
+
+void load_into(World_object_view_factory const& factory, std::string const& bytes, View_ptr* view)
+{
+    EXPECT_EQ(load_bytes(bytes, [&](auto& ar) { factory.load(ar, *view, 4); }), 0u);
+}
+
+TEST_F(Factory, views_are_loaded_once_and_shared)
+{
+    World_object_view_factory const factory(root());
+    View_ptr const view = factory.create("lighthouse");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->id(), "lighthouse");
+    EXPECT_EQ(view->name(), "Sight");
+    EXPECT_EQ(view->place(), ocean_beach);
+    EXPECT_EQ(view->size(), QSize(2, 1));
+    EXPECT_EQ(factory.create("lighthouse"), view);
+    EXPECT_NE(factory.create("tree"), view);
+}
+
+TEST_F(Factory, a_missing_view_is_not_cached_and_unsafe_ids_are_refused)
+{
+    World_object_view_factory const factory(root());
+    EXPECT_THROW(factory.create("rock"), boost::filesystem::filesystem_error);
+    write_view("rock");
+    EXPECT_EQ(factory.create("rock")->id(), "rock");
+    for (QString const& id : {QString(), QString(".."), QString("../xml/tree"), QString("xml/tree")})
+        EXPECT_THROW(factory.create(id), Format_error) << id.toStdString();
+}
+
+TEST_F(Factory, objects_follow_the_code_table_and_take_the_views_footprint)
+{
+    World_object_view_factory const factory(root());
+    auto const monster = factory.create(factory.create("creature_05_2"));
+    EXPECT_EQ(typeid(*monster), typeid(Object_monster));
+    EXPECT_EQ(static_cast<Object_monster const&>(*monster).monster(), Monster(5));
+    EXPECT_EQ(monster->size(), QSize(2, 1));
+    EXPECT_EQ(monster->passability_matrix(), (Passability_matrix{{no}, {trigger}}));
+    EXPECT_EQ(typeid(*factory.create(factory.create("lighthouse"))), typeid(Object_lighthouse));
+    EXPECT_EQ(typeid(*factory.create(factory.create("tree"))), typeid(Object_decoration));
+    View_ptr const tree = factory.create("tree");
+    EXPECT_NE(factory.create(tree), factory.create(tree));
+}
+
+TEST_F(Factory, classic_barbarian_town_loads_but_makes_no_object)
+{
+    World_object_view_factory const factory(root());
+    View_ptr const view = factory.create("town_barbarian");
+    ASSERT_TRUE(view);
+    EXPECT_THROW(factory.create(view), Format_error);
+}
+
+TEST_F(Factory, objects_are_made_only_from_the_factorys_own_views)
+{
+    World_object_view_factory const factory(root());
+    World_object_view_factory const other(root());
+    View_ptr const view = factory.create("tree");
+    EXPECT_THROW(factory.create(other.create("tree")), Format_error);
+    EXPECT_THROW(factory.create(factory.create_mini_view(view)), Format_error);
+    EXPECT_THROW(factory.create(View_ptr()), Format_error);
+}
+
+TEST_F(Factory, view_references_without_codes_are_id_texts_and_come_back_from_the_cache)
+{
+    World_object_view_factory const factory(root());
+    View_ptr const view = factory.create("lighthouse");
+    std::string const bytes = saved(factory, view);
+    EXPECT_EQ(bytes, from_hex("0a 00  6c 00 69 00 67 00 68 00 74 00 68 00 6f 00 75 00 73 00 65 00"));
+    View_ptr read;
+    load_into(factory, bytes, &read);
+    EXPECT_EQ(read, view);
+
+    View_ptr kept = view;
+    std::string const missing = save_bytes([](auto& ar) { ovyx_save(ar, QString("rock"), 4); });
+    EXPECT_THROW(load_into(factory, missing, &kept), boost::filesystem::filesystem_error);
+    std::string const unsafe = save_bytes([](auto& ar) { ovyx_save(ar, QString("../piece"), 4); });
+    EXPECT_THROW(load_into(factory, unsafe, &kept), Format_error);
+    EXPECT_EQ(kept, view);
+}
+
+TEST_F(Factory, view_references_with_codes_are_i32_codes)
+{
+    write(folder.filePath("Codes.xml"), R"(<Codes><Code Id="lighthouse" Code="7"/><Code Id="tree" Code="300"/></Codes>)");
+    World_object_view_factory const factory(root());
+    View_ptr const view = factory.create("lighthouse");
+    EXPECT_EQ(saved(factory, view), from_hex("07 00 00 00"));
+    EXPECT_EQ(saved(factory, factory.create("tree")), from_hex("2c 01 00 00"));
+    View_ptr read;
+    load_into(factory, from_hex("07 00 00 00"), &read);
+    EXPECT_EQ(read, view);
+
+    EXPECT_THROW(saved(factory, factory.create("obstacle_rock")), Format_error);
+    EXPECT_THROW(load_into(factory, from_hex("08 00 00 00"), &read), Format_error);
+    EXPECT_EQ(read, view);
+}
+
+TEST_F(Factory, malformed_codes_stop_the_factory)
+{
+    write(folder.filePath("Codes.xml"), "<Codes><Code");
+    EXPECT_THROW(World_object_view_factory{root()}, QXmlParseException);
+}
+
+TEST_F(Factory, minimap_views_are_made_once_per_view)
+{
+    World_object_view_factory const factory(root());
+    View_ptr const view = factory.create("obstacle_rock");
+    View_ptr const mini = factory.create_mini_view(view);
+    ASSERT_TRUE(mini);
+    EXPECT_EQ(factory.create_mini_view(view), mini);
+    EXPECT_NE(factory.create_mini_view(factory.create("tree")), mini);
+    EXPECT_EQ(mini->id(), "obstacle_rock");
+    EXPECT_EQ(mini->description(), "Seen from afar");
+    EXPECT_EQ(mini->size(), QSize(2, 1));
+    EXPECT_EQ(mini->passability(QPoint(1, 0)), trigger);
+    std::vector<QString> names;
+    mini->get_dependencies_names(&names);
+    EXPECT_EQ(names, (std::vector<QString>{"Player"}));
+}
+
+TEST_F(Factory, an_empty_folder_still_answers_the_game_data)
+{
+    QTemporaryDir empty;
+    World_object_view_factory const factory(Tovrik::Filesystem::from_qt_path(empty.path()));
+    World_object_view_factory_base const& base = factory;
+    World_object_view_factory_base::Hero_info hero;
+    base.get_hero_info(Elf, 3, &hero);
+    EXPECT_EQ(hero.name, "Melodi");
+    std::vector<std::string> names;
+    base.get_towns_names(Undead, &names);
+    EXPECT_EQ(names.front(), "Darkmar");
+    World_object_view_factory_base::Building_info building;
+    base.get_building_info(Human, "Castle", &building);
+    EXPECT_EQ(building.pixmap.size(), QSize(64, 64));
+    World_object_view_factory_base::Spell_info spell;
+    base.get_spell_info(Spell(0), &spell);
+    EXPECT_EQ(spell.name, "Clot");
+    World_object_view_factory_base::Primary_skill_info primary;
+    base.get_primary_skill_info(Primary_skill(1), &primary);
+    EXPECT_EQ(primary.name, "Defence");
+    World_object_view_factory_base::Secondary_skill_info secondary;
+    base.get_secondary_skill_info(Secondary_skill(2), &secondary);
+    EXPECT_EQ(secondary.name, "Armorer");
+    World_object_view_factory_base::Secondary_skill_level_info level;
+    base.get_secondary_skill_level_info(Secondary_skill_level(1), &level);
+    EXPECT_EQ(level.name, "Expert");
+    World_object_view_factory_base::Obstacles obstacles;
+    base.get_obstacles(&obstacles);
+    EXPECT_TRUE(obstacles.groups.empty());
+}
+
+} // namespace
