@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <numeric>
+#include <random>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -231,4 +233,50 @@ TEST(Animation_manager, removing_a_record_of_the_other_list_from_a_callback)
     manager.tick();
     manager.tick();
     EXPECT_EQ(looping_calls, 1);
+}
+
+namespace {
+
+// The frame that becomes current at tick t of a record registered at tick 0: the
+// frame whose delays before it add up to t modulo the period, the first of those
+// that start there, or -1.
+int reference_frame(std::vector<int> const& d, int t)
+{
+    int period = 0;
+    for (int delay : d)
+        period += delay;
+    int const pos = t % period;
+    int sum = 0;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        if (sum == pos)
+            return int(i);
+        if (sum > pos)
+            return -1;
+        sum += d[i];
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(Animation_manager, looping_records_follow_the_delays_of_their_frames)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> frames(1, 6), delay(0, 4);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<int> d(std::size_t(frames(random)));
+        for (int& x : d)
+            x = delay(random);
+        if (std::accumulate(d.begin(), d.end(), 0) == 0)
+            d[0] = 1;
+        Animation_manager manager;
+        Recorder recorder;
+        manager.add(delays(d), recorder.callback(), 0);
+        run_ticks(manager, recorder, 40);
+        Calls expected;
+        for (int t = 1; t <= 40; ++t)
+            if (int const f = reference_frame(d, t); f >= 0)
+                expected.emplace_back(t, f);
+        ASSERT_EQ(recorder.calls, expected) << "round " << round;
+    }
 }

@@ -33,19 +33,35 @@ int checked_period(Animation_base const& animation, int count)
     return int(period);
 }
 
-// The frame that becomes current at position pos of the period, or -1.
-int frame_starting_at(Animation_base const& animation, std::uint64_t pos)
+// Schedules the next frame change after the record's frame at position pos of
+// the period at the list's tick now. A frame becomes current when the delays
+// before it add up to the position within the period; of frames that start at one
+// position (after a zero delay) only the first ever does. After the last change
+// of a period comes frame 0 at position 0 of the next.
+void schedule_after(Animation_manager::Animation_data& data, std::uint64_t pos, std::uint64_t now)
 {
+    Animation_base const& animation = *data.animation;
     int const frames = animation.frames_count();
-    std::uint64_t sum = 0;
-    for (int i = 0; i < frames; ++i) {
-        if (sum == pos)
-            return i;
-        if (sum > pos)
-            return -1;
-        sum += std::uint64_t(animation.frame_delay(i));
+    std::uint64_t start = 0;
+    for (int i = 0; i < frames && start < std::uint64_t(data.period); ++i) {
+        if (start > pos) {
+            data.next_frame = i;
+            data.next_tick = now + (start - pos);
+            return;
+        }
+        start += std::uint64_t(animation.frame_delay(i));
     }
-    return -1;
+    data.next_frame = 0;
+    data.next_tick = now + (std::uint64_t(data.period) - pos);
+}
+
+// Position of the frame's start within the period.
+std::uint64_t start_of(Animation_base const& animation, int frame)
+{
+    std::uint64_t start = 0;
+    for (int i = 0; i < frame; ++i)
+        start += std::uint64_t(animation.frame_delay(i));
+    return start;
 }
 
 } // namespace
@@ -86,6 +102,7 @@ Animation_manager::Handle Animation_manager::add(
     data.count = count;
     Animation_list& list = count >= 0 ? always_running_ : active_only_;
     data.start = count >= 0 ? always_tick_ : active_tick_;
+    schedule_after(data, 0, data.start);
     Handle const handle = list.insert(list.end(), std::move(data));
     update_timer_activity();
     return handle;
@@ -129,12 +146,10 @@ void Animation_manager::advance_animations(std::uint64_t tick, Animation_list& l
     advancing_ = true;
     for (auto it = list.begin(); to_visit > 0; ++it, --to_visit) {
         Animation_data& data = *it;
-        if (data.removed)
+        if (data.removed || data.next_tick != tick)
             continue;
-        std::uint64_t const pos = (tick - data.start) % std::uint64_t(data.period);
-        int const frame = frame_starting_at(*data.animation, pos);
-        if (frame < 0)
-            continue;
+        int const frame = data.next_frame;
+        schedule_after(data, start_of(*data.animation, frame), tick);
         if (data.on_draw)
             data.on_draw(it, frame);
         if (data.removed || data.count <= 0 || frame != data.animation->frames_count() - 1)

@@ -42,6 +42,10 @@ public:
         std::uint64_t start = 0;
         // Plays left: < 0 loop while active, 0 loop always, > 0 plays to go.
         int count = 0;
+        // The list's tick at which the next frame becomes current, and that frame:
+        // a tick costs nothing for a record whose frame does not change.
+        std::uint64_t next_tick = 0;
+        int next_frame = 0;
         // Removed while its list was being advanced; erased once the walk is over,
         // and never called again.
         bool removed = false;

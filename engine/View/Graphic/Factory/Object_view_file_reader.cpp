@@ -3,10 +3,10 @@
 #include <engine/View/Graphic/Factory/Object_view_rules.h>
 #include <engine/Model/Matrix.h>
 
+#include <tovrik/Filesystem/Empty_filesystem_error.h>
 #include <tovrik/Filesystem/Qt_path.h>
-#include <tovrik_qt/Xml_documents.h>
 
-#include <QDomDocument>
+#include <QFile>
 #include <QXmlParseException>
 
 #include <algorithm>
@@ -20,34 +20,13 @@ using Frame = World_object_view::Frame;
 using Image = World_object_view::Image;
 namespace rules = Object_view_rules;
 
-// Numbers are base-10 integers; a text that is not one reads as 0, as does a
-// missing attribute.
-int number(QDomElement const& element, QString const& attribute)
+std::vector<Frame>* frames_of_type(QStringView type, Data* data)
 {
-    return element.attribute(attribute).toInt(nullptr, 10);
-}
-
-template <class Visit>
-void for_each_child(QDomElement const& parent, QString const& tag, Visit visit)
-{
-    for (QDomElement e = parent.firstChildElement(tag); !e.isNull(); e = e.nextSiblingElement(tag))
-        visit(e);
-}
-
-int count_children(QDomElement const& parent, QString const& tag)
-{
-    int count = 0;
-    for_each_child(parent, tag, [&](QDomElement const&) { ++count; });
-    return count;
-}
-
-std::vector<Frame>* frames_of_type(QString const& type, Data* data)
-{
-    if (type == "static")
+    if (type == u"static")
         return &data->static_frames;
-    if (type == "movement")
+    if (type == u"movement")
         return &data->movement_frames;
-    if (type == "rotation")
+    if (type == u"rotation")
         return &data->rotation_frames;
     return nullptr;
 }
@@ -60,121 +39,193 @@ Object_view_file_reader::Object_view_file_reader(boost::filesystem::path const& 
 {
 }
 
-void Object_view_file_reader::fail(QDomNode const& node, QString const& what) const
+void Object_view_file_reader::fail(QString const& what, qint64 line, qint64 column) const
 {
-    throw QXmlParseException(file_ + ": " + what, node.columnNumber(), node.lineNumber(), QString(), file_);
+    throw QXmlParseException(file_ + ": " + what, int(column), int(line), QString(), file_);
+}
+
+void Object_view_file_reader::fail_here(QString const& what)
+{
+    qint64 const line = reader_.lineNumber();
+    qint64 const column = reader_.columnNumber();
+    while (!reader_.atEnd())
+        reader_.readNext();
+    if (reader_.hasError())
+        fail(reader_.errorString(), reader_.lineNumber(), reader_.columnNumber());
+    fail(what, line, column);
+}
+
+template <class Visit>
+void Object_view_file_reader::for_each_child(QString const& tag, Visit visit)
+{
+    while (reader_.readNextStartElement()) {
+        if (reader_.name() == tag)
+            visit();
+        else
+            reader_.skipCurrentElement();
+    }
+}
+
+// Numbers are base-10 integers; a text that is not one reads as 0, as does a
+// missing attribute.
+int Object_view_file_reader::number(QString const& attribute) const
+{
+    return reader_.attributes().value(attribute).toInt(nullptr, 10);
 }
 
 template <class Convert>
-auto Object_view_file_reader::name_from(QDomElement const& element, QString const& attribute, Convert convert) const
+auto Object_view_file_reader::name_from(QString const& attribute, Convert convert)
 {
-    QString const name = element.attribute(attribute);
+    QString const name = reader_.attributes().value(attribute).toString();
     try {
         return convert(name);
     } catch (std::invalid_argument const&) {
-        fail(element, QString("unknown %1 \"%2\"").arg(attribute, name));
+        fail_here(QString("unknown %1 \"%2\"").arg(attribute, name));
     }
 }
 
-World_object_view::Data Object_view_file_reader::read() const
+World_object_view::Data Object_view_file_reader::read()
 {
-    QDomDocument document;
-    try {
-        Tovrik::Qt::load(path_, &document);
-    } catch (QXmlParseException const& e) {
-        throw QXmlParseException(file_ + ": " + e.message(), e.columnNumber(), e.lineNumber(), QString(), file_);
-    }
-    QDomElement const root = document.documentElement();
+    QFile file(file_);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Tovrik::Filesystem::empty_filesystem_error();
+    reader_.setDevice(&file);
+    reader_.setNamespaceProcessing(false);
 
     Data data;
     // The id is the file name up to its last dot, so "a.b.xml" is "a.b".
     QString const file_name = QString::fromStdString(path_.filename().string());
     int const dot = file_name.lastIndexOf('.');
     data.id = dot < 0 ? file_name : file_name.left(dot);
-    data.name = root.attribute("Name").toStdString();
-    data.description = root.attribute("Description").toStdString();
-    data.place = name_from(root, "Place", &Dependency_manager::place_from_str);
-    data.size = QSize(number(root, "Width"), number(root, "Height"));
-    if (!rules::footprint_fits(data.size))
-        fail(root, QString("footprint %1 x %2 is not between 1 x 1 and %3 x %3")
-                       .arg(data.size.width())
-                       .arg(data.size.height())
-                       .arg(World_object_view::max_footprint_side));
-    assign(&data.passability, data.size, yes);
-    read_passability(root, &data);
-    for_each_child(root, "Animation", [&](QDomElement const& animation) { read_animation(animation, &data); });
+    // The root element's tag is not checked.
+    if (reader_.readNextStartElement())
+        read_root(&data);
+    while (!reader_.atEnd())
+        reader_.readNext();
+    if (reader_.hasError())
+        fail(reader_.errorString(), reader_.lineNumber(), reader_.columnNumber());
     if (data.static_frames.empty())
-        fail(root, "no static animation");
+        fail("no static animation");
     return data;
 }
 
-QPoint Object_view_file_reader::read_cell(QDomElement const& cell, QSize const& footprint) const
+void Object_view_file_reader::read_root(Data* data)
 {
-    QPoint const position(number(cell, "X"), number(cell, "Y"));
+    data->name = reader_.attributes().value("Name").toString().toStdString();
+    data->description = reader_.attributes().value("Description").toString().toStdString();
+    data->place = name_from("Place", &Dependency_manager::place_from_str);
+    data->size = QSize(number("Width"), number("Height"));
+    if (!rules::footprint_fits(data->size))
+        fail_here(QString("footprint %1 x %2 is not between 1 x 1 and %3 x %3")
+                      .arg(data->size.width())
+                      .arg(data->size.height())
+                      .arg(World_object_view::max_footprint_side));
+    assign(&data->passability, data->size, yes);
+    bool passability_read = false;
+    while (reader_.readNextStartElement()) {
+        // Only the first passability matrix counts.
+        if (reader_.name() == u"PassabilityMatrix" && !passability_read) {
+            passability_read = true;
+            read_passability(data);
+        } else if (reader_.name() == u"Animation") {
+            read_animation(data);
+        } else {
+            reader_.skipCurrentElement();
+        }
+    }
+}
+
+QPoint Object_view_file_reader::read_cell(QSize const& footprint)
+{
+    QPoint const position(number("X"), number("Y"));
     if (!rules::cell_fits(position, footprint))
-        fail(cell, QString("cell (%1, %2) lies outside the footprint").arg(position.x()).arg(position.y()));
+        fail_here(QString("cell (%1, %2) lies outside the footprint").arg(position.x()).arg(position.y()));
     return position;
 }
 
-void Object_view_file_reader::read_passability(QDomElement const& root, Data* data) const
+void Object_view_file_reader::read_passability(Data* data)
 {
-    for_each_child(root.firstChildElement("PassabilityMatrix"), "Cell", [&](QDomElement const& cell) {
-        QPoint const position = read_cell(cell, data->size);
-        set(&data->passability, position, name_from(cell, "Passability", &Dependency_manager::passability_from_str));
+    for_each_child("Cell", [&] {
+        QPoint const position = read_cell(data->size);
+        set(&data->passability, position, name_from("Passability", &Dependency_manager::passability_from_str));
+        reader_.skipCurrentElement();
     });
 }
 
-void Object_view_file_reader::read_animation(QDomElement const& animation, Data* data) const
+void Object_view_file_reader::read_animation(Data* data)
 {
-    std::vector<Frame>* frames = frames_of_type(animation.attribute("Type"), data);
-    if (!frames)
+    std::vector<Frame>* frames = frames_of_type(reader_.attributes().value("Type"), data);
+    if (!frames) {
+        reader_.skipCurrentElement();
         return;
-    int const count = count_children(animation, "Frame");
-    if (!rules::frame_count_fits(std::size_t(count)))
-        fail(animation, QString("more than %1 frames").arg(World_object_view::max_frames));
+    }
     // A second animation of one type replaces the first one's frames.
-    Frame empty;
-    empty.images.assign(std::size_t(data->size.width()),
-                        std::vector<std::vector<Image>>(std::size_t(data->size.height())));
-    std::vector<Frame> read(std::size_t(count), empty);
-    std::size_t i = 0;
-    for_each_child(animation, "Frame", [&](QDomElement const& frame) { read_frame(frame, data, &read[i++]); });
+    std::vector<Frame> read;
+    for_each_child("Frame", [&] {
+        if (!rules::frame_count_fits(read.size() + 1))
+            fail_here(QString("more than %1 frames").arg(World_object_view::max_frames));
+        read.emplace_back();
+        read_frame(data, &read.back());
+    });
     *frames = std::move(read);
 }
 
-void Object_view_file_reader::read_frame(QDomElement const& element, Data* data, Frame* frame) const
+void Object_view_file_reader::read_frame(Data* data, Frame* frame)
 {
-    frame->delay = number(element, "Delay");
+    frame->delay = number("Delay");
     if (!rules::delay_is_valid(frame->delay))
-        fail(element, QString("negative delay %1").arg(frame->delay));
-    for_each_child(element.firstChildElement("ImagesMatrix"), "Cell", [&](QDomElement const& cell) {
-        QPoint const position = read_cell(cell, data->size);
-        auto& pieces = frame->images[std::size_t(position.x())][std::size_t(position.y())];
-        for_each_child(cell, "Image", [&](QDomElement const& image) { pieces.push_back(read_image(image, data)); });
+        fail_here(QString("negative delay %1").arg(frame->delay));
+    frame->images.assign(std::size_t(data->size.width()), std::vector<std::vector<Image>>(std::size_t(data->size.height())));
+    bool images_read = false;
+    for_each_child("ImagesMatrix", [&] {
+        // Only the first images matrix counts.
+        if (images_read) {
+            reader_.skipCurrentElement();
+            return;
+        }
+        images_read = true;
+        read_images(data, frame);
     });
 }
 
-World_object_view::Image Object_view_file_reader::read_image(QDomElement const& element, Data* data) const
+void Object_view_file_reader::read_images(Data* data, Frame* frame)
+{
+    for_each_child("Cell", [&] {
+        QPoint const position = read_cell(data->size);
+        auto& pieces = frame->images[std::size_t(position.x())][std::size_t(position.y())];
+        for_each_child("Image", [&] { pieces.push_back(read_image(data)); });
+    });
+}
+
+World_object_view::Image Object_view_file_reader::read_image(Data* data)
 {
     Image image;
-    image.path = element.attribute("Path");
+    QXmlStreamAttributes const attributes = reader_.attributes();
+    image.path = attributes.value("Path").toString();
     // Only an explicit "0" is unmirrored: a piece without the attribute is mirrored.
-    image.mirror = element.attribute("Mirror") != "0";
-    image.rect = QRect(number(element, "RectLeft"), number(element, "RectTop"), number(element, "RectWidth"),
-                       number(element, "RectHeight"));
+    image.mirror = attributes.value("Mirror") != u"0";
+    image.rect = QRect(number("RectLeft"), number("RectTop"), number("RectWidth"), number("RectHeight"));
     if (!rules::rect_is_valid(image.rect))
-        fail(element, "negative picture rectangle");
-    image.offset = QPoint(number(element, "OffsetX"), number(element, "OffsetY"));
-    for_each_child(element, "Dependency", [&](QDomElement const& dependency) {
-        World_object_view::Image_dependency entry;
-        entry.name = dependency.attribute("Name");
-        for_each_child(dependency, "Value", [&](QDomElement const& value) { entry.values.push_back(value.text()); });
+        fail_here("negative picture rectangle");
+    image.offset = QPoint(number("OffsetX"), number("OffsetY"));
+    for_each_child("Dependency", [&] {
+        image.dependencies.push_back(read_dependency());
         auto& names = data->dependencies_names;
-        if (std::find(names.begin(), names.end(), entry.name) == names.end())
-            names.push_back(entry.name);
-        image.dependencies.push_back(std::move(entry));
+        QString const& name = image.dependencies.back().name;
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
     });
     return image;
+}
+
+World_object_view::Image_dependency Object_view_file_reader::read_dependency()
+{
+    World_object_view::Image_dependency entry;
+    entry.name = reader_.attributes().value("Name").toString();
+    for_each_child("Value", [&] {
+        entry.values.push_back(reader_.readElementText(QXmlStreamReader::IncludeChildElements));
+    });
+    return entry;
 }
 
 } // namespace Korvane

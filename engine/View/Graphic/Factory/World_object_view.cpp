@@ -78,7 +78,6 @@ struct Frame_drawing {
 // file, found when the view is loaded rather than when it is first drawn.
 void check_pictures(Object_view_file_reader const& reader, Data const& data, World_object_view::Pixmaps_cache& cache)
 {
-    QDomDocument const no_place;
     for (auto const* frames : {&data.static_frames, &data.movement_frames, &data.rotation_frames}) {
         for (Frame const& frame : *frames) {
             for (auto const& column : frame.images) {
@@ -90,9 +89,9 @@ void check_pictures(Object_view_file_reader const& reader, Data const& data, Wor
                         } catch (boost::filesystem::filesystem_error const&) {
                         }
                         if (picture.isNull())
-                            reader.fail(no_place, QString("picture \"%1\" cannot be read").arg(image.path));
+                            reader.fail(QString("picture \"%1\" cannot be read").arg(image.path));
                         if (!Object_view_rules::rect_fits(image.rect, picture.size()))
-                            reader.fail(no_place, QString("rectangle (%1, %2, %3, %4) lies outside picture \"%5\"")
+                            reader.fail(QString("rectangle (%1, %2, %3, %4) lies outside picture \"%5\"")
                                                       .arg(image.rect.left())
                                                       .arg(image.rect.top())
                                                       .arg(image.rect.width())
@@ -162,7 +161,7 @@ void World_object_view::load(boost::filesystem::path const& path)
 {
     if (!pixmaps_cache_)
         throw std::logic_error("an object view needs its pixmap cache before it is loaded");
-    Object_view_file_reader const reader(path);
+    Object_view_file_reader reader(path);
     Data data = reader.read();
     check_pictures(reader, data, *pixmaps_cache_);
     data_ = std::move(data);
