@@ -517,6 +517,14 @@ TEST_F(Object_view_files, parse_errors_and_element_errors_carry_line_and_column)
         EXPECT_EQ(e.lineNumber(), 4);
         EXPECT_GT(e.columnNumber(), 0);
     }
+    // Malformed XML is the error even when a content fault comes before it.
+    try {
+        World_object_view::load(write("xml/bad.xml", "<ObjectView Place=\"mountain\">\n<A>\n</ObjectView>"), &data);
+        FAIL();
+    } catch (QXmlParseException const& e) {
+        EXPECT_FALSE(e.message().contains("mountain")) << e.message().toStdString();
+        EXPECT_EQ(e.lineNumber(), 3);
+    }
     EXPECT_EQ(data.id, "kept");
     EXPECT_THROW(World_object_view::load(path("xml/none.xml"), &data), boost::filesystem::filesystem_error);
 }
