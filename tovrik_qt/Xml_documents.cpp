@@ -24,11 +24,13 @@ void load(wpath const& path, QDomDocument* document)
 }
 
 // QSaveFile writes beside the target and renames only after every write and
-// the close succeeded, so a failed save never truncates the old file.
+// the close succeeded, so a failed save never truncates the old file. Unbuffered,
+// because a failure while commit writes out Qt's buffer goes unreported and the
+// short file replaces the old one.
 void save(wpath const& path, QDomDocument const& document)
 {
     QSaveFile file(Filesystem::qt_path(path));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Filesystem::empty_filesystem_error();
     QTextStream stream(&file);
     document.save(stream, 1);

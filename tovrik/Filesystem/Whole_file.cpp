@@ -11,12 +11,14 @@ namespace Tovrik::Filesystem {
 namespace {
 
 // QSaveFile writes beside the target and renames only after every write and
-// the close succeeded, so a failed save never truncates the old file.
+// the close succeeded, so a failed save never truncates the old file. Unbuffered,
+// because a failure while commit writes out Qt's buffer goes unreported and the
+// short file replaces the old one.
 void write_whole_file(wpath const& path, char const* bytes, std::size_t size)
 {
     QSaveFile file(qt_path(path));
     qint64 const length = static_cast<qint64>(size);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes, length) != length || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes, length) != length || !file.commit())
         throw empty_filesystem_error();
 }
 

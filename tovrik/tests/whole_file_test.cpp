@@ -89,6 +89,8 @@ TEST(Whole_file, a_write_that_fails_midway_keeps_the_old_file)
         File_size_limit const disk_full(16);
         expect_empty_filesystem_error([&] { save_file(target, std::string(100000, 'n')); });
         expect_empty_filesystem_error([&] { save_file(target, std::vector<char>(100000, 'n')); });
+        // Less than one buffer: the failure comes when the buffer is written out.
+        expect_empty_filesystem_error([&] { save_file(target, std::string(500, 'n')); });
     }
     EXPECT_EQ(file_bytes(target), "old map");
     EXPECT_EQ(entry_count(folder.path()), 1) << "no temporary file left behind";

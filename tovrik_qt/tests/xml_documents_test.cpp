@@ -106,6 +106,8 @@ TEST(Xml_document, a_write_that_fails_midway_keeps_the_old_file)
     {
         File_size_limit const disk_full(16);
         expect_empty_filesystem_error([&] { save(path, big); });
+        // Less than one buffer: the failure comes when the buffer is written out.
+        expect_empty_filesystem_error([&] { save(path, settings_document()); });
     }
     EXPECT_EQ(file_bytes(path), settings_text);
     EXPECT_EQ(entry_count(folder.path()), 1) << "no temporary file left behind";
