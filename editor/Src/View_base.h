@@ -75,9 +75,12 @@ public:
     virtual void map_opened(wpath const& path, boost::archive::binary_iarchive& archive,
                             std::uint16_t version) = 0;
     virtual void map_closed() = 0;
-    // The model part was written; the view remembers the path and writes its view data.
+    // The model part is being written to path; the view writes its view data. The file
+    // is written only afterwards, and may fail: path is not yet the map's path.
     virtual void save_view_data(wpath const& path, boost::archive::binary_oarchive& archive,
                                 std::uint16_t version) = 0;
+    // The file was written and the history marked saved: path is now the map's path.
+    virtual void map_saved(wpath const& path) = 0;
     // The undo history or the saved state changed.
     virtual void update_actions() = 0;
     // After an edit of the model, before its command joins the pending ones: the view may

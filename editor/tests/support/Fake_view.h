@@ -26,6 +26,8 @@ public:
     int actions_updates = 0;
     wpath opened_path;
     wpath saved_path;
+    // The map's path, as the view takes it after a save.
+    wpath map_path;
     std::uint16_t opened_version = 0;
     // Runs inside map_opened and save_view_data with the archive, when set.
     boost::function<void(boost::archive::binary_iarchive&, std::uint16_t)> read_view_data;
@@ -54,6 +56,11 @@ public:
         saved_path = path;
         if (write_view_data)
             write_view_data(archive, version);
+    }
+    void map_saved(wpath const& path) override
+    {
+        log.push_back("map_saved");
+        map_path = path;
     }
     void update_actions() override { ++actions_updates; }
     void terrain_changed(Korvane::Terrain, QRegion const&, Undo_command& command) override

@@ -1,0 +1,163 @@
+#include <editor/Src/Map_view_data.h>
+
+#include <engine/Model/Archive_io.h>
+#include <engine/Model/Format_error.h>
+#include <engine/Model/Map.h>
+#include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
+#include <engine/View/Graphic/Factory/World_stream_view_factory_base.h>
+#include <engine/View/Graphic/Factory/World_terrain_view_factory_base.h>
+
+#include <limits>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+
+using Korvane::Format_error;
+using Korvane::Map;
+
+namespace {
+
+using Stream_view = Map_view_data::Stream_view;
+using Tile_key = std::pair<int, int>;
+
+int const stream_count = 7;
+
+// Calls visit(tile, first stream) for every tile that has a stream, x outer, y inner.
+template <typename Visit>
+void for_each_first_stream(Map const& map, Visit const& visit)
+{
+    std::vector<Korvane::Stream> streams;
+    for (int x = 0; x < map.size().width(); ++x) {
+        for (int y = 0; y < map.size().height(); ++y) {
+            QPoint const tile(x, y);
+            map.get_streams(tile, &streams);
+            if (!streams.empty())
+                visit(tile, streams.front());
+        }
+    }
+}
+
+std::string at(QPoint const& tile)
+{
+    return " at (" + std::to_string(tile.x()) + ", " + std::to_string(tile.y()) + ")";
+}
+
+// The views of the tiles' first streams, tile by tile; each tile must have one.
+std::vector<Stream_view const*> first_stream_views(Map const& map, std::vector<Stream_view> const& views)
+{
+    std::map<std::tuple<int, int, int>, Stream_view const*> by_tile;
+    for (Stream_view const& entry : views)
+        by_tile.emplace(std::make_tuple(entry.tile.x(), entry.tile.y(), int(entry.stream)), &entry);
+    std::vector<Stream_view const*> ordered;
+    for_each_first_stream(map, [&](QPoint const& tile, Korvane::Stream stream) {
+        auto const found = by_tile.find(std::make_tuple(tile.x(), tile.y(), int(stream)));
+        if (found == by_tile.end())
+            throw Format_error("view data: no view for the stream" + at(tile));
+        ordered.push_back(found->second);
+    });
+    return ordered;
+}
+
+std::size_t tile_count(Map const& map)
+{
+    return static_cast<std::size_t>(map.size().width()) * static_cast<std::size_t>(map.size().height());
+}
+
+Korvane::Terrain_matrix terrain_matrix(Map const& map)
+{
+    Korvane::Terrain_matrix matrix(static_cast<std::size_t>(map.size().width()),
+                                   std::vector<Korvane::Terrain>(static_cast<std::size_t>(map.size().height())));
+    for (int x = 0; x < map.size().width(); ++x) {
+        for (int y = 0; y < map.size().height(); ++y)
+            matrix[std::size_t(x)][std::size_t(y)] = map.terrain(QPoint(x, y));
+    }
+    return matrix;
+}
+
+bool holds(Map const& map, QPoint const& tile, int stream)
+{
+    if (tile.x() < 0 || tile.y() < 0 || tile.x() >= map.size().width() || tile.y() >= map.size().height())
+        return false;
+    std::vector<Korvane::Stream> streams;
+    map.get_streams(tile, &streams);
+    for (Korvane::Stream held : streams) {
+        if (int(held) == stream)
+            return true;
+    }
+    return false;
+}
+
+}
+
+void Map_view_data::save(boost::archive::binary_oarchive& ar, unsigned int version, Map const& map,
+                         Map_view_factories const& factories) const
+{
+    std::vector<Map::Object_ptr> objects;
+    map.get_objects(&objects);
+    if (terrain_views.size() != tile_count(map))
+        throw Format_error("view data: the terrain views do not cover the map");
+    if (object_views.size() != objects.size())
+        throw Format_error("view data: the object views do not match the map's objects");
+    if (stream_views.size() > std::numeric_limits<std::uint32_t>::max())
+        throw Format_error("view data: too many stream views");
+    std::vector<Stream_view const*> const first_streams = factories.stream_layout == Stream_view_layout::per_tile
+                                                              ? first_stream_views(map, stream_views)
+                                                              : std::vector<Stream_view const*>();
+
+    for (auto const& view : terrain_views)
+        factories.terrain->save(ar, view, version);
+    if (factories.stream_layout == Stream_view_layout::per_tile) {
+        for (Stream_view const* entry : first_streams)
+            factories.stream->save(ar, entry->view, version);
+    } else {
+        Korvane::write_u32(ar, static_cast<std::uint32_t>(stream_views.size()));
+        for (Stream_view const& entry : stream_views) {
+            Korvane::write_i32(ar, entry.tile.x());
+            Korvane::write_i32(ar, entry.tile.y());
+            Korvane::write_u8(ar, static_cast<std::uint8_t>(entry.stream));
+            factories.stream->save(ar, entry.view, version);
+        }
+    }
+    for (auto const& view : object_views)
+        factories.object->save(ar, view, version);
+}
+
+void Map_view_data::load(boost::archive::binary_iarchive& ar, unsigned int version, Map const& map,
+                         Map_view_factories const& factories)
+{
+    Map_view_data read;
+    Korvane::Terrain_matrix const terrain = terrain_matrix(map);
+    read.terrain_views.resize(tile_count(map));
+    auto terrain_view = read.terrain_views.begin();
+    for (int x = 0; x < map.size().width(); ++x) {
+        for (int y = 0; y < map.size().height(); ++y)
+            factories.terrain->load(ar, *terrain_view++, version, terrain, QPoint(x, y));
+    }
+
+    if (factories.stream_layout == Stream_view_layout::per_tile) {
+        for_each_first_stream(map, [&](QPoint const& tile, Korvane::Stream stream) {
+            Stream_view entry{stream, tile, {}};
+            factories.stream->load(ar, entry.view, version);
+            read.stream_views.push_back(entry);
+        });
+    } else {
+        // No room is made for the count: a corrupt one only runs into the end of the input.
+        for (std::uint32_t count = Korvane::read_u32(ar); count > 0; --count) {
+            int const x = Korvane::read_i32(ar);
+            int const y = Korvane::read_i32(ar);
+            int const stream = Korvane::read_u8(ar);
+            Stream_view entry{Korvane::Stream(stream < Korvane::stream_count ? stream : 0), QPoint(x, y), {}};
+            factories.stream->load(ar, entry.view, version);
+            if (holds(map, entry.tile, stream))
+                read.stream_views.push_back(entry);
+        }
+    }
+
+    std::vector<Map::Object_ptr> objects;
+    map.get_objects(&objects);
+    read.object_views.resize(objects.size());
+    for (auto& view : read.object_views)
+        factories.object->load(ar, view, version);
+    *this = std::move(read);
+}
