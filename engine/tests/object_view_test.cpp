@@ -529,13 +529,4 @@ TEST_F(Object_view_files, parse_errors_and_element_errors_carry_line_and_column)
     EXPECT_THROW(World_object_view::load(path("xml/none.xml"), &data), boost::filesystem::filesystem_error);
 }
 
-TEST(World_object_view, only_plain_ids_may_name_a_file)
-{
-    for (QString const& id : {QString(""), QString("."), QString(".."), QString("a/b"), QString("a\\b"),
-                             QString::fromUtf16(u"x\0y", 3), QString("../xml/town_human")})
-        EXPECT_FALSE(World_object_view::is_valid_id(id)) << id.toStdString();
-    for (char const* id : {"town_human", "creature_05_2", "a.b", "..."})
-        EXPECT_TRUE(World_object_view::is_valid_id(id)) << id;
-}
-
 } // namespace

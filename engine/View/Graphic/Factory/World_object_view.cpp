@@ -283,10 +283,4 @@ void World_object_view::save_bin(boost::filesystem::path const& path, Data const
         throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
 }
 
-bool World_object_view::is_valid_id(QString const& id)
-{
-    return !id.isEmpty() && id != "." && id != ".." && !id.contains('/') && !id.contains('\\')
-        && !id.contains(QChar(0));
-}
-
 } // namespace Korvane

@@ -137,9 +137,6 @@ public:
     // satisfy, cell by cell, later pieces over earlier ones.
     static QPixmap build(QSizeF const& tile_size, QSize const& size, Frame const& frame, Dependency_values const& values,
                          Pixmaps_cache& cache);
-    // Whether an id may name a file of the catalogue: not empty, not "." or "..",
-    // without a path separator or NUL.
-    static bool is_valid_id(QString const& id);
 
     static constexpr int max_footprint_side = 16;
     static constexpr int max_frames = 256;
