@@ -7,11 +7,14 @@
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <string>
 #include <vector>
 
 using Korvane::Animation;
@@ -227,4 +230,56 @@ TEST(GraphicsItemPassability, does_nothing_after_clear)
 
     item.init(QSizeF(4, 4), QSize(3, 2));
     EXPECT_TRUE(painted_tiles(painted(item, QSize(12, 8), QRectF(0, 0, 12, 8))).empty());
+}
+
+namespace {
+
+// Opens the event handlers, which the scene otherwise calls.
+class Open_item : public GraphicsItemAnimation {
+public:
+    using GraphicsItemAnimation::GraphicsItemAnimation;
+    using GraphicsItemAnimation::contextMenuEvent;
+    using GraphicsItemAnimation::hoverEnterEvent;
+    using GraphicsItemAnimation::hoverLeaveEvent;
+    using GraphicsItemAnimation::mouseDoubleClickEvent;
+};
+
+} // namespace
+
+TEST(GraphicsItemAnimation, forwards_hover_double_click_and_context_menu)
+{
+    Open_item item(QSize(4, 4), two_frames(), 0);
+    std::vector<std::string> calls;
+    QGraphicsSceneHoverEvent hover;
+    QGraphicsSceneMouseEvent double_click(QEvent::GraphicsSceneMouseDoubleClick);
+    double_click.setScenePos(QPointF(1, 2));
+    double_click.setScreenPos(QPoint(3, 4));
+    double_click.setButton(Qt::LeftButton);
+    QGraphicsSceneContextMenuEvent menu;
+    menu.setScenePos(QPointF(5, 6));
+    menu.setScreenPos(QPoint(7, 8));
+
+    // Without callbacks nothing is called and nothing fails.
+    item.hoverEnterEvent(&hover);
+    item.mouseDoubleClickEvent(&double_click);
+    item.contextMenuEvent(&menu);
+
+    item.on_hover_enter = [&] { calls.push_back("enter"); };
+    item.on_hover_leave = [&] { calls.push_back("leave"); };
+    item.on_double_click = [&](QPointF const& scene_pos, QPoint const& screen_pos, Qt::MouseButton button) {
+        EXPECT_EQ(scene_pos, QPointF(1, 2));
+        EXPECT_EQ(screen_pos, QPoint(3, 4));
+        EXPECT_EQ(button, Qt::LeftButton);
+        calls.push_back("double");
+    };
+    item.on_context_menu = [&](QPointF const& scene_pos, QPoint const& screen_pos) {
+        EXPECT_EQ(scene_pos, QPointF(5, 6));
+        EXPECT_EQ(screen_pos, QPoint(7, 8));
+        calls.push_back("menu");
+    };
+    item.hoverEnterEvent(&hover);
+    item.hoverLeaveEvent(&hover);
+    item.mouseDoubleClickEvent(&double_click);
+    item.contextMenuEvent(&menu);
+    EXPECT_EQ(calls, (std::vector<std::string>{"enter", "leave", "double", "menu"}));
 }
