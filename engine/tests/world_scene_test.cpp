@@ -122,6 +122,15 @@ TEST_F(Scene_test, overlays_and_foreground_stay_above_every_object_of_a_255_row_
     EXPECT_DOUBLE_EQ(World_scene::object_views_zvalue_base, 3.0);
 }
 
+TEST_F(Scene_test, removed_and_hidden_objects_are_not_stacked_upon)
+{
+    init(QSizeF(32, 32), QSize(20, 20));
+    scene->remove_object_view(add({"yy", "nn"}, QPoint(5, 7)));
+    scene->object_view_item(add({"yy", "nn"}, QPoint(5, 7)))->setVisible(false);
+    EXPECT_DOUBLE_EQ(scene->object_view_item(add({"nn"}, QPoint(6, 8)))->zValue(), 11.5);
+    EXPECT_DOUBLE_EQ(scene->object_view_item(add({"n"}, QPoint(6, 8)))->zValue(), 11.75);
+}
+
 TEST_F(Scene_test, passable_z_keeps_counting_across_clear)
 {
     init(QSizeF(32, 32), QSize(4, 4));

@@ -158,8 +158,6 @@ World_scene::~World_scene()
         removeItem(item_passability_);
     delete item_grid_;
     delete item_passability_;
-    cursor_pos_.reset();
-    cursor_tile_.reset();
 }
 
 void World_scene::init(QSizeF const& tile_size, QSize const& map_size)
@@ -168,6 +166,7 @@ void World_scene::init(QSizeF const& tile_size, QSize const& map_size)
     map_size_ = map_size;
     terrain_views_.assign(std::max(0, map_size.width()),
                           std::vector<Terrain_view_data>(std::max(0, map_size.height())));
+    object_rows_.reset(map_size.height());
     item_grid_->init(tile_size, map_size);
     addItem(item_grid_);
     item_passability_->init(tile_size, map_size);
@@ -192,6 +191,7 @@ void World_scene::clear()
         for (Terrain_view_data& cell : column)
             remove_from_animation_manager(cell);
     terrain_views_.clear();
+    object_rows_.reset(0);
     tile_size_ = QSizeF(0, 0);
     map_size_ = QSize(0, 0);
     cursor_pos_.reset();
@@ -349,6 +349,7 @@ void World_scene::remove_object_view(Object_view_iterator it)
 {
     remove_from_animation_manager(*it);
     object_view_of_item_.erase(it->item);
+    object_rows_.remove(it->item);
     removeItem(it->item);
     delete it->item;
     object_views_.erase(it);
@@ -402,37 +403,45 @@ void World_scene::get_selected_object_view_its(std::vector<Object_view_iterator>
     }
 }
 
-int World_scene::object_row(Object_view_data const& entry, int lowest_blocking_row) const
+boost::optional<int> World_scene::standing_row(Object_view_data const& entry) const
 {
+    int const blocking_row = lowest_blocking_row(*entry.view);
+    if (blocking_row < 0)
+        return boost::none;
     double const top = entry.item->pos().y() - 0.5 * entry.item->boundingRect().height();
-    int const row = whole_quotient(top, tile_size_.height()) + lowest_blocking_row;
+    int const row = whole_quotient(top, tile_size_.height()) + blocking_row;
     return std::max(0, std::min(row, map_size_.height() - 1));
 }
 
+void World_scene::track_standing_row(Object_view_iterator it)
+{
+    if (boost::optional<int> const row = standing_row(*it))
+        object_rows_.place(it->item, *row);
+    else
+        object_rows_.remove(it->item);
+}
+
+// An object covers the objects higher up on the map and, on its own row, the
+// overlapping ones placed before it; objects that can be walked over lie below all
+// others, in placement order. Other objects keep their z when this one comes or goes.
 void World_scene::update_zvalue(Object_view_iterator it)
 {
     GraphicsItemAnimation* const item = it->item;
-    int const blocking_row = lowest_blocking_row(*it->view);
-    if (blocking_row < 0) {
+    boost::optional<int> const row = standing_row(*it);
+    if (!row) {
         clear_object_views_zvalue_ += 0.000001;
         item->setZValue(clear_object_views_zvalue_);
         return;
     }
-    int const row = object_row(*it, blocking_row);
+    QRectF const bounds = item->sceneBoundingRect();
     boost::optional<double> zmax;
-    for (QGraphicsItem* other : items(item->sceneBoundingRect(), Qt::IntersectsItemBoundingRect)) {
-        if (other == item)
-            continue;
-        auto const found = object_view_of_item_.find(other);
-        if (found == object_view_of_item_.end())
-            continue;
-        Object_view_data const& entry = *found->second;
-        int const other_blocking_row = lowest_blocking_row(*entry.view);
-        if (other_blocking_row < 0 || object_row(entry, other_blocking_row) != row)
+    for (QGraphicsItem* other : object_rows_.items(*row)) {
+        if (other == item || !other->isVisible() || !other->sceneBoundingRect().intersects(bounds))
             continue;
         zmax = std::max(zmax.value_or(other->zValue()), other->zValue());
     }
-    double const row_base = object_views_zvalue_base + row;
+    object_rows_.place(item, *row);
+    double const row_base = object_views_zvalue_base + *row;
     item->setZValue(zmax ? (*zmax + row_base + 1.0) / 2 : row_base + 0.5);
 }
 
@@ -558,6 +567,7 @@ void World_scene::move_object_view(Object_view_iterator it, Dependency_values co
                   double const part = double(frame + 1) / count;
                   it->item->setPos(whole(from.x() + (to.x() - from.x()) * part),
                                    whole(from.y() + (to.y() - from.y()) * part));
+                  track_standing_row(it);
                   it->item->set_frame(frame);
                   if (frame == count - 1)
                       update_zvalue(it);

@@ -4,6 +4,7 @@
 #include <engine/Model/Model_types.h>
 #include <engine/View/Graphic/Common/Animation_manager.h>
 #include <engine/View/Graphic/Common/Dependency_values.h>
+#include <engine/View/Graphic/Common/Object_view_rows.h>
 #include <korvaneengine_export.h>
 
 #include <boost/function.hpp>
@@ -197,7 +198,10 @@ private:
     boost::optional<QPointF> scene_position(boost::optional<QPoint> const& viewport_point) const;
     QPoint viewport_point_of_global(QPoint const& global) const;
 
-    int object_row(Object_view_data const& entry, int lowest_blocking_row) const;
+    // The map row of the object's lowest blocking cell, kept on the map; none for an
+    // object that can be walked over everywhere.
+    boost::optional<int> standing_row(Object_view_data const& entry) const;
+    void track_standing_row(Object_view_iterator it);
     void update_zvalue(Object_view_iterator it);
 
     void bind_object_view_callbacks(Object_view_iterator it);
@@ -245,6 +249,8 @@ private:
     std::list<Object_view_data> object_views_;
     // Which entry an object view item stands for, to stack and select by item.
     std::unordered_map<QGraphicsItem const*, Object_view_iterator> object_view_of_item_;
+    // Object view items stay where the scene puts them: only the scene moves them.
+    Object_view_rows object_rows_;
     GraphicsItemGrid* item_grid_;               // owned, in the scene only while initialised
     GraphicsItemPassability* item_passability_; // owned, in the scene only while initialised
     boost::optional<QPointF> cursor_pos_;
