@@ -60,7 +60,8 @@ struct Block
 
 }
 
-QImage contact_sheet(Own_terrain const& terrain, Object_catalogue const& objects, QImage const& own_streams)
+QImage contact_sheet(Own_terrain const& terrain, Object_catalogue const& objects, QImage const& own_streams,
+                     std::vector<Ground_file> const& classic_ground)
 {
     std::vector<Block> blocks;
     Flow flow(gap);
@@ -85,6 +86,9 @@ QImage contact_sheet(Own_terrain const& terrain, Object_catalogue const& objects
     flow.new_section();
     add(terrain.land().scaled(512, 512));
     add(terrain.outlines().scaled(1024, 64));
+    flow.new_section();
+    for (Ground_file const& file : classic_ground)
+        add(file.picture);
     flow.new_section();
     for (int i = 0; i < 66; i += 22)
         add(own_streams.copy(32 * i, 0, 32 * 22, 32).scaled(32 * 22 * 2, 64));

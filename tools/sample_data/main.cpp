@@ -4,6 +4,7 @@
 #include "Classic_streams.h"
 #include "Dependency_table.h"
 #include "Editor_images.h"
+#include "Classic_terrain.h"
 #include "Contact_sheet.h"
 #include "Flags.h"
 #include "Game_texts.h"
@@ -13,6 +14,7 @@
 #include "Object_catalogue.h"
 #include "Output_folder.h"
 #include "Own_streams.h"
+#include "Routes.h"
 #include "Own_terrain.h"
 #include "Palette_groups.h"
 #include "Self_checks.h"
@@ -70,6 +72,8 @@ void write_graphic(QString const& root, Own_terrain const& terrain, Object_catal
     objects.write(graphic);
     write_icon_sheets(graphic);
     write_classic_streams(graphic);
+    write_classic_ground(graphic, classic_ground_files());
+    write_routes(graphic);
     finish(graphic);
 }
 
@@ -130,7 +134,7 @@ void generate(QMap<QString, QString> const& values)
     }
     if (values.contains("--contact-sheet")) {
         QString const file = values["--contact-sheet"];
-        if (!contact_sheet(terrain, *objects, own_streams_sheet()).save(file, "PNG"))
+        if (!contact_sheet(terrain, *objects, own_streams_sheet(), classic_ground_files()).save(file, "PNG"))
             throw Generation_error(QStringLiteral("cannot write %1").arg(file));
     }
 }
