@@ -4,6 +4,7 @@
 #include "Classic_streams.h"
 #include "Dependency_table.h"
 #include "Editor_images.h"
+#include "Catalogue_texts.h"
 #include "Classic_terrain.h"
 #include "Contact_sheet.h"
 #include "Flags.h"
@@ -16,7 +17,6 @@
 #include "Own_streams.h"
 #include "Routes.h"
 #include "Own_terrain.h"
-#include "Palette_groups.h"
 #include "Self_checks.h"
 #include "Settings_file.h"
 #include "Translation_file.h"
@@ -77,22 +77,11 @@ void write_graphic(QString const& root, Own_terrain const& terrain, Object_catal
     finish(graphic);
 }
 
-Game_texts game_texts()
-{
-    Game_texts texts;
-    for (Palette_group const& group : palette_groups()) {
-        texts.add(QStringLiteral("Object_view_group"), group.name);
-        texts.add(QStringLiteral("Object_view_group"), group.status_tip);
-    }
-    texts.add_all(QStringLiteral("Obstacle_group_name"),
-                  {"Rocks", "Trees", "Mountains", "Lava fields", "Marsh", "Reefs"});
-    return texts;
-}
-
-void write_localization(QString const& root)
+void write_localization(QString const& root, Object_catalogue const& objects)
 {
     Output_folder localization(root);
-    Game_texts const texts = game_texts();
+    Game_texts texts;
+    add_catalogue_texts(texts, objects);
     struct Language { char const* code; char const* locale; };
     for (Language const& language : {Language{"ru", "ru_RU"}, {"de", "de_DE"}, {"fr", "fr_FR"}})
         localization.write(QStringLiteral("game_%1.ts").arg(QLatin1String(language.code)),
@@ -112,29 +101,26 @@ void write_settings(QString const& file)
 void generate(QMap<QString, QString> const& values)
 {
     Own_terrain const terrain;
-    std::optional<Object_catalogue> objects;
-    if (values.contains("--graphic") || values.contains("--help-images") || values.contains("--resources")
-        || values.contains("--contact-sheet"))
-        objects.emplace();
+    Object_catalogue const objects;
     if (values.contains("--graphic"))
-        write_graphic(values["--graphic"], terrain, *objects);
+        write_graphic(values["--graphic"], terrain, objects);
     if (values.contains("--localization"))
-        write_localization(values["--localization"]);
+        write_localization(values["--localization"], objects);
     if (values.contains("--settings"))
         write_settings(values["--settings"]);
     if (values.contains("--help-images")) {
         Output_folder help(values["--help-images"]);
-        write_help_images(help, terrain, *objects);
+        write_help_images(help, terrain, objects);
         finish(help);
     }
     if (values.contains("--resources")) {
         Output_folder resources(values["--resources"]);
-        write_editor_images(resources, terrain, *objects);
+        write_editor_images(resources, terrain, objects);
         finish(resources);
     }
     if (values.contains("--contact-sheet")) {
         QString const file = values["--contact-sheet"];
-        if (!contact_sheet(terrain, *objects, own_streams_sheet(), classic_ground_files()).save(file, "PNG"))
+        if (!contact_sheet(terrain, objects, own_streams_sheet(), classic_ground_files()).save(file, "PNG"))
             throw Generation_error(QStringLiteral("cannot write %1").arg(file));
     }
 }
