@@ -15,6 +15,7 @@
 #include <boost/make_shared.hpp>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,26 @@ TEST_F(Scene_test, update_changes_the_picture_and_keeps_place_and_z)
     EXPECT_EQ(scene->object_view_item(it)->pos(), pos);
     EXPECT_DOUBLE_EQ(scene->object_view_item(it)->zValue(), z);
     EXPECT_EQ(scene->object_view(it), view);
+}
+
+TEST_F(Scene_test, an_update_whose_picture_fails_leaves_the_entry_as_it_was)
+{
+    struct Failing_view : korvane_test::Stub_object_view {
+        using Stub_object_view::Stub_object_view;
+        boost::shared_ptr<Korvane::Animation_base> static_animation(Dependency_values const& values) const override
+        {
+            if (!values.empty())
+                throw std::runtime_error("picture file unreadable");
+            return Stub_object_view::static_animation(values);
+        }
+    };
+    init(QSizeF(32, 32), QSize(8, 8));
+    auto const flag = blinking(Qt::red, Qt::blue);
+    auto const view = boost::make_shared<Failing_view>("flag", std::vector<std::string>{"n"}, flag);
+    auto const it = scene->add_object_view(view, QPoint(2, 2), Dependency_values(), 1);
+    EXPECT_THROW(scene->update_object_view(it, Dependency_values{{"Player", "Red"}}, 0), std::runtime_error);
+    EXPECT_EQ(scene->object_view_animation(it), flag);
+    EXPECT_EQ(flag.use_count(), 1 + 1 + 1 + 1); // the test, the view, the item, a registration
 }
 
 TEST_F(Scene_test, clear_then_init_gives_an_empty_scene_of_the_new_size)

@@ -357,8 +357,10 @@ void World_scene::remove_object_view(Object_view_iterator it)
 
 void World_scene::update_object_view(Object_view_iterator it, Dependency_values const& deps, int frame)
 {
+    // Asked first: a view that fails to make the picture leaves the entry as it was.
+    boost::shared_ptr<Animation_base> const a = it->view->static_animation(deps);
     remove_from_animation_manager(*it);
-    it->item->set_animation(it->view->static_animation(deps), frame);
+    it->item->set_animation(a, frame);
     add_to_animation_manager(it);
 }
 
