@@ -40,3 +40,20 @@ if ! ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=
   exit 1
 fi
 echo "Map model fuzzer: $(grep -m1 '^Done' "$fuzz_build/fuzz.log"), no finding"
+
+# Then whole map files as the editor opens them, view data included: the first byte
+# of an input chooses the stream layout of the view data.
+cmake --build "$fuzz_build" --target map_file_fuzz
+file_corpus=$(mktemp -d)
+trap 'rm -rf "$corpus" "$file_corpus"' EXIT
+for hex in "$root"/engine/tests/data/*.map.hex "$root"/editor/tests/data/maps/*.map.hex; do
+  { printf '\x00'; hex_to_bytes "$hex"; } > "$file_corpus/$(basename "$hex" .hex)"
+done
+if ! ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+    "$fuzz_build/editor/tests/fuzz/map_file_fuzz" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$fuzz_build/" "$file_corpus" > "$fuzz_build/file_fuzz.log" 2>&1; then
+  tail -n 80 "$fuzz_build/file_fuzz.log"
+  echo "The map file fuzzer failed; its log is $fuzz_build/file_fuzz.log" >&2
+  exit 1
+fi
+echo "Map file fuzzer: $(grep -m1 '^Done' "$fuzz_build/file_fuzz.log"), no finding"
