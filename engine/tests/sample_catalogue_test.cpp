@@ -15,8 +15,15 @@
 #include <engine/Model/Format_error.h>
 #include <engine/View/Graphic/Common/Dependency_manager.h>
 #include <engine/View/Graphic/Factory/Game_data_catalogue.h>
-#include <engine/View/Graphic/Factory/Object_code_table.h>
 #include <engine/View/Graphic/Factory/World_object_view.h>
+#include <engine/View/Graphic/Factory/World_object_view_factory.h>
+#include <engine/View/Graphic/Factory/World_route_view_factory.h>
+#include <engine/View/Graphic/Factory/World_stream_view_factory.h>
+#include <engine/View/Graphic/Factory/World_stream_view_factory_ovyx.h>
+#include <engine/View/Graphic/Factory/World_terrain_view_factory.h>
+#include <engine/View/Graphic/Factory/World_terrain_view_factory_ovyx.h>
+#include <engine/View/Graphic/Common/Animation_base.h>
+#include <engine/View/Graphic/Factory/World_terrain_view_base.h>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +46,11 @@ QString const root = graphic + "/Ovyx";
 boost::filesystem::path path_of(QString const& text)
 {
     return boost::filesystem::path(text.toStdString());
+}
+
+Tovrik::Filesystem::wpath wpath_of(QString const& text)
+{
+    return Tovrik::Filesystem::wpath(text.toStdWString());
 }
 
 World_object_view::Data load_view(QString const& id)
@@ -121,13 +133,17 @@ TEST(Sample_catalogue, every_view_loads_and_makes_the_object_of_its_row)
         {"sea_rocks_01", makes<Object_decoration>(), {2, 1}, ocean, 1},
         {"Obstacle_Crater_01", makes<Object_decoration>(), {2, 2}, land, 1},
     };
+    World_object_view_factory const factory(wpath_of(root));
     for (View_row const& row : rows) {
         SCOPED_TRACE(row.id);
         World_object_view::Data const data = load_view(row.id);
         EXPECT_EQ(data.size, row.size);
         EXPECT_EQ(data.place, row.place);
         ASSERT_EQ(static_cast<int>(data.static_frames.size()), row.static_frames);
-        auto const object = create_object_of_view(data.id, data.size, data.passability);
+        auto const view = factory.create(QString::fromLatin1(row.id));
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->size(), row.size);
+        auto const object = factory.create(view);
         ASSERT_TRUE(object);
         EXPECT_TRUE(row.check(*object, data.size, data.passability));
     }
@@ -135,10 +151,38 @@ TEST(Sample_catalogue, every_view_loads_and_makes_the_object_of_its_row)
 
 TEST(Sample_catalogue, the_town_views_of_races_4_and_5_load_but_make_no_object)
 {
+    World_object_view_factory const factory(wpath_of(root));
     for (char const* id : {"town_barbarian", "town_wizard"}) {
-        World_object_view::Data const data = load_view(id);
-        EXPECT_THROW(create_object_of_view(data.id, data.size, data.passability), Format_error) << id;
+        auto const view = factory.create(QString::fromLatin1(id));
+        ASSERT_TRUE(view) << id;
+        EXPECT_THROW(factory.create(view), Format_error) << id;
     }
+}
+
+int frames_of(boost::shared_ptr<World_terrain_view_base> const& view)
+{
+    return view->static_animation()->frames_count();
+}
+
+TEST(Sample_catalogue, the_terrain_stream_and_route_factories_of_both_sets_read_the_shipped_tree)
+{
+    World_terrain_view_factory const classic(wpath_of(graphic + "/Korvane2"));
+    struct Variants { Terrain terrain; int count; };
+    for (Variants const& v : {Variants{Grass, 24}, {Ocean, 6}, {Dirt, 24}, {Lava, 16}, {Desert, 21}, {Beach, 17}})
+        EXPECT_EQ(classic.variants_count(v.terrain), v.count) << v.terrain;
+    // Lava cycles through four frames, other ground stands still.
+    EXPECT_EQ(frames_of(classic.create(Lava, 0)), 4);
+    EXPECT_EQ(frames_of(classic.create(Grass, 0)), 1);
+
+    World_terrain_view_factory_ovyx const own(wpath_of(root));
+    for (Terrain t : {Grass, Snow, Lava, Beach})
+        EXPECT_EQ(own.variants_count(t), 8) << t;
+
+    EXPECT_NO_THROW(World_stream_view_factory(wpath_of(graphic + "/Korvane3")));
+    EXPECT_NO_THROW(World_stream_view_factory_ovyx(wpath_of(root)));
+
+    World_route_view_factory const routes(wpath_of(graphic + "/Korvane2"));
+    EXPECT_EQ(routes.cursor().hotSpot(), QPoint(6, 0));
 }
 
 // Every piece of every frame of every shipped view names a picture it lies inside.

@@ -7,7 +7,7 @@
 
 #include <engine/Model/Matrix.h>
 #include <engine/Model/Object_town.h>
-#include <engine/View/Graphic/Factory/Game_data_catalogue.h>
+#include <engine/View/Graphic/Factory/World_object_view_factory.h>
 
 #include <QTemporaryDir>
 
@@ -28,7 +28,7 @@ void add_engine_texts(Game_texts& texts)
     QTemporaryDir empty;
     if (!empty.isValid())
         throw Generation_error(QStringLiteral("cannot create a temporary folder for the game catalogue"));
-    Korvane::Game_data_catalogue const catalogue(Tovrik::Filesystem::wpath(empty.path().toStdWString()));
+    Korvane::World_object_view_factory const catalogue(Tovrik::Filesystem::wpath(empty.path().toStdWString()));
 
     std::vector<QString> hero_names;
     std::vector<QString> biographies;

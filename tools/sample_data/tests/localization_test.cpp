@@ -2,7 +2,7 @@
 
 #include <engine/Model/Matrix.h>
 #include <engine/Model/Object_town.h>
-#include <engine/View/Graphic/Factory/Game_data_catalogue.h>
+#include <engine/View/Graphic/Factory/World_object_view_factory.h>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ QHash<QPair<QString, QString>, QString> dictionary(QString const& path)
 std::vector<std::pair<QString, QString>> engine_texts()
 {
     QTemporaryDir empty;
-    Korvane::Game_data_catalogue const catalogue(Tovrik::Filesystem::wpath(empty.path().toStdWString()));
+    Korvane::World_object_view_factory const catalogue(Tovrik::Filesystem::wpath(empty.path().toStdWString()));
     std::vector<std::pair<QString, QString>> texts;
     auto add = [&](char const* context, std::string const& source) {
         texts.emplace_back(QString::fromLatin1(context), QString::fromStdString(source));
