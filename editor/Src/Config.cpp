@@ -135,6 +135,8 @@ void Config::read_settings()
             read_languages(element);
         else if (key == "RecentMaps")
             read_recent_maps(element);
+        else if (key == "TranslationService")
+            translation_service_ = read_translation_service(element);
         if (!number)
             throw Config_error(settings_file_, key.toStdString());
         found.insert(key);
@@ -171,6 +173,20 @@ void Config::read_recent_maps(QDomElement const& list)
             throw Config_error(settings_file_, "RecentMaps");
         recent_maps_.push_back(from_qt_path(element.attribute("Path")));
     }
+}
+
+// Optional and never fatal: a malformed service only keeps machine translation off.
+Translation_service Config::read_translation_service(QDomElement const& element)
+{
+    Translation_service service;
+    service.host = element.attribute("Host");
+    if (element.hasAttribute("Port")) {
+        bool number = false;
+        service.port = element.attribute("Port").toInt(&number);
+        if (!number)
+            service.port = 0;
+    }
+    return service;
 }
 
 Config::wpath Config::maps_folder() const

@@ -3,6 +3,7 @@
 #include <editor/Src/Language_entry.h>
 #include <editor/Src/Object_view_group.h>
 #include <editor/Src/Program_folders.h>
+#include <editor/Src/Translation_service.h>
 
 #include <tovrik/Filesystem/Wpath.h>
 
@@ -42,6 +43,8 @@ public:
     // The interface language as read at start; set_ui_language takes effect at the next start.
     int ui_language() const { return ui_language_; }
     int max_recent_maps_count() const { return max_recent_maps_count_; }
+    // The optional TranslationService element; its Port is 80 when not given.
+    boost::optional<Translation_service> const& translation_service() const { return translation_service_; }
 
     // True when the program runs from a build folder named Debug, Release or Profile.
     bool development_layout() const { return development_layout_; }
@@ -84,6 +87,7 @@ private:
     void read_settings();
     void read_languages(QDomElement const& list);
     void read_recent_maps(QDomElement const& list);
+    static Translation_service read_translation_service(QDomElement const& element);
     QDomElement key_element(QString const& key) const;
     wpath catalogue_path(char const* last) const;
     void write() const;
@@ -103,4 +107,5 @@ private:
     int ui_language_ = 0;
     int max_recent_maps_count_ = 0;
     std::vector<wpath> recent_maps_;
+    boost::optional<Translation_service> translation_service_;
 };
