@@ -1,0 +1,88 @@
+#include <editor/Src/View/Standard/Form/Form_translation/ShowTranslationsHelper.h>
+
+#include <editor/Src/Key_state.h>
+#include <editor/Src/View/Standard/Form/Form_translation/Form_translation.h>
+#include <editor/Src/View/Standard/Plain_text_field.h>
+#include <editor/Src/View/Standard/Popup_placement.h>
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTextEdit>
+#include <QWidget>
+
+ShowTranslationsHelper::ShowTranslationsHelper(QObject* parent, Config const* config, Flag_icons* flag_icons,
+                                               std::vector<int> const& languages, int current_language,
+                                               QLineEdit* field, Korvane::MLString const& text)
+    : ShowTranslationsHelper(parent, config, flag_icons, languages, current_language, field,
+                             [field] { return field->text(); }, text)
+{
+}
+
+ShowTranslationsHelper::ShowTranslationsHelper(QObject* parent, Config const* config, Flag_icons* flag_icons,
+                                               std::vector<int> const& languages, int current_language,
+                                               QTextEdit* field, Korvane::MLString const& text)
+    : ShowTranslationsHelper(parent, config, flag_icons, languages, current_language, field->viewport(),
+                             [field] { return read_plain_text(field); }, text)
+{
+}
+
+ShowTranslationsHelper::ShowTranslationsHelper(QObject* parent, Config const* config, Flag_icons* flag_icons,
+                                               std::vector<int> const& languages, int current_language,
+                                               QWidget* watched, std::function<QString()> current_text,
+                                               Korvane::MLString const& text)
+    : QObject(parent)
+    , config(config)
+    , flag_icons(flag_icons)
+    , languages(languages)
+    , current_language(current_language)
+    , watched(watched)
+    , current_text(std::move(current_text))
+    , text(text)
+{
+    watched->installEventFilter(this);
+}
+
+// Alt is read live: the modifiers an event carries say nothing of an Alt pressed
+// after the mouse button.
+bool ShowTranslationsHelper::eventFilter(QObject* object, QEvent* event)
+{
+    if (object != watched)
+        return QObject::eventFilter(object, event);
+    switch (event->type()) {
+    case QEvent::ContextMenu:
+        if (Key_state::current().alt_down())
+            return true;
+        break;
+    case QEvent::MouseButtonPress: {
+        auto const* press = static_cast<QMouseEvent const*>(event);
+        if (press->button() == Qt::RightButton && Key_state::current().alt_down())
+            open_window(press->globalPosition().toPoint());
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent const*>(event)->button() == Qt::RightButton)
+            close_window();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(object, event);
+}
+
+// One window at a time: a second press before a release replaces the first window.
+void ShowTranslationsHelper::open_window(QPoint const& global_position)
+{
+    close_window();
+    QWidget* owner = qobject_cast<QWidget*>(parent());
+    if (!owner)
+        owner = watched->window();
+    window = new Form_translation(config, flag_icons, owner, languages, current_language, current_text(), text);
+    show_popup_at(window, global_position);
+}
+
+void ShowTranslationsHelper::close_window()
+{
+    delete window.data();
+    window = nullptr;
+}
