@@ -9,6 +9,7 @@
 #include <engine/Model/Object_decoration.h>
 #include <engine/Model/Object_monster.h>
 #include <engine/View/Graphic/Factory/World_object_view_base.h>
+#include <engine/View/Graphic/Factory/World_object_view_factory.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 #include <QWidget>
 
 #include <boost/filesystem/path.hpp>
@@ -464,6 +466,32 @@ TEST(Creature_choice, a_view_that_makes_no_monster_is_left_out)
     Items const items = fill_creature_combo(catalogue, false);
     EXPECT_EQ(items.size(), 24u);
     EXPECT_EQ(items[8].second, 8);
+}
+
+TEST(Creature_choice, of_the_sample_catalogue)
+{
+    Korvane::World_object_view_factory const catalogue(
+        boost::filesystem::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Ovyx");
+    Items const items = fill_creature_combo(catalogue, true);
+    ASSERT_EQ(items.size(), 31u);
+    struct Row { std::size_t index; char const* name; int monster; };
+    for (Row const& row : {Row{0, "None", -1}, Row{1, "Peasant", 0}, Row{12, "Unicorn", 11},
+                           Row{24, "Dragon", 23}, Row{25, "Random creature", 250},
+                           Row{30, "Random level 5 creature", 255}}) {
+        EXPECT_EQ(items[row.index].first, row.name);
+        EXPECT_EQ(items[row.index].second, row.monster);
+    }
+    EXPECT_EQ(fill_creature_combo(catalogue, false), Items(items.begin(), items.begin() + 25));
+
+    // The game's own translations name the creatures.
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(QStringLiteral(KORVANE_SAMPLE_ROOT "/editor/Localization/game_ru.qm")));
+    QCoreApplication::installTranslator(&russian);
+    Items const translated = fill_creature_combo(catalogue, false);
+    QCoreApplication::removeTranslator(&russian);
+    EXPECT_NE(translated[0].first, "None");
+    EXPECT_NE(translated[1].first, "Peasant");
+    EXPECT_EQ(translated[1].second, 0);
 }
 
 // ---------------------------------------------------------------- builders
