@@ -31,8 +31,10 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -310,6 +312,58 @@ TEST(Sample_catalogue, special_pixels_come_out_of_the_picture_loader_as_listed)
             pixels.push_back({&flags, 32 * p + 12, y, owners[p]});
     for (Pixel const& pixel : pixels)
         EXPECT_EQ(pixel.image->pixel(pixel.x, pixel.y), pixel.expected) << pixel.x << "," << pixel.y;
+}
+
+}
+
+namespace {
+
+QImage drawn(boost::shared_ptr<Animation_base> const& animation, int frame)
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(0);
+    QPainter painter(&image);
+    animation->draw(frame, &painter, QRectF(0, 0, 32, 32));
+    return image;
+}
+
+// Lava pixels rotate one place per frame through the four magma colours, in the
+// order the file lists them column by column.
+TEST(Sample_catalogue, classic_lava_cycles_its_magma_pixels_one_place_per_frame)
+{
+    QRgb const magma[4] = {0xFFFC580C, 0xFFDC3404, 0xFFC01400, 0xFFA40000};
+    QImage const file = QImage(graphic + "/Korvane2/GROUND32.TIL/GROUND32_0246.PNG").convertToFormat(QImage::Format_ARGB32);
+    std::vector<QPoint> pixels;
+    for (int x = 0; x < 32; ++x)
+        for (int y = 0; y < 32; ++y)
+            if (std::find(std::begin(magma), std::end(magma), file.pixel(x, y)) != std::end(magma))
+                pixels.push_back(QPoint(x, y));
+    ASSERT_GE(pixels.size(), 16u);
+    World_terrain_view_factory const classic(wpath_of(graphic + "/Korvane2"));
+    auto const animation = classic.create(Lava, 0)->static_animation();
+    ASSERT_EQ(animation->frames_count(), 4);
+    for (int k = 0; k < 4; ++k) {
+        QImage const frame = drawn(animation, k);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            ASSERT_EQ(frame.pixel(pixels[i]), magma[(i + 4 - k) % 4]) << "frame " << k << " pixel " << i;
+    }
+}
+
+TEST(Sample_catalogue, the_own_terrain_sheet_is_drawn_without_a_colour_key)
+{
+    World_terrain_view_factory_ovyx const own(wpath_of(root));
+    for (int variant = 0; variant < 8; ++variant)
+        EXPECT_EQ(drawn(own.create(Snow, variant)->static_animation(), 0).pixel(5, 5), 0xFFFFFFFFu) << variant;
+}
+
+TEST(Sample_catalogue, the_plain_cursor_centres_its_arrow)
+{
+    World_route_view_factory const routes(wpath_of(graphic + "/Korvane2"));
+    QImage const cursor = routes.cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(cursor.size(), QSize(32, 32));
+    EXPECT_EQ(qAlpha(cursor.pixel(6, 4)), 255);
+    EXPECT_EQ(qAlpha(cursor.pixel(5, 4)), 0);
+    EXPECT_EQ(qAlpha(cursor.pixel(6, 3)), 0);
 }
 
 }

@@ -180,6 +180,8 @@ void draw_feature(QImage& image, Terrain_index terrain, int variant, Picture_ran
 
 // Magma cracks of a Lava file: random walks over the crust, kept only where no band
 // or marker lies, at least 16 pixels; then coloured in scan order, x outer, y inner.
+// The count is cut to a multiple of 4, so that cycling the colours one place per
+// frame moves every pixel on to the next colour, across the wrap as well.
 void draw_magma(QImage& image, QImage const& bare, int walks, Picture_random& random)
 {
     std::array<std::array<bool, 32>, 32> crack{};
@@ -200,10 +202,11 @@ void draw_magma(QImage& image, QImage const& bare, int walks, Picture_random& ra
             y = std::clamp(y + random.between(-1, 1), 1, 30);
         }
     }
+    int const kept = count - count % 4;
     int i = 0;
     for (int x = 0; x < 32; ++x)
         for (int y = 0; y < 32; ++y)
-            if (crack[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)])
+            if (crack[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] && i < kept)
                 image.setPixel(x, y, magma[static_cast<std::size_t>(i++ % 4)]);
 }
 

@@ -100,8 +100,9 @@ void check_ground(Output_folder const& graphic)
         int const number = relative.mid(relative.lastIndexOf('_') + 1, 4).toInt();
         bool const lava_file = number >= 208 && number <= 261;
         int const lava = lava_pixels(read_back(graphic, relative));
-        if (lava_file && lava < 16)
-            fail(graphic.absolute(relative), QStringLiteral("holds %1 lava pixels, fewer than 16").arg(lava));
+        if (lava_file && (lava < 16 || lava % 4 != 0))
+            fail(graphic.absolute(relative),
+                 QStringLiteral("holds %1 lava pixels, not a multiple of 4 of at least 16").arg(lava));
         if (!lava_file && lava > 0)
             fail(graphic.absolute(relative), QStringLiteral("holds lava colours outside the Lava files"));
     }
