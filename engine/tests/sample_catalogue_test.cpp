@@ -35,6 +35,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <set>
 #include <functional>
 #include <string>
 
@@ -356,7 +357,7 @@ TEST(Sample_catalogue, the_own_terrain_sheet_is_drawn_without_a_colour_key)
         EXPECT_EQ(drawn(own.create(Snow, variant)->static_animation(), 0).pixel(5, 5), 0xFFFFFFFFu) << variant;
 }
 
-TEST(Sample_catalogue, the_plain_cursor_centres_its_arrow)
+TEST(Sample_catalogue, the_cursors_centre_their_pictures)
 {
     World_route_view_factory const routes(wpath_of(graphic + "/Korvane2"));
     QImage const cursor = routes.cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -364,6 +365,40 @@ TEST(Sample_catalogue, the_plain_cursor_centres_its_arrow)
     EXPECT_EQ(qAlpha(cursor.pixel(6, 4)), 255);
     EXPECT_EQ(qAlpha(cursor.pixel(5, 4)), 0);
     EXPECT_EQ(qAlpha(cursor.pixel(6, 3)), 0);
+    // The 26 x 22 move marker lands at (3, 5): nothing of it above or left of that.
+    QImage const ground = routes.ground_cursor(1).pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage const marker = QImage(graphic + "/Korvane2/ADVMCO.ICN/ADVMCO_0004.PNG").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(marker.size(), QSize(26, 22));
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < 26; ++x)
+            ASSERT_EQ(ground.pixel(x + 3, y + 5), marker.pixel(x, y)) << x << "," << y;
+}
+
+// The two pieces of a route step: one as drawn, one with the four source colours
+// turned red; the glint stays in both.
+TEST(Sample_catalogue, route_pieces_recolour_their_four_source_colours_and_keep_the_glint)
+{
+    World_route_view_factory const routes(wpath_of(graphic + "/Korvane2"));
+    auto colours = [](QImage const& image) {
+        std::set<QRgb> found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                found.insert(image.pixel(x, y));
+        return found;
+    };
+    for (auto const& [from, to] : {std::pair{NE_CW, N_CW}, {E_CW, E_CW}, {W_CW, SW_CW}}) {
+        auto const reachable = routes.create(from, to, 1.0, true);
+        auto const unreachable = routes.create(from, to, 1.0, false);
+        ASSERT_TRUE(reachable && unreachable) << from << " " << to;
+        auto const a = colours(drawn(reachable, 0));
+        auto const b = colours(drawn(unreachable, 0));
+        auto const& green = a.count(0xFF509C44u) ? a : b;
+        auto const& red = a.count(0xFF509C44u) ? b : a;
+        EXPECT_TRUE(green.count(0xFF509C44u) && green.count(0xFFACE09Cu) && green.count(0xFF2C7424u)) << to;
+        EXPECT_TRUE(red.count(0xFF540000u) && red.count(0xFFA45810u) && red.count(0xFF480000u)) << to;
+        EXPECT_FALSE(red.count(0xFF509C44u)) << to;
+        EXPECT_TRUE(green.count(0xFFF8F8F0u) && red.count(0xFFF8F8F0u)) << to;
+    }
 }
 
 }
