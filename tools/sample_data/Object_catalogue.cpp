@@ -209,11 +209,78 @@ char const* const artifact_names[25] = {
     "Random artifact", "Random treasure artifact", "Random minor artifact", "Random major artifact",
     "Random relic"};
 
-char const* const creature_description = "A band of wandering creatures that guards its ground.";
-char const* const random_creature_description = "Creatures chosen when the map starts.";
-char const* const artifact_description = "A treasure that a hero can carry and use.";
-char const* const random_artifact_description = "An artifact chosen when the map starts.";
-char const* const resource_description = "A pile of goods that a hero can pick up.";
+char const* const creature_descriptions[24] = {
+    "Poor farmers armed with pitchforks, brave in great numbers.",
+    "Bowmen of the human kingdoms who strike from afar.",
+    "Steady foot soldiers with sword and shield.",
+    "Monks whose prayers burn the wicked.",
+    "Mounted knights in heavy steel.",
+    "Holy warriors in shining armour.",
+    "Light-footed elves who watch the forest paths.",
+    "Great owls that strike before they are seen.",
+    "Elven bowmen who never miss.",
+    "Living trees, slow and hard to fell.",
+    "Keepers of the old groves and their magic.",
+    "Proud white beasts with a shining horn.",
+    "Rattling bones that still hold a blade.",
+    "Slow, rotting and hard to stop.",
+    "Pale shades that pass through walls.",
+    "Lords of the night who drink the blood of the living.",
+    "Fallen knights who ride for the grave.",
+    "Undying mages who rule the dead.",
+    "Small, cowardly diggers who swarm in the dark.",
+    "Stone guardians that wake at dusk.",
+    "Huge spiders that weave their webs across the roads.",
+    "An eye that floats above the ground and sees everything.",
+    "Bull-headed giants who guard the mazes.",
+    "The mightiest of all creatures, winged and fiery.",
+};
+char const* const random_creature_descriptions[6] = {
+    "Creatures chosen when the map starts.",
+    "Creatures of level 1 chosen when the map starts.",
+    "Creatures of level 2 chosen when the map starts.",
+    "Creatures of level 3 chosen when the map starts.",
+    "Creatures of level 4 chosen when the map starts.",
+    "Creatures of level 5 chosen when the map starts.",
+};
+char const* const artifact_descriptions[25] = {
+    "A blade that shines brightest at first light.",
+    "An old shield that has turned a thousand blows.",
+    "A helm that keeps the mind clear in battle.",
+    "Boots that carry a hero further each day.",
+    "A ring that never grows cold.",
+    "An amulet brought up from the sea floor.",
+    "A cloak that hides its wearer in the dark.",
+    "Iron gloves that double a warrior's grip.",
+    "A staff topped with a fallen star.",
+    "A glass orb with a storm inside.",
+    "A heavy book of forgotten knowledge.",
+    "A horn that is never empty.",
+    "A lantern that lights the way at nightfall.",
+    "The crown of a king nobody remembers.",
+    "A bow whose arrows ride the wind.",
+    "Armour of overlapping scales.",
+    "A cup that heals whoever drinks from it.",
+    "A compass that always finds the nearest shore.",
+    "A mask that silences every spell around it.",
+    "A gem that brings luck to its keeper.",
+    "An artifact chosen when the map starts.",
+    "A treasure chosen when the map starts.",
+    "A minor artifact chosen when the map starts.",
+    "A major artifact chosen when the map starts.",
+    "A relic chosen when the map starts.",
+};
+char const* const resource_descriptions[9] = {
+    "A locked chest of gold or knowledge.",
+    "Blocks of cut stone for building.",
+    "Logs ready for the builders.",
+    "A flask of quicksilver for the alchemists.",
+    "Yellow lumps of sulfur that smell of fire.",
+    "Glittering crystals for the mages.",
+    "A pile of gold coins.",
+    "A great heap of gold.",
+    "Resources chosen when the map starts.",
+};
 
 struct Site_row
 {
@@ -416,18 +483,18 @@ Object_catalogue::Object_catalogue()
     for (int k = 0; k < 30; ++k) {
         QByteArray const id = (k < 24 ? "creature_" + two_digits(k) : "creature_rnd_" + two_digits(k - 24)).toLatin1();
         Row const row{id.constData(), k < 24 ? creature_names[k] : random_creature_names[k - 24],
-                      k < 24 ? creature_description : random_creature_description, "land", 1, 1, "T"};
+                      k < 24 ? creature_descriptions[k] : random_creature_descriptions[k - 24], "land", 1, 1, "T"};
         views_.push_back(creature(row, k));
     }
     for (int i = 0; i < 25; ++i) {
         QByteArray const id = (i < 20 ? "artefact_" + two_digits(i) : "artefact_rnd_" + two_digits(i - 20)).toLatin1();
-        Row const row{id.constData(), artifact_names[i], i < 20 ? artifact_description : random_artifact_description,
+        Row const row{id.constData(), artifact_names[i], artifact_descriptions[i],
                       "land", 1, 1, "T"};
         views_.push_back(single_picture(row, "objects/artifacts.png", 1, std::nullopt, false,
                                         QRect(32 * (i % 5), 32 * (i / 5), 32, 32)));
     }
     for (int j = 0; j < 9; ++j) {
-        Row const row{resource_ids[j], resource_names[j], resource_description, "land", 1, 1, "T"};
+        Row const row{resource_ids[j], resource_names[j], resource_descriptions[j], "land", 1, 1, "T"};
         views_.push_back(single_picture(row, "objects/resources.png", 1, 0, false, QRect(32 * j, 0, 32, 32)));
     }
     for (Row const& row : owned_rows) {
