@@ -2,6 +2,7 @@
 
 #include <editor/Src/Config.h>
 #include <editor/Src/Memory_input_buffer.h>
+#include <editor/Src/Memory_output_buffer.h>
 #include <editor/Src/Undo_stack.h>
 #include <editor/Src/View_base.h>
 
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <istream>
-#include <sstream>
 #include <vector>
 
 using Korvane::MLString;
@@ -178,13 +178,13 @@ void File_controller::close_map()
 
 void File_controller::save_map(wpath const& path)
 {
-    std::ostringstream bytes;
+    Memory_output_buffer bytes;
     {
         boost::archive::binary_oarchive archive(bytes, archive_flags);
         Korvane::save_map_model(archive, *map_, *specifications_);
         view_->save_view_data(path, archive, static_cast<std::uint16_t>(specifications_->version()));
     }
-    Tovrik::Filesystem::save_file(path, bytes.str());
+    Tovrik::Filesystem::save_file(path, bytes.bytes());
     undo_stack_->mark_saved();
     view_->map_saved(path);
     view_->update_actions();

@@ -27,14 +27,12 @@ int const stream_count = 7;
 template <typename Visit>
 void for_each_first_stream(Map const& map, Visit const& visit)
 {
+    std::vector<QPoint> tiles;
+    map.get_stream_tiles(&tiles);
     std::vector<Korvane::Stream> streams;
-    for (int x = 0; x < map.size().width(); ++x) {
-        for (int y = 0; y < map.size().height(); ++y) {
-            QPoint const tile(x, y);
-            map.get_streams(tile, &streams);
-            if (!streams.empty())
-                visit(tile, streams.front());
-        }
+    for (QPoint const& tile : tiles) {
+        map.get_streams(tile, &streams);
+        visit(tile, streams.front());
     }
 }
 

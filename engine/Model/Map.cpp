@@ -112,6 +112,14 @@ void Map::get_streams(QPoint const& p, std::vector<Stream>* out) const
         out->clear();
 }
 
+void Map::get_stream_tiles(std::vector<QPoint>* out) const
+{
+    out->clear();
+    out->reserve(streams_.size());
+    for (auto const& tile_streams : streams_)
+        out->push_back(position(tile_streams.first));
+}
+
 void Map::add_object(Object_ptr const& o, QPoint const& p)
 {
     update_passability_matrix(objects_.add(o, p));

@@ -53,6 +53,9 @@ public:
     void remove_stream(Stream s, QPoint const& p);
     // Replaces *out with the tile's streams.
     void get_streams(QPoint const& p, std::vector<Stream>* out) const;
+    // Replaces *out with the tiles that hold streams, x outer, y inner: the order of the
+    // map file. Few tiles have streams, so this beats asking every tile.
+    void get_stream_tiles(std::vector<QPoint>* out) const;
 
     // The object's footprint covers p to p + size() - (1, 1). An object already on the
     // map stays where it is.

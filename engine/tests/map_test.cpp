@@ -126,6 +126,25 @@ TEST(Map, streams_keep_order_and_repeats_and_removal_takes_the_first)
     EXPECT_TRUE(streams.empty());
 }
 
+TEST(Map, stream_tiles_come_x_outer_y_inner_and_follow_removal)
+{
+    using namespace Korvane;
+    Map map;
+    map.init(QSize(3, 4));
+    std::vector<QPoint> tiles{QPoint(9, 9)};
+    map.get_stream_tiles(&tiles);
+    EXPECT_TRUE(tiles.empty());
+    map.add_stream(River_clear, QPoint(2, 0));
+    map.add_stream(Road_dirt, QPoint(0, 3));
+    map.add_stream(Road_gravel, QPoint(0, 1));
+    map.add_stream(Road_gravel, QPoint(0, 1));
+    map.get_stream_tiles(&tiles);
+    EXPECT_EQ(tiles, (std::vector<QPoint>{QPoint(0, 1), QPoint(0, 3), QPoint(2, 0)}));
+    map.remove_stream(Road_dirt, QPoint(0, 3));
+    map.get_stream_tiles(&tiles);
+    EXPECT_EQ(tiles, (std::vector<QPoint>{QPoint(0, 1), QPoint(2, 0)}));
+}
+
 TEST(Map, overlapping_objects_newest_blocking_cell_decides_and_removal_restores)
 {
     using Rows = std::vector<std::string>;
