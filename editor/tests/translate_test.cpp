@@ -1,0 +1,542 @@
+#include <editor/Src/Localization_row.h>
+#include <editor/Src/View/Standard/Form/Form_translate/Form_translate.h>
+#include <editor/Src/View/Standard/Form/Form_translate/Translation_reply.h>
+
+#include <editor/tests/support/Dialog_fixture.h>
+#include <editor/tests/support/Loopback_http_server.h>
+
+#include <gtest/gtest.h>
+
+#include <boost/algorithm/string/erase.hpp>
+#include <boost/algorithm/string/replace.hpp>
+#include <boost/regex.hpp>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Editor_test;
+using namespace std::chrono_literals;
+
+// ---------------------------------------------------------------- decoding
+
+// The decoding as first written down, on a wide string of UTF-16 units: each escape
+// is replaced and the search starts again from the beginning.
+QString literal_decoding(QString const& input)
+{
+    std::wstring reply;
+    for (QChar c : input) {
+        if (c.unicode() == 0)
+            break;
+        reply += static_cast<wchar_t>(c.unicode());
+    }
+    std::wstring::size_type const first = reply.find(L"[[");
+    if (first == std::wstring::npos)
+        return QString();
+    std::wstring::size_type const start = first + 2;
+    std::wstring::size_type end = reply.find(L"[[", start);
+    if (end == std::wstring::npos)
+        end = reply.size();
+    std::wstring const region = reply.substr(start, end - start);
+
+    boost::wregex const entry(L"\\[\"(.*?)\",");
+    boost::wregex const escape(L"\\\\u[0-9a-fA-F]{4}");
+    std::wstring result;
+    for (boost::wsregex_iterator it(region.begin(), region.end(), entry), last; it != last; ++it) {
+        std::wstring g = (*it)[1].str();
+        boost::wsmatch match;
+        while (boost::regex_search(g, match, escape)) {
+            wchar_t const code = static_cast<wchar_t>(std::stoi(match.str().substr(2), nullptr, 16));
+            g.replace(static_cast<std::size_t>(match.position()), 6, 1, code);
+        }
+        boost::algorithm::replace_all(g, L"\\r", L"\r");
+        boost::algorithm::replace_all(g, L"\\n", L"\n");
+        boost::algorithm::erase_all(g, L"\\");
+        result += g;
+    }
+    QString decoded;
+    for (wchar_t unit : result)
+        decoded += QChar(static_cast<char16_t>(unit));
+    return decoded;
+}
+
+TEST(Translation_reply, decodes_the_entries_of_the_first_list)
+{
+    struct Case {
+        char const* name;
+        QString reply;
+        QString expected;
+    };
+    std::vector<Case> const cases = {
+        {"one entry", R"([[["Hallo Welt","Hello world",null,null,1]],null,"en"])", "Hallo Welt"},
+        {"several joined", R"([[["Eins. ","One. "],["Zwei.","Two."]],null])", "Eins. Zwei."},
+        {"no double bracket", R"([["Hallo","Hello"]])", ""},
+        {"nothing", "", ""},
+        {"stop at the second double bracket", R"([[["a","x"]],[[["b","y"]]])", "a"},
+        {"an entry crossing the second double bracket ends the region", R"([[["a[[b","x"]])", ""},
+        {"shortest sentence", R"([[["a","b","c"]])", "a"},
+        {"quote inside", R"([[["say "hi"","x"]])", "say \"hi\""},
+        {"empty sentence", R"([[["","x"],["b","y"]])", "b"},
+        {"no comma after the quote", R"([[["a"]])", ""},
+        {"e acute", R"([[["caf\u00e9","x"]])", "café"},
+        {"upper-case digits", R"([[["\u00C9t\u00E9","x"]])", "Été"},
+        {"surrogate pair", R"([[["\ud83d\ude00","x"]])", QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {"too few digits lose the backslash", R"([[["\u12g","x"]])", "u12g"},
+        {"escape of an escape", R"([[["\u005cu0041","x"]])", "A"},
+        {"escape spelling an escape's backslash before a line feed", R"([[["\u005cn","x"]])", "\n"},
+        {"carriage return and line feed", R"([[["a\r\nb","x"]])", "a\r\nb"},
+        {"escaped backslash before n", R"([[["a\\nb","x"]])", "a\nb"},
+        {"other backslashes go", R"([[["a\tb\\c","x"]])", "atbc"},
+        {"dot matches line breaks", "[[[\"a\nb\",\"x\"]]", "a\nb"},
+        {"nul cuts", QString("[[[\"ab\",\"x\"],[\"c") + QChar(0) + "d\",\"y\"]]", "ab"},
+        {"nul before the list", QString("[") + QChar(0) + "[[\"ab\",\"x\"]]", ""},
+        {"non-latin kept", R"([[["Привет, мир","Hello, world"]])", "Привет, мир"},
+    };
+    for (Case const& c : cases) {
+        EXPECT_EQ(c.expected, decode_translation_reply(c.reply)) << c.name;
+        EXPECT_EQ(literal_decoding(c.reply), decode_translation_reply(c.reply)) << c.name;
+    }
+}
+
+// Short strings over the characters that matter match the decoding as first written.
+TEST(Translation_reply, random_replies_decode_as_the_literal_loop_does)
+{
+    std::vector<QString> const pieces = {"[", "[[", "\"", ",", "\",", "[\"", "\\", "\\u", "u", "0", "0041", "005c",
+                                         "5c", "c", "A", "f", "g", "r", "n", "\\r", "\\n", "\n", " ", "é",
+                                         QString(QChar(0))};
+    std::mt19937 random(20241212);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    for (int round = 0; round < 20000; ++round) {
+        QString reply = "[[";
+        for (int n = length(random); n > 0; --n)
+            reply += pieces[pick(random)];
+        if (round % 2)
+            reply = pieces[pick(random)] + reply;
+        ASSERT_EQ(literal_decoding(reply), decode_translation_reply(reply)) << reply.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- the exchange
+
+int const english = 37;
+int const german = 39;
+
+Localization_row make_row(QString const& source, boost::optional<QString> const& target = boost::none)
+{
+    Localization_row row;
+    row.label = "row";
+    if (!source.isNull())
+        row.text.SetString(english, source);
+    if (target)
+        row.text.SetString(german, *target);
+    return row;
+}
+
+std::string settings_with_service(QString const& host, QString const& port)
+{
+    std::string text = file_text(data_file("config/translation_service.xml"));
+    boost::algorithm::replace_first(text, "Host=\"127.0.0.1\"", "Host=\"" + host.toStdString() + "\"");
+    boost::algorithm::replace_first(text, "@PORT@", port.toStdString());
+    return text;
+}
+
+std::string settings_with_german_code(quint16 port, std::string const& code)
+{
+    std::string text = settings_with_service("127.0.0.1", QString::number(port));
+    boost::algorithm::replace_first(text, "GoogleCode=\"de\"", "GoogleCode=\"" + code + "\"");
+    return text;
+}
+
+QByteArray reply_for(QString const& translation)
+{
+    return ("[[[\"" + translation + "\",\"source\",null,null,3]],null,\"en\"]").toUtf8();
+}
+
+// Answers each text with "<text> (de)", escaping its line feeds as the service does.
+Http_answer echo_translation(Http_request const& request)
+{
+    QString const text = QUrl::fromPercentEncoding(request.body.mid(5));
+    return Http_answer::with_body(reply_for(QString(text).replace("\n", "\\n") + " (de)"));
+}
+
+class Translate : public ::testing::Test
+{
+protected:
+    // The settings are made when the dialog first runs, once the server has its port.
+    void run(std::chrono::milliseconds timeout = 4000ms)
+    {
+        if (!fixture)
+            fixture = std::make_unique<Dialog_fixture>(settings_of(server.port()));
+        dialog = std::make_unique<Form_translate>(fixture->config.get(), nullptr, english, german, &rows, timeout);
+        dialog->show();
+    }
+
+    bool ended() const { return button()->text() == "OK"; }
+    bool wait_for_end() { return wait_for([this] { return ended(); }); }
+    QString status() const { return dialog->findChild<QLabel*>("label_status_text")->text(); }
+    QString reason() const { return dialog->findChild<QLabel*>("label_status_text")->toolTip(); }
+    QPushButton* button() const { return dialog->findChild<QPushButton*>("button_cancel"); }
+    QProgressBar* progress() const { return dialog->findChild<QProgressBar*>("progressbar"); }
+    QImage status_icon() const { return dialog->findChild<QLabel*>("label_status_icon")->pixmap().toImage(); }
+    QString german_of(std::size_t row) const { return rows[row].text.GetString(german); }
+
+    Loopback_http_server server;
+    std::function<std::string(quint16 port)> settings_of = [](quint16 port) {
+        return settings_with_service("127.0.0.1", QString::number(port));
+    };
+    std::unique_ptr<Dialog_fixture> fixture;
+    std::vector<Localization_row> rows;
+    std::unique_ptr<Form_translate> dialog;
+};
+
+TEST_F(Translate, sends_the_texts_without_translation_one_at_a_time_and_stores_the_replies)
+{
+    rows = {make_row("a b\nПр", QString("")), make_row("Hello", QString("Hallo")), make_row(""), make_row("World"),
+            make_row(QString(), QString("nur Deutsch"))};
+    server.handler = echo_translation;
+    run();
+    EXPECT_EQ("Translate", dialog->windowTitle());
+    ASSERT_TRUE(wait_for_end());
+    EXPECT_EQ("Completed", status());
+    EXPECT_EQ("OK", button()->text());
+    EXPECT_EQ(QPixmap(":/Images/Images/vs_success-24.png").toImage(), status_icon());
+    EXPECT_EQ(2, progress()->maximum());
+    EXPECT_EQ(2, progress()->value());
+
+    ASSERT_EQ(2u, server.requests.size());
+    for (Http_request const& request : server.requests) {
+        EXPECT_EQ("POST /translate_a/t?client=t&sl=en&tl=de HTTP/1.1", request.request_line);
+        EXPECT_EQ("Mozilla/5.0", request.header("User-Agent"));
+        EXPECT_EQ("application/x-www-form-urlencoded", request.header("Content-Type"));
+        EXPECT_EQ("127.0.0.1:" + QByteArray::number(server.port()), request.header("Host"));
+    }
+    EXPECT_EQ("text=a%20b%0A%D0%9F%D1%80", server.requests[0].body);
+    EXPECT_EQ("text=World", server.requests[1].body);
+    EXPECT_EQ(1, server.most_open_connections);
+
+    EXPECT_EQ("a b\nПр (de)", german_of(0));
+    EXPECT_EQ("Hallo", german_of(1));
+    EXPECT_FALSE(rows[2].text.GetString(german).size());
+    EXPECT_EQ("World (de)", german_of(3));
+    EXPECT_EQ("nur Deutsch", german_of(4));
+    EXPECT_EQ("", rows[4].text.GetString(english));
+
+    // A second run finds nothing left to send.
+    run();
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(2u, server.requests.size());
+}
+
+TEST_F(Translate, a_reply_without_a_list_stores_an_empty_text_and_the_run_goes_on)
+{
+    rows = {make_row("one"), make_row("two")};
+    int answered = 0;
+    server.handler = [&answered](Http_request const&) {
+        return Http_answer::with_body(answered++ == 0 ? "<html>busy</html>" : reply_for("zwei"));
+    };
+    run();
+    ASSERT_TRUE(wait_for_end());
+    EXPECT_EQ("Completed", status());
+    EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
+    EXPECT_EQ("zwei", german_of(1));
+}
+
+TEST_F(Translate, with_no_text_to_send_it_has_completed_at_once_without_a_connection)
+{
+    rows = {make_row("Hello", QString("Hallo")), make_row("")};
+    run();
+    EXPECT_TRUE(ended());
+    EXPECT_EQ("Completed", status());
+    EXPECT_EQ(1, progress()->maximum());
+    EXPECT_EQ(1, progress()->value());
+    wait_for([] { return false; }, 100);
+    EXPECT_EQ(0, server.connections);
+}
+
+TEST_F(Translate, after_the_end_every_way_of_closing_accepts)
+{
+    rows = {make_row("Hello")};
+    run();
+    ASSERT_TRUE(wait_for_end());
+    dialog->reject();
+    EXPECT_EQ(QDialog::Accepted, dialog->result());
+    EXPECT_FALSE(dialog->isVisible());
+
+    run();
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(QDialog::Accepted, dialog->result());
+    run();
+    QTest::mouseClick(button(), Qt::LeftButton);
+    EXPECT_EQ(QDialog::Accepted, dialog->result());
+}
+
+TEST_F(Translate, cancel_while_waiting_closes_accepted_and_stores_nothing_afterwards)
+{
+    rows = {make_row("one"), make_row("two")};
+    int answered = 0;
+    QPointer<QTcpSocket> waiting;
+    server.handler = [&answered](Http_request const&) {
+        Http_answer answer = Http_answer::with_body(reply_for("eins"));
+        if (answered++ > 0)
+            answer.kind = Http_answer::stay_silent;
+        return answer;
+    };
+    run();
+    ASSERT_TRUE(wait_for([this] { return server.requests.size() == 2; }));
+    dialog->accept(); // does nothing while the run goes on
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::mouseClick(button(), Qt::LeftButton);
+    EXPECT_EQ(QDialog::Accepted, dialog->result());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ("eins", german_of(0));
+    wait_for([] { return false; }, 200);
+    EXPECT_TRUE(rows[1].text.GetString(german).isEmpty());
+    EXPECT_EQ(2u, server.requests.size());
+}
+
+// Cancel by Escape, before the first reply.
+TEST_F(Translate, escape_while_waiting_cancels_too)
+{
+    rows = {make_row("one")};
+    server.handler = [](Http_request const&) {
+        Http_answer answer;
+        answer.kind = Http_answer::stay_silent;
+        return answer;
+    };
+    run();
+    ASSERT_TRUE(wait_for([this] { return server.requests.size() == 1; }));
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(QDialog::Accepted, dialog->result());
+    EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
+    EXPECT_TRUE(wait_for([this] { return server.open_connections == 0; }));
+}
+
+// The dialog may go while a request is in flight.
+TEST_F(Translate, destroying_the_dialog_during_a_request_is_clean)
+{
+    rows = {make_row("one")};
+    server.handler = [](Http_request const&) {
+        Http_answer answer;
+        answer.kind = Http_answer::stay_silent;
+        return answer;
+    };
+    run();
+    ASSERT_TRUE(wait_for([this] { return server.requests.size() == 1; }));
+    dialog.reset();
+    wait_for([] { return false; }, 50);
+    EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
+}
+
+struct Failure_case {
+    char const* name;
+    std::function<Http_answer(Http_request const&)> second_answer;
+    char const* reason_holds;
+    int progress; // texts counted when the run failed
+    // The client library sends a request once more when a reused connection closes
+    // before any answer: its own connection handling, not a retry of the run.
+    std::size_t requests = 2;
+};
+
+Http_answer answer_with_status(int status, QByteArray const& reason)
+{
+    Http_answer answer = Http_answer::with_body(reply_for("trotzdem"));
+    answer.status = status;
+    answer.reason = reason;
+    return answer;
+}
+
+// A deflate stream of more than the limit, small on the wire.
+Http_answer compressed_oversized(Http_request const&)
+{
+    QByteArray const plain = "[[[\"" + QByteArray(Form_translate::reply_limit + 10, 'a') + "\",\"x\"]]";
+    Http_answer answer = Http_answer::with_body(qCompress(plain, 9).mid(4)); // zlib stream without Qt's length
+    answer.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate")));
+    return answer;
+}
+
+class Translate_failure : public Translate, public ::testing::WithParamInterface<Failure_case>
+{
+};
+
+// The first text is translated, the second fails: the first stays, the second and
+// the third stay empty, and the tool tip tells why.
+TEST_P(Translate_failure, fails_keeping_earlier_texts_and_says_why)
+{
+    Failure_case const& c = GetParam();
+    rows = {make_row("one"), make_row("two"), make_row("three")};
+    int answered = 0;
+    server.handler = [&answered, &c](Http_request const& request) {
+        return answered++ == 0 ? Http_answer::with_body(reply_for("eins")) : c.second_answer(request);
+    };
+    run(c.name == std::string("timeout") ? 300ms : 4000ms);
+    ASSERT_TRUE(wait_for_end()) << c.name;
+    EXPECT_EQ("Failed", status()) << c.name;
+    EXPECT_EQ("OK", button()->text());
+    EXPECT_EQ(QPixmap(":/Images/Images/vs_fail-24.png").toImage(), status_icon());
+    EXPECT_TRUE(reason().contains(c.reason_holds)) << c.name << ": " << reason().toStdString();
+    EXPECT_EQ(c.progress, progress()->value()) << c.name;
+    EXPECT_EQ(3, progress()->maximum());
+    EXPECT_EQ("eins", german_of(0));
+    EXPECT_TRUE(rows[1].text.GetString(german).isEmpty()) << c.name;
+    EXPECT_TRUE(rows[2].text.GetString(german).isEmpty()) << c.name;
+    EXPECT_EQ(c.requests, server.requests.size()) << c.name;
+    dialog->reject();
+    EXPECT_EQ(QDialog::Accepted, dialog->result());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, Translate_failure,
+    ::testing::Values(
+        Failure_case{"closed unanswered",
+                     [](Http_request const&) {
+                         Http_answer answer;
+                         answer.kind = Http_answer::close_unanswered;
+                         return answer;
+                     },
+                     "closed", 1, 3},
+        Failure_case{"not found", [](Http_request const&) { return answer_with_status(404, "Not Found"); }, "404", 1},
+        Failure_case{"server error", [](Http_request const&) { return answer_with_status(500, "Internal Server Error"); },
+                     "500", 1},
+        Failure_case{"found elsewhere", [](Http_request const&) { return answer_with_status(302, "Found"); }, "302",
+                     1},
+        Failure_case{"over the limit",
+                     [](Http_request const&) {
+                         return Http_answer::with_body(QByteArray(Form_translate::reply_limit + 1, 'x'));
+                     },
+                     "1 MiB", 1},
+        Failure_case{"over the limit once decompressed", compressed_oversized, "1 MiB", 1},
+        Failure_case{"timeout",
+                     [](Http_request const&) {
+                         Http_answer answer;
+                         answer.kind = Http_answer::stay_silent;
+                         return answer;
+                     },
+                     "0.3 seconds", 1},
+        Failure_case{"decoded text too long",
+                     [](Http_request const&) {
+                         return Http_answer::with_body(reply_for(QString(Form_translate::text_limit + 1, 'x')));
+                     },
+                     "65535", 2}),
+    [](::testing::TestParamInfo<Failure_case> const& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(Translate, a_decoded_text_of_exactly_65535_units_is_stored)
+{
+    rows = {make_row("one")};
+    server.handler = [](Http_request const&) {
+        return Http_answer::with_body(reply_for(QString(Form_translate::text_limit, 'x')));
+    };
+    run();
+    ASSERT_TRUE(wait_for_end());
+    EXPECT_EQ("Completed", status());
+    EXPECT_EQ(Form_translate::text_limit, german_of(0).size());
+}
+
+TEST_F(Translate, a_redirect_is_not_followed)
+{
+    Loopback_http_server elsewhere;
+    rows = {make_row("one")};
+    server.handler = [&elsewhere](Http_request const& request) {
+        Http_answer answer = answer_with_status(301, "Moved Permanently");
+        QByteArray const path = request.request_line.split(' ').value(1);
+        answer.headers.append(qMakePair(QByteArray("Location"), "http://127.0.0.1:" + QByteArray::number(elsewhere.port()) + path));
+        return answer;
+    };
+    run();
+    ASSERT_TRUE(wait_for_end());
+    EXPECT_EQ("Failed", status());
+    EXPECT_TRUE(reason().contains("301"));
+    wait_for([] { return false; }, 100);
+    EXPECT_EQ(0, elsewhere.connections);
+    EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
+}
+
+// ---------------------------------------------------------------- settings
+
+class Translate_without_service : public Translate, public ::testing::WithParamInterface<std::pair<QString, QString>>
+{
+protected:
+    Translate_without_service()
+    {
+        settings_of = [](quint16 port) {
+            QString const host = GetParam().first;
+            if (host == "absent")
+                return file_text(data_file("config/Config.xml"));
+            QString const number = QString::number(port);
+            return settings_with_service(QString(host).replace("@PORT@", number),
+                                         QString(GetParam().second).replace("@PORT@", number));
+        };
+    }
+};
+
+TEST_P(Translate_without_service, says_so_and_sends_and_changes_nothing)
+{
+    rows = {make_row("one"), make_row("two", QString("zwei"))};
+    run();
+    EXPECT_TRUE(ended());
+    EXPECT_EQ("No translation service is set up in Config.xml.", status());
+    wait_for([] { return false; }, 100);
+    EXPECT_EQ(0, server.connections);
+    EXPECT_FALSE(rows[0].text.GetString(german).size());
+    EXPECT_EQ("zwei", german_of(1));
+    dialog->reject();
+    EXPECT_EQ(QDialog::Accepted, dialog->result());
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, Translate_without_service,
+                         ::testing::Values(std::make_pair(QString("absent"), QString()),
+                                           std::make_pair(QString(""), QString("@PORT@")),
+                                           std::make_pair(QString("127.0.0.1/x"), QString("@PORT@")),
+                                           std::make_pair(QString("127.0.0.1:@PORT@"), QString("80")),
+                                           std::make_pair(QString("user@127.0.0.1"), QString("@PORT@")),
+                                           std::make_pair(QString("127.0.0.1"), QString("0")),
+                                           std::make_pair(QString("127.0.0.1"), QString("65536")),
+                                           std::make_pair(QString("127.0.0.1"), QString("port"))));
+
+class Translate_bad_code : public Translate, public ::testing::WithParamInterface<std::string>
+{
+protected:
+    Translate_bad_code()
+    {
+        settings_of = [](quint16 port) { return settings_with_german_code(port, GetParam()); };
+    }
+};
+
+TEST_P(Translate_bad_code, fails_and_sends_nothing)
+{
+    rows = {make_row("one")};
+    run();
+    EXPECT_TRUE(ended());
+    EXPECT_EQ("Failed", status());
+    EXPECT_FALSE(reason().isEmpty());
+    wait_for([] { return false; }, 100);
+    EXPECT_EQ(0, server.connections);
+    EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, Translate_bad_code,
+                         ::testing::Values("", "de&amp;tl=fr", "de x", "de/..", "abcdefghijklmnopq", "dé", "de%20"));
+
+TEST_F(Translate, service_codes_of_the_allowed_form_are_sent_as_they_are)
+{
+    settings_of = [](quint16 port) { return settings_with_german_code(port, "zh-CN_x012345678"); };
+    rows = {make_row("one")};
+    run();
+    ASSERT_TRUE(wait_for_end());
+    ASSERT_EQ(1u, server.requests.size());
+    EXPECT_EQ("POST /translate_a/t?client=t&sl=en&tl=zh-CN_x012345678 HTTP/1.1", server.requests[0].request_line);
+}
+
+}
