@@ -73,7 +73,7 @@ void rider(QPainter& p, int style, int pose, int facing)
             solid(p, line_path(base, foot, 2), Palette::dark(s.horse), false);
         }
     solid(p, oriented_ellipse(centre, 16, 9, angle), s.horse);
-    solid(p, oriented_ellipse(centre + d * 8.5 + QPointF(0, -1), 6, 5, angle), s.horse);
+    solid(p, oriented_ellipse(centre + d * 8.5 + QPointF(0, -1), 6, 5, angle), Palette::dark(s.horse));
     QPointF const body = centre + QPointF(0, -4 - bob);
     solid(p, ellipse_path(body.x() - 4, body.y() - 3, 8, 8), s.armour);
     solid(p, ellipse_path(body.x() - 2.5, body.y() - 7, 5, 5), s.head);
@@ -81,8 +81,8 @@ void rider(QPainter& p, int style, int pose, int facing)
     QPointF const shield = body - right * 4.5;
     solid(p, ellipse_path(shield.x() - 2.5, shield.y() - 2, 5, 6), Palette::light(s.armour));
     QPointF const hand = body + right * 4.0;
-    solid(p, line_path(hand - d * 5.0, hand + d * 11.0, 1.6), QColor(150, 104, 60), false);
-    solid(p, ellipse_path(hand.x() + d.x() * 11 - 1.5, hand.y() + d.y() * 11 - 1.5, 3, 3), QColor(220, 224, 232), false);
+    solid(p, line_path(hand - d * 5.0, hand + d * 12.0, 2.2), QColor(176, 124, 70));
+    solid(p, ellipse_path(hand.x() + d.x() * 12 - 2, hand.y() + d.y() * 12 - 2, 4, 4), QColor(226, 230, 238));
 }
 
 struct Creature
