@@ -57,3 +57,20 @@ if ! ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=
   exit 1
 fi
 echo "Map file fuzzer: $(grep -m1 '^Done' "$fuzz_build/file_fuzz.log"), no finding"
+
+# Then the "WorldObject" bytes of drag and drop: the first byte of an input chooses the
+# map's language list.
+cmake --build "$fuzz_build" --target object_transfer_fuzz
+transfer_corpus=$(mktemp -d)
+trap 'rm -rf "$corpus" "$file_corpus" "$transfer_corpus"' EXIT
+for hex in "$root"/editor/tests/data/transfer/*.bytes.hex; do
+  { printf '\x00'; hex_to_bytes "$hex"; } > "$transfer_corpus/$(basename "$hex" .hex)"
+done
+if ! ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+    "$fuzz_build/editor/tests/fuzz/object_transfer_fuzz" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$fuzz_build/" "$transfer_corpus" > "$fuzz_build/transfer_fuzz.log" 2>&1; then
+  tail -n 80 "$fuzz_build/transfer_fuzz.log"
+  echo "The object transfer fuzzer failed; its log is $fuzz_build/transfer_fuzz.log" >&2
+  exit 1
+fi
+echo "Object transfer fuzzer: $(grep -m1 '^Done' "$fuzz_build/transfer_fuzz.log"), no finding"

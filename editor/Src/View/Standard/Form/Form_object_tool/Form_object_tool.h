@@ -1,0 +1,102 @@
+#pragma once
+
+#include <engine/Model/Model_types.h>
+
+#include <boost/optional.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <QDialog>
+#include <QPixmap>
+#include <QPointer>
+#include <QPointF>
+#include <QSizeF>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class Form_object_details;
+class QDrag;
+class QTableWidgetItem;
+
+namespace Ui {
+class Form_object_tool;
+}
+
+namespace Korvane {
+class Animation_base;
+class Game;
+class Object_base;
+class World_object_view_base;
+class World_object_view_factory_base;
+class World_object_view_update_manager;
+}
+
+// The object tool's panel: a grid of the views of one object view group, each with a
+// prototype object to drag onto the map. Heroes, towns, owned sites and lighthouses
+// take the current player; a hero or town that may not be placed is greyed and a
+// press tells why. A right press shows the view's details until the release. The
+// palette never changes the model: the main window places what is dropped.
+class Form_object_tool : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using Object_ptr = boost::shared_ptr<Korvane::Object_base>;
+    using View_ptr = boost::shared_ptr<Korvane::World_object_view_base>;
+
+    // Where a view dragged over a tile would stand.
+    struct Placement {
+        QPoint top_left;
+        QPointF centre;    // in scene pixels
+        bool has_trigger;  // the cursor tile is its trigger cell
+    };
+
+    // Nothing is owned; all must outlive the palette.
+    Form_object_tool(QWidget* parent, Korvane::Game const* game, Korvane::World_object_view_factory_base const* factory,
+                     Korvane::World_object_view_update_manager const* update_manager, QSizeF const& tile_size);
+    ~Form_object_tool() override;
+
+    // Rebuilds the cells when the group changes; players, icons and limits always.
+    void update_table(std::string const& group, QStringList const& ids, Korvane::Player player);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void update_cursor(QPoint const& position);
+
+    QByteArray object_to_bytes(Object_ptr const& object, View_ptr const& view) const;
+    // Raises on bytes that do not decode whole; the results stay untouched then.
+    void object_from_bytes(QByteArray const& bytes, Object_ptr* object, View_ptr* view) const;
+    boost::shared_ptr<Korvane::Animation_base> terrain_static_animation(boost::optional<Korvane::Terrain> terrain,
+                                                                       Object_ptr const& object,
+                                                                       View_ptr const& view) const;
+    Placement placement_position(View_ptr const& view, QPoint const& cursor_tile) const;
+    QPixmap object_view_icon(View_ptr const& view,
+                             boost::shared_ptr<Korvane::Animation_base> const& animation) const;
+    // Why a placed object may not be copied (untranslated); empty when it may.
+    std::string can_copy_message(Object_ptr const& object) const;
+
+    // One popup at a time: a new one closes the one still open.
+    void show_object_details(QWidget* parent, QString const& title, QString const& name, QPixmap const& icon,
+                             QString const& description, QPoint const& global_position);
+    void hide_object_details();
+    Form_object_details* details_popup() const { return details_popup_; }
+
+    std::unique_ptr<Ui::Form_object_tool> const ui;
+
+    // How a drag from the palette runs and how a refusal is told; tests replace them.
+    std::function<void (QDrag&)> run_drag;
+    std::function<void (QString const& text)> inform;
+
+private:
+    void fill_cells(QStringList const& ids);
+    void refresh_cell(QTableWidgetItem* item, Korvane::Player player);
+    void start_drag(QTableWidgetItem* item);
+
+    Korvane::Game const* game_;
+    Korvane::World_object_view_factory_base const* factory_;
+    Korvane::World_object_view_update_manager const* update_manager_;
+    QSizeF tile_size_;
+    std::string group_;
+    QPointer<Form_object_details> details_popup_;
+};
