@@ -1,0 +1,183 @@
+// The multi-language text fields of the property dialogs: each edits the current
+// language only and keeps what the designer typed exactly.
+
+#include <editor/Src/View/Standard/Form/Form_edit_map_event/Form_edit_map_event.h>
+#include <editor/Src/View/Standard/Form/Form_edit_object_event/Form_edit_object_event.h>
+#include <editor/Src/View/Standard/Form/Form_edit_object_sign/Form_edit_object_sign.h>
+#include <editor/Src/View/Standard/Form/Form_map_specifications/Form_map_specifications.h>
+
+#include <editor/tests/support/Dialog_support.h>
+#include <editor/tests/support/Editor_fixture.h>
+
+#include <engine/Model/Object_event.h>
+#include <engine/Model/Object_sign.h>
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include <functional>
+#include <memory>
+
+using namespace Editor_test;
+using namespace Korvane;
+
+namespace {
+
+int const english = 37;
+int const russian = 38;
+std::vector<int> const languages = {english, russian};
+
+// A dialog open over one stored text, the field that edits it and the text it returns.
+struct Text_dialog {
+    std::shared_ptr<void> model;
+    std::unique_ptr<QDialog> dialog;
+    QWidget* field = nullptr;
+    std::function<MLString()> result;
+};
+
+struct Text_field {
+    char const* name;
+    std::function<Text_dialog(MLString const& stored)> open;
+};
+
+QActionGroup const* players()
+{
+    static std::unique_ptr<QActionGroup> const group = make_player_group();
+    return group.get();
+}
+
+std::vector<Text_field> const text_fields = {
+    {"sign message", [](MLString const& stored) {
+         auto sign = std::make_shared<Object_sign>(QSize(1, 1), footprint(QSize(1, 1)));
+         sign->set_message(stored);
+         auto* dialog = new Form_edit_object_sign(nullptr, sign.get(), nullptr, nullptr, languages, russian);
+         return Text_dialog{sign, std::unique_ptr<QDialog>(dialog), child<QTextEdit>(*dialog, "edit_message"),
+                            [dialog] { return dialog->message(); }};
+     }},
+    {"event message", [](MLString const& stored) {
+         auto object = std::make_shared<Object_event>(QSize(1, 1), footprint(QSize(1, 1)));
+         Hero_event event;
+         event.set_message(stored);
+         object->set_event(event);
+         auto* dialog = new Form_edit_object_event(nullptr, &sample_object_factory(), object.get(), nullptr,
+                                                   nullptr, languages, russian);
+         return Text_dialog{object, std::unique_ptr<QDialog>(dialog), child<QTextEdit>(*dialog, "edit_message"),
+                            [dialog] { return dialog->get_event().message(); }};
+     }},
+    {"map name", [](MLString const& stored) {
+         auto specs = std::make_shared<Map_specifications>();
+         specs->set_name(stored);
+         auto* dialog = new Form_map_specifications(nullptr, specs.get(), nullptr, nullptr, languages, russian,
+                                                    players());
+         return Text_dialog{specs, std::unique_ptr<QDialog>(dialog), child<QLineEdit>(*dialog, "edit_name"),
+                            [dialog] { return dialog->name(); }};
+     }},
+    {"map description", [](MLString const& stored) {
+         auto specs = std::make_shared<Map_specifications>();
+         specs->set_description(stored);
+         auto* dialog = new Form_map_specifications(nullptr, specs.get(), nullptr, nullptr, languages, russian,
+                                                    players());
+         return Text_dialog{specs, std::unique_ptr<QDialog>(dialog), child<QTextEdit>(*dialog, "edit_description"),
+                            [dialog] { return dialog->description(); }};
+     }},
+    {"timed event name", [](MLString const& stored) {
+         auto event = std::make_shared<Map_event>();
+         event->set_name(stored);
+         auto* dialog = new Form_edit_map_event(nullptr, event.get(), nullptr, nullptr, languages, russian);
+         return Text_dialog{event, std::unique_ptr<QDialog>(dialog), child<QLineEdit>(*dialog, "edit_name"),
+                            [dialog] { return dialog->get_event().name(); }};
+     }},
+    {"timed event message", [](MLString const& stored) {
+         auto event = std::make_shared<Map_event>();
+         event->set_message(stored);
+         auto* dialog = new Form_edit_map_event(nullptr, event.get(), nullptr, nullptr, languages, russian);
+         return Text_dialog{event, std::unique_ptr<QDialog>(dialog), child<QTextEdit>(*dialog, "edit_message"),
+                            [dialog] { return dialog->get_event().message(); }};
+     }},
+};
+
+QString shown_text(QWidget const* field)
+{
+    if (auto const* line = qobject_cast<QLineEdit const*>(field))
+        return line->text();
+    QString text = static_cast<QTextEdit const*>(field)->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+void type_text(QWidget* field, QString const& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        line->setText(text);
+    else
+        static_cast<QTextEdit*>(field)->setPlainText(text);
+}
+
+MLString texts(QString const& english_text, QString const& russian_text)
+{
+    MLString text;
+    text.SetString(english, english_text);
+    text.SetString(russian, russian_text);
+    return text;
+}
+
+// Whether the language holds an entry, empty or not.
+bool has_entry(MLString text, int language)
+{
+    for (int other : languages)
+        if (other != language)
+            text.RemoveString(other);
+    return !text.IsEmpty();
+}
+
+TEST(Map_text_fields, show_and_store_the_current_language_only)
+{
+    for (Text_field const& field : text_fields) {
+        SCOPED_TRACE(field.name);
+        Text_dialog typed = field.open(texts("Castle", "Замок"));
+        EXPECT_EQ(shown_text(typed.field), "Замок");
+        type_text(typed.field, "Крепость");
+        EXPECT_EQ(typed.result().GetString(russian), "Крепость");
+        EXPECT_EQ(typed.result().GetString(english), "Castle");
+
+        Text_dialog cleared = field.open(texts("Castle", "Замок"));
+        type_text(cleared.field, QString());
+        MLString const result = cleared.result();
+        EXPECT_EQ(result.GetString(english), "Castle");
+        EXPECT_TRUE(result.GetString(russian).isEmpty());
+        EXPECT_TRUE(has_entry(result, russian)) << "an empty field stores an empty text";
+
+        MLString only_english;
+        only_english.SetString(english, "Castle");
+        Text_dialog missing = field.open(only_english);
+        EXPECT_TRUE(shown_text(missing.field).isEmpty());
+        EXPECT_EQ(missing.result(), only_english) << "an empty text equals a missing one";
+        EXPECT_TRUE(has_entry(missing.result(), russian));
+    }
+}
+
+TEST(Map_text_fields, keep_markup_and_special_spaces_as_typed)
+{
+    QString const samples[] = {QStringLiteral("<b>Gold</b> ahead"), QStringLiteral("<img src=\"a.png\">"),
+                               QStringLiteral("10\u00a0000 gold"), QStringLiteral("first line\nsecond line")};
+    for (Text_field const& field : text_fields) {
+        for (QString const& sample : samples) {
+            SCOPED_TRACE(std::string(field.name) + ": " + sample.toStdString());
+            if (sample.contains('\n') && qobject_cast<QLineEdit*>(
+                                             field.open(MLString()).field))
+                continue; // a line edit holds one line
+            Text_dialog dialog = field.open(texts("Castle", sample));
+            EXPECT_EQ(shown_text(dialog.field), sample);
+            EXPECT_EQ(dialog.result().GetString(russian), sample);
+            EXPECT_EQ(dialog.result(), texts("Castle", sample)) << "an untouched field changes nothing";
+            if (auto* edit = qobject_cast<QTextEdit*>(dialog.field)) {
+                EXPECT_FALSE(edit->acceptRichText());
+                EXPECT_EQ(edit->document()->toHtml().count("<img"), 0) << "markup is never interpreted";
+            }
+        }
+    }
+}
+
+}
