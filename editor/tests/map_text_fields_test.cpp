@@ -6,7 +6,10 @@
 #include <editor/Src/View/Standard/Form/Form_edit_object_sign/Form_edit_object_sign.h>
 #include <editor/Src/View/Standard/Form/Form_map_specifications/Form_map_specifications.h>
 
+#include <editor/Src/View/Standard/Form/Form_translation/Form_translation.h>
+#include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Dialog_support.h>
+#include <editor/tests/support/Fake_key_state.h>
 #include <editor/tests/support/Editor_fixture.h>
 
 #include <engine/Model/Object_event.h>
@@ -14,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTextEdit>
 
 #include <functional>
@@ -42,6 +48,13 @@ struct Text_field {
     std::function<Text_dialog(MLString const& stored)> open;
 };
 
+// The settings and flags the main window hands every dialog.
+Dialog_fixture& context()
+{
+    static Dialog_fixture fixture;
+    return fixture;
+}
+
 QActionGroup const* players()
 {
     static std::unique_ptr<QActionGroup> const group = make_player_group();
@@ -52,7 +65,7 @@ std::vector<Text_field> const text_fields = {
     {"sign message", [](MLString const& stored) {
          auto sign = std::make_shared<Object_sign>(QSize(1, 1), footprint(QSize(1, 1)));
          sign->set_message(stored);
-         auto* dialog = new Form_edit_object_sign(nullptr, sign.get(), nullptr, nullptr, languages, russian);
+         auto* dialog = new Form_edit_object_sign(nullptr, sign.get(), context().config.get(), &context().flags, languages, russian);
          return Text_dialog{sign, std::unique_ptr<QDialog>(dialog), child<QTextEdit>(*dialog, "edit_message"),
                             [dialog] { return dialog->message(); }};
      }},
@@ -61,15 +74,15 @@ std::vector<Text_field> const text_fields = {
          Hero_event event;
          event.set_message(stored);
          object->set_event(event);
-         auto* dialog = new Form_edit_object_event(nullptr, &sample_object_factory(), object.get(), nullptr,
-                                                   nullptr, languages, russian);
+         auto* dialog = new Form_edit_object_event(nullptr, &sample_object_factory(), object.get(),
+                                                   context().config.get(), &context().flags, languages, russian);
          return Text_dialog{object, std::unique_ptr<QDialog>(dialog), child<QTextEdit>(*dialog, "edit_message"),
                             [dialog] { return dialog->get_event().message(); }};
      }},
     {"map name", [](MLString const& stored) {
          auto specs = std::make_shared<Map_specifications>();
          specs->set_name(stored);
-         auto* dialog = new Form_map_specifications(nullptr, specs.get(), nullptr, nullptr, languages, russian,
+         auto* dialog = new Form_map_specifications(nullptr, specs.get(), context().config.get(), &context().flags, languages, russian,
                                                     players());
          return Text_dialog{specs, std::unique_ptr<QDialog>(dialog), child<QLineEdit>(*dialog, "edit_name"),
                             [dialog] { return dialog->name(); }};
@@ -77,7 +90,7 @@ std::vector<Text_field> const text_fields = {
     {"map description", [](MLString const& stored) {
          auto specs = std::make_shared<Map_specifications>();
          specs->set_description(stored);
-         auto* dialog = new Form_map_specifications(nullptr, specs.get(), nullptr, nullptr, languages, russian,
+         auto* dialog = new Form_map_specifications(nullptr, specs.get(), context().config.get(), &context().flags, languages, russian,
                                                     players());
          return Text_dialog{specs, std::unique_ptr<QDialog>(dialog), child<QTextEdit>(*dialog, "edit_description"),
                             [dialog] { return dialog->description(); }};
@@ -85,14 +98,14 @@ std::vector<Text_field> const text_fields = {
     {"timed event name", [](MLString const& stored) {
          auto event = std::make_shared<Map_event>();
          event->set_name(stored);
-         auto* dialog = new Form_edit_map_event(nullptr, event.get(), nullptr, nullptr, languages, russian);
+         auto* dialog = new Form_edit_map_event(nullptr, event.get(), context().config.get(), &context().flags, languages, russian);
          return Text_dialog{event, std::unique_ptr<QDialog>(dialog), child<QLineEdit>(*dialog, "edit_name"),
                             [dialog] { return dialog->get_event().name(); }};
      }},
     {"timed event message", [](MLString const& stored) {
          auto event = std::make_shared<Map_event>();
          event->set_message(stored);
-         auto* dialog = new Form_edit_map_event(nullptr, event.get(), nullptr, nullptr, languages, russian);
+         auto* dialog = new Form_edit_map_event(nullptr, event.get(), context().config.get(), &context().flags, languages, russian);
          return Text_dialog{event, std::unique_ptr<QDialog>(dialog), child<QTextEdit>(*dialog, "edit_message"),
                             [dialog] { return dialog->get_event().message(); }};
      }},
@@ -177,6 +190,37 @@ TEST(Map_text_fields, keep_markup_and_special_spaces_as_typed)
                 EXPECT_EQ(edit->document()->toHtml().count("<img"), 0) << "markup is never interpreted";
             }
         }
+    }
+}
+
+void send_right_button(QWidget* target, QEvent::Type type)
+{
+    QPoint const local(5, 5);
+    Qt::MouseButtons const buttons = type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton;
+    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::RightButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+TEST(Map_text_fields, alt_with_the_right_button_shows_the_stored_texts)
+{
+    Fake_key_state keys;
+    keys.alt = true;
+    for (Text_field const& field : text_fields) {
+        SCOPED_TRACE(field.name);
+        Text_dialog dialog = field.open(texts("Castle", "Замок"));
+        auto* const text_edit = qobject_cast<QTextEdit*>(dialog.field);
+        QWidget* const target = text_edit ? text_edit->viewport() : dialog.field;
+        send_right_button(target, QEvent::MouseButtonPress);
+        auto* const window = dialog.dialog->findChild<Form_translation*>();
+        ASSERT_TRUE(window);
+        QStringList shown;
+        for (QLabel const* label : window->findChildren<QLabel*>())
+            shown << label->text();
+        EXPECT_TRUE(shown.contains("Castle")) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains("Замок")) << shown.join('|').toStdString();
+        send_right_button(target, QEvent::MouseButtonRelease);
+        EXPECT_FALSE(dialog.dialog->findChild<Form_translation*>());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <editor/Src/View/Standard/Amount_row.h>
 #include <editor/Src/View/Standard/Form/Form_main/Combo_boxes.h>
+#include <editor/Src/View/Standard/Form/Form_translation/ShowTranslationsHelper.h>
 #include <editor/Src/View/Standard/Plain_text_field.h>
 
 #include <QButtonGroup>
@@ -45,6 +46,10 @@ Form_edit_map_event::Form_edit_map_event(QWidget* parent, Korvane::Map_event con
         resource_row(*ui, resource).show(amount, give);
     }
     ui->button_ok->setEnabled(!ui->edit_name->text().isEmpty());
+    new ShowTranslationsHelper(this, config, flag_icons, languages, current_language, ui->edit_name,
+                               event->name());
+    new ShowTranslationsHelper(this, config, flag_icons, languages, current_language, ui->edit_message,
+                               event->message());
 }
 
 Form_edit_map_event::~Form_edit_map_event() = default;

@@ -5,6 +5,7 @@
 #include <editor/Src/View/Standard/Amount_row.h>
 #include <editor/Src/View/Standard/Creature_slots.h>
 #include <editor/Src/View/Standard/Form/Form_main/Combo_boxes.h>
+#include <editor/Src/View/Standard/Form/Form_translation/ShowTranslationsHelper.h>
 #include <editor/Src/View/Standard/Plain_text_field.h>
 
 #include <engine/Model/Object_event.h>
@@ -61,6 +62,8 @@ Form_edit_object_event::Form_edit_object_event(QWidget* parent,
         event.get_resource(Korvane::Resource(resource), &amount, &give);
         resource_row(*ui, resource).show(amount, give);
     }
+    new ShowTranslationsHelper(this, config, flag_icons, languages, current_language, ui->edit_message,
+                               event.message());
 }
 
 Form_edit_object_event::~Form_edit_object_event() = default;

@@ -3,6 +3,7 @@
 #include "ui_Form_edit_object_sign.h"
 
 #include <editor/Src/View/Standard/Plain_text_field.h>
+#include <editor/Src/View/Standard/Form/Form_translation/ShowTranslationsHelper.h>
 
 #include <engine/Model/Object_sign.h>
 
@@ -20,6 +21,7 @@ Form_edit_object_sign::Form_edit_object_sign(QWidget* parent, Korvane::Object_si
     ui->setupUi(this);
     Korvane::MLString const text = object->message();
     fill_plain_text(ui->edit_message, text.GetString(current_language));
+    new ShowTranslationsHelper(this, config, flag_icons, languages, current_language, ui->edit_message, text);
 }
 
 Form_edit_object_sign::~Form_edit_object_sign() = default;

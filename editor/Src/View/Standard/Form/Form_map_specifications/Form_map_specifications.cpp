@@ -7,6 +7,7 @@
 #include <editor/Src/View/Standard/Form/Form_main/Action_values.h>
 #include <editor/Src/View/Standard/Form/Form_main/Combo_boxes.h>
 #include <editor/Src/View/Standard/Form/Form_main/ItemDelegate.h>
+#include <editor/Src/View/Standard/Form/Form_translation/ShowTranslationsHelper.h>
 #include <editor/Src/View/Standard/Plain_text_field.h>
 
 #include <tovrik_qt/Signals_lock.h>
@@ -68,6 +69,9 @@ Form_map_specifications::Form_map_specifications(QWidget* parent, Korvane::Map_s
             &Form_map_specifications::update_player_specs);
     connect(playability_group, &QButtonGroup::buttonClicked, this,
             &Form_map_specifications::on_button_group_playability_clicked);
+    new ShowTranslationsHelper(this, config, flag_icons, ls, language, ui->edit_name, specs->name());
+    new ShowTranslationsHelper(this, config, flag_icons, ls, language, ui->edit_description,
+                               specs->description());
 }
 
 Form_map_specifications::~Form_map_specifications() = default;
