@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>Form_add_language</name>
+    <message>
+        <source>Add Language</source>
+        <translation>Sprache hinzufügen</translation>
+    </message>
+    <message>
+        <source>Substring To Search</source>
+        <translation>Suchen nach</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
     <name>Form_eraser_tool</name>
     <message>
         <source>Dialog</source>
@@ -576,6 +599,68 @@
     <message>
         <source>Terrain Type</source>
         <translation>Geländeart</translation>
+    </message>
+</context>
+<context>
+    <name>Form_translate</name>
+    <message>
+        <source>Translate</source>
+        <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <source>Translating...</source>
+        <translation>Übersetze...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No translation service is set up in Config.xml.</source>
+        <translation>In Config.xml ist kein Übersetzungsdienst eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The language code &quot;%1&quot; cannot be sent to the translation service.</source>
+        <translation>Der Sprachcode „%1“ kann nicht an den Übersetzungsdienst gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The reply of the translation service is larger than 1 MiB.</source>
+        <translation>Die Antwort des Übersetzungsdienstes ist größer als 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The translation service did not answer within %1 seconds.</source>
+        <translation>Der Übersetzungsdienst hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>The translation service answered with HTTP status %1.</source>
+        <translation>Der Übersetzungsdienst antwortete mit HTTP-Status %1.</translation>
+    </message>
+    <message>
+        <source>The translation is longer than 65535 characters.</source>
+        <translation>Die Übersetzung ist länger als 65535 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Form_translation</name>
+    <message>
+        <source>Translations</source>
+        <translation>Übersetzungen</translation>
+    </message>
+    <message>
+        <source>Current Text</source>
+        <translation>Aktueller Text</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>Form_add_language</name>
+    <message>
+        <source>Add Language</source>
+        <translation>Ajouter une langue</translation>
+    </message>
+    <message>
+        <source>Substring To Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
     <name>Form_eraser_tool</name>
     <message>
         <source>Dialog</source>
@@ -576,6 +599,68 @@
     <message>
         <source>Terrain Type</source>
         <translation>Type de terrain</translation>
+    </message>
+</context>
+<context>
+    <name>Form_translate</name>
+    <message>
+        <source>Translate</source>
+        <translation>Traduire</translation>
+    </message>
+    <message>
+        <source>Translating...</source>
+        <translation>Traduction...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No translation service is set up in Config.xml.</source>
+        <translation>Aucun service de traduction n’est configuré dans Config.xml.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>The language code &quot;%1&quot; cannot be sent to the translation service.</source>
+        <translation>Le code de langue « %1 » ne peut pas être envoyé au service de traduction.</translation>
+    </message>
+    <message>
+        <source>The reply of the translation service is larger than 1 MiB.</source>
+        <translation>La réponse du service de traduction dépasse 1 Mio.</translation>
+    </message>
+    <message>
+        <source>The translation service did not answer within %1 seconds.</source>
+        <translation>Le service de traduction n’a pas répondu en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The translation service answered with HTTP status %1.</source>
+        <translation>Le service de traduction a répondu avec le statut HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The translation is longer than 65535 characters.</source>
+        <translation>La traduction dépasse 65535 caractères.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Form_translation</name>
+    <message>
+        <source>Translations</source>
+        <translation>Traductions</translation>
+    </message>
+    <message>
+        <source>Current Text</source>
+        <translation>Texte actuel</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>Form_add_language</name>
+    <message>
+        <source>Add Language</source>
+        <translation>Добавить язык</translation>
+    </message>
+    <message>
+        <source>Substring To Search</source>
+        <translation>Искать по части названия</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+</context>
+<context>
     <name>Form_eraser_tool</name>
     <message>
         <source>Dialog</source>
@@ -576,6 +599,68 @@
     <message>
         <source>Terrain Type</source>
         <translation>Тип местности</translation>
+    </message>
+</context>
+<context>
+    <name>Form_translate</name>
+    <message>
+        <source>Translate</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>Translating...</source>
+        <translation>Перевод...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No translation service is set up in Config.xml.</source>
+        <translation>В Config.xml не указана служба перевода.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The language code &quot;%1&quot; cannot be sent to the translation service.</source>
+        <translation>Код языка «%1» нельзя отправить службе перевода.</translation>
+    </message>
+    <message>
+        <source>The reply of the translation service is larger than 1 MiB.</source>
+        <translation>Ответ службы перевода больше 1 МиБ.</translation>
+    </message>
+    <message>
+        <source>The translation service did not answer within %1 seconds.</source>
+        <translation>Служба перевода не ответила за %1 с.</translation>
+    </message>
+    <message>
+        <source>The translation service answered with HTTP status %1.</source>
+        <translation>Служба перевода ответила кодом HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The translation is longer than 65535 characters.</source>
+        <translation>Перевод длиннее 65535 символов.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Form_translation</name>
+    <message>
+        <source>Translations</source>
+        <translation>Переводы</translation>
+    </message>
+    <message>
+        <source>Current Text</source>
+        <translation>Текущий текст</translation>
     </message>
 </context>
 <context>

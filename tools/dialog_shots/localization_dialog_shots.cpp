@@ -1,0 +1,158 @@
+// Renders the language chooser, the machine translation when done, failed and without
+// a service, and the translations window of a text in three languages, offscreen, to
+// PNG files in the folder given as the only argument.
+
+#include <editor/Src/Config.h>
+#include <editor/Src/Localization_row.h>
+#include <editor/Src/Program_folders.h>
+#include <editor/Src/View/Standard/Form/Form_add_language/Form_add_language.h>
+#include <editor/Src/View/Standard/Form/Form_main/Flag_icons.h>
+#include <editor/Src/View/Standard/Form/Form_translate/Form_translate.h>
+#include <editor/Src/View/Standard/Form/Form_translation/Form_translation.h>
+#include <editor/Src/View/Standard/Popup_placement.h>
+#include <editor/tests/support/Loopback_http_server.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <boost/filesystem.hpp>
+#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
+
+#include <cstdlib>
+#include <iostream>
+#include <locale>
+#include <memory>
+#include <vector>
+
+namespace {
+
+namespace fs = boost::filesystem;
+
+int const english = 37;
+int const russian = 38;
+int const german = 39;
+
+// The sample settings, naming the given loopback port as the translation service.
+std::unique_ptr<Config> sample_settings(QTemporaryDir const& folder, quint16 service_port)
+{
+    QString const root = folder.path();
+    QDir().mkpath(root + "/editor/Release");
+    QDir().mkpath(root + "/home");
+    QByteArray text;
+    for (char const* program_folder : {"Debug", "Release"}) {
+        QFile shipped(QStringLiteral(KORVANE_SAMPLE_ROOT "/editor/%1/Config.xml").arg(program_folder));
+        if (shipped.open(QIODevice::ReadOnly)) {
+            text = shipped.readAll();
+            break;
+        }
+    }
+    text.replace("<Config>", "<Config>\n <TranslationService Host=\"127.0.0.1\" Port=\"" +
+                                 QByteArray::number(service_port) + "\"/>");
+    QFile settings(root + "/editor/Release/Config.xml");
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(text) != text.size())
+        throw std::runtime_error("cannot write the sample settings");
+    settings.close();
+    Program_folders folders;
+    folders.program_folder = fs::path(root.toStdString()) / "editor" / "Release";
+    folders.user_data_folder = fs::path(root.toStdString()) / "home";
+    return std::make_unique<Config>(folders);
+}
+
+bool save_shot(QWidget* widget, QDir const& folder, QString const& name)
+{
+    widget->show();
+    Editor_test::wait_for([] { return false; }, 50);
+    QString const path = folder.filePath(name + ".png");
+    bool const saved = widget->grab().save(path, "PNG");
+    std::cout << (saved ? "wrote " : "FAILED to write ") << path.toStdString() << '\n';
+    return saved;
+}
+
+std::vector<Localization_row> rows_to_translate()
+{
+    std::vector<Localization_row> rows(3);
+    rows[0].text.SetString(english, QStringLiteral("Map: name"));
+    rows[1].text.SetString(english, QStringLiteral("The old mill"));
+    rows[2].text.SetString(english, QStringLiteral("A quiet valley"));
+    return rows;
+}
+
+bool shoot_translate(Config const* config, Editor_test::Loopback_http_server& server, QDir const& folder,
+                     QString const& name, int answer_status)
+{
+    server.handler = [answer_status](Editor_test::Http_request const&) {
+        Editor_test::Http_answer answer =
+            Editor_test::Http_answer::with_body("[[[\"Die alte M\\u00fchle\",\"x\",null,null,3]],null,\"en\"]");
+        answer.status = answer_status;
+        answer.reason = answer_status == 200 ? "OK" : "Not Found";
+        return answer;
+    };
+    std::vector<Localization_row> rows = rows_to_translate();
+    Form_translate dialog(config, nullptr, english, german, &rows);
+    auto const* button = dialog.findChild<QPushButton*>("button_cancel");
+    if (!Editor_test::wait_for([button] { return button->text() != QLatin1String("Cancel"); }))
+        return false;
+    return save_shot(&dialog, folder, name);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER\n";
+        return 2;
+    }
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    fs::path::imbue(std::locale(std::locale::classic(), new fs::detail::utf8_codecvt_facet));
+    QApplication application(argc, argv);
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path())) {
+        std::cerr << "cannot make " << argv[1] << '\n';
+        return 1;
+    }
+
+    Editor_test::Loopback_http_server server;
+    QTemporaryDir settings_folder;
+    std::unique_ptr<Config> const config = sample_settings(settings_folder, server.port());
+    Flag_icons flags(fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Flags");
+    bool ok = true;
+
+    {
+        Form_add_language chooser(nullptr, config.get(), &flags, {english, russian});
+        ok &= save_shot(&chooser, folder, "add_language");
+        auto* table = chooser.findChild<QTableView*>("table_languages");
+        table->selectRow(2);
+        chooser.findChild<QLineEdit*>("edit_substring")->setText(QStringLiteral("ES"));
+        ok &= save_shot(&chooser, folder, "add_language_filtered");
+    }
+    ok &= shoot_translate(config.get(), server, folder, "translate_completed", 200);
+    ok &= shoot_translate(config.get(), server, folder, "translate_failed", 404);
+    {
+        // Port 0 makes the service unusable.
+        QTemporaryDir unusable_folder;
+        std::unique_ptr<Config> const unusable = sample_settings(unusable_folder, 0);
+        ok &= shoot_translate(unusable.get(), server, folder, "translate_no_service", 200);
+    }
+    {
+        Korvane::MLString text;
+        text.SetString(english, QStringLiteral("The old mill stands where the river bends, and the miller "
+                                               "still sells flour to every hero who passes by."));
+        text.SetString(russian, QStringLiteral("Старая мельница стоит у излучины реки."));
+        text.SetString(german, QStringLiteral("<b>Die alte Mühle</b>"));
+        Form_translation window(config.get(), &flags, nullptr, {russian, english, german}, english,
+                                QStringLiteral("The old mill (edited)"), text);
+        show_popup_at(&window, QGuiApplication::primaryScreen()->geometry().center());
+        ok &= save_shot(&window, folder, "translation_three_languages");
+    }
+    return ok ? 0 : 1;
+}
