@@ -5,6 +5,14 @@
 #include <editor/Src/Config.h>
 #include <editor/Src/View/Standard/Form/Form_main/Action_values.h>
 #include <editor/Src/View/Standard/Form/Form_main/Flag_icons.h>
+#include <editor/Src/View/Standard/Form/Form_main/GraphicsItemNumber.h>
+
+#include <engine/View/Graphic/Common/Animation_manager.h>
+#include <engine/View/Graphic/Common/Dependency_manager.h>
+#include <engine/View/Graphic/Common/World_object_view_update_manager.h>
+#include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
+#include <engine/View/Graphic/Factory/World_stream_view_factory_base.h>
+#include <engine/View/Graphic/Factory/World_terrain_view_factory_base.h>
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -106,7 +114,10 @@ Form_main::Form_main(Qt::WindowFlags flags)
 {
 }
 
-Form_main::~Form_main() = default;
+Form_main::~Form_main()
+{
+    release_engine_objects();
+}
 
 void Form_main::setup_ui()
 {

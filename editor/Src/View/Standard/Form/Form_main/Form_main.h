@@ -1,26 +1,135 @@
 #pragma once
 
-#include <QMainWindow>
+#include <editor/Src/Message_reporter.h>
+#include <editor/Src/View_base.h>
 
+#include <engine/Model/Model_types.h>
+#include <engine/View/Graphic/Common/World_scene.h>
+#include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
+
+#include <boost/optional.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointF>
+#include <QRegion>
+#include <QSize>
+#include <QSizeF>
+
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 class Config;
 class Flag_icons;
+class GraphicsItemHNumber;
+class GraphicsItemVNumber;
+class QAction;
 class QActionGroup;
+class QGraphicsRectItem;
+class QGraphicsScene;
+class QGraphicsView;
+class QMenu;
+class QProcess;
 class QShortcut;
+
+namespace Korvane {
+class Animation_manager;
+class Dependency_manager;
+class Game;
+class World_object_view_base;
+class World_object_view_update_manager;
+class World_stream_view_base;
+class World_stream_view_factory_base;
+class World_terrain_view_factory_base;
+}
 
 namespace Ui {
 class Form_main;
 }
 
-// The editor's main window.
-class Form_main : public QMainWindow
+// The editor's main window: the map and its minimap, the rulers, the menus and tool
+// bar. It shows the model the controllers keep and asks them for every change through
+// the callbacks of its view interface.
+class Form_main : public QMainWindow, public View_base
 {
     Q_OBJECT
 
 public:
+    struct Zoom {
+        int level = 3;
+        double scale_x = 1.0;
+        double scale_y = 1.0;
+    };
+    using Marker = boost::shared_ptr<QGraphicsRectItem>;
+    using Markers = std::pair<Marker, Marker>;
+    // Strict order of tiles, by x, then y.
+    struct Tile_order {
+        bool operator()(QPoint const& a, QPoint const& b) const
+        {
+            return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
+        }
+    };
+
     explicit Form_main(Qt::WindowFlags flags = Qt::WindowFlags());
     ~Form_main() override;
+
+    void init(Config* settings, Korvane::Game* game, Undo_stack* undo_stack) override;
+    int current_language() override;
+    void show() override;
+    void map_created() override;
+    void map_opened(wpath const& path, boost::archive::binary_iarchive& archive, std::uint16_t version) override;
+    void map_closed() override;
+    void save_view_data(wpath const& path, boost::archive::binary_oarchive& archive, std::uint16_t version) override;
+    void map_saved(wpath const& path) override;
+    void update_actions() override;
+    void terrain_changed(Korvane::Terrain terrain, QRegion const& region, Undo_command& command) override;
+    void stream_added(Korvane::Stream stream, QPoint const& tile, Undo_command& command) override;
+    void stream_removed(Korvane::Stream stream, QPoint const& tile, Undo_command& command) override;
+    void object_added(Object_ptr const& object, QPoint const& position, Undo_command& command) override;
+    void object_removed(Object_ptr const& object, QPoint const& position, Undo_command& command) override;
+    void object_replaced(Object_ptr const& old_object, Object_ptr const& new_object, Undo_command& command) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The choices of the checked actions.
+    Korvane::Terrain current_terrain() const;
+    QString current_terrain_name() const;
+    Korvane::Player current_player() const;
+    // One tile on screen at the present zoom, in whole pixels.
+    QSize tile_extent() const;
+    // The current map's file name; "Untitled.map" for a map never saved.
+    QString map_file_name() const;
+
+    // Scene helpers shared by the window's commands.
+    void update_scroll_layout();
+    void update_ruler_items();
+    void sync_hruler_scroll();
+    void sync_vruler_scroll();
+    void scroll_to_tile(QPoint const& tile);
+    void update_minimap_frame();
+    void refresh_object_palette();
+    void erase_area(QRegion const& region);
+    void mark_obstacle_area(QRegion const& region);
+    void mark_tile(QPoint const& tile, Marker const& map_marker, Marker const& minimap_marker);
+    void unmark_tile(QPoint const& tile, Marker const& map_marker, Marker const& minimap_marker);
+
+    void add_recent_map();
+    void update_recent_maps_menu();
+    void apply_zoom();
+
+protected slots:
+    void on_action_exit_triggered();
+    void on_action_undo_triggered();
+    void on_action_redo_triggered();
+    void on_action_zoom_in_triggered();
+    void on_action_zoom_out_triggered();
+    void on_action_grid_triggered();
+    void on_action_passability_triggered();
+    void on_action_animation_triggered();
 
 protected:
     // Builds the window's widgets, actions, menus and tool bar; run once, before
@@ -35,9 +144,70 @@ protected:
     // The second redo key, Ctrl+Shift+Z.
     void create_redo_shortcut();
 
+    void prepare_scenes();
+    void finish_scenes();
+
+    // Connected explicitly: the undo and redo drop-downs, the player group and the
+    // map view's scroll bars.
+    void on_action_undo_menu_triggered(QAction* action);
+    void on_action_redo_menu_triggered(QAction* action);
+    void on_action_group_player_triggered();
+    void on_view_map_hscrollbar_value_changed(int value);
+    void on_view_map_vscrollbar_value_changed(int value);
+    void on_view_map_hscrollbar_action_triggered(int action);
+    void on_view_map_vscrollbar_action_triggered(int action);
+    void on_tile_leave_ruler(QPoint const& tile);
+    void on_tile_enter_ruler(QPoint const& tile);
+    void on_minimap_mouse_move(boost::optional<QPointF> const& position, QPoint const& global);
+    void on_minimap_mouse_press(boost::optional<QPointF> const& position, QPoint const& global, Qt::MouseButton button);
+    void on_minimap_mouse_release(boost::optional<QPointF> const& position, QPoint const& global,
+                                  Qt::MouseButton button);
+    void move_minimap_frame_to(QPointF const& target, QRectF const& frame_area);
+
+    // Per-object scene work, on both scenes; recorded in undo and redo calls.
+    void add_object_views(Object_ptr const& object, boost::shared_ptr<Korvane::World_object_view_base> const& view,
+                          QPoint const& tile);
+    void remove_object_views(Object_ptr const& object);
+    void refresh_object_views(Object_ptr const& object);
+    void move_object_views(Object_ptr const& from, Object_ptr const& to);
+    void refresh_passability(QRect const& tiles);
+    // The terrain view of a tile in both scenes and in the window's terrain copy.
+    void set_terrain_views(QPoint const& tile, boost::shared_ptr<Korvane::World_terrain_view_base> const& view,
+                           boost::shared_ptr<Korvane::World_terrain_view_base> const& mini_view);
+    void set_matrix_terrain(QPoint const& tile, Korvane::Terrain terrain);
+    // Makes the views of tiles follow terrain_matrix, with their undo and redo calls.
+    void rebuild_terrain_views(QRegion const& tiles, Undo_command& command);
+    void synchronise_streams(Korvane::Stream stream, QPoint const& tile, Undo_command& command);
+    void set_stream_view(Korvane::Stream stream, QPoint const& tile,
+                         boost::shared_ptr<Korvane::World_stream_view_base> const& view);
+    void scroll_bar_value_changed(Qt::Orientation orientation, int value);
+    void scroll_bar_action_triggered(Qt::Orientation orientation, int action);
+    void set_ruler_highlight(QPoint const& tile, bool highlighted);
+    void fill_undo_menu(QMenu* menu, std::vector<QString> const& descriptions, QAction const* icon_source);
+    void run_steps(QAction const* action, boost::function<void()> const& step);
+    QSize map_size() const;
+    // Runs work; an error it raises becomes a message over the window.
+    template <typename Work>
+    void guarded(Work const& work);
+
     std::unique_ptr<Ui::Form_main> const ui;
     Config* config = nullptr;
+    Korvane::Game* game = nullptr;
+    Undo_stack* undo_stack = nullptr;
+    Korvane::Animation_manager* animation_manager = nullptr;
+    std::unique_ptr<Korvane::Dependency_manager> dependency_manager;
+    std::unique_ptr<Korvane::World_object_view_update_manager> update_manager;
     Flag_icons* flag_icons = nullptr;
+    QSizeF tile_size = QSizeF(-1, -1);
+    QSize ruler_size;
+    int language = 0;
+    wpath map_path;
+    Zoom zoom;
+    QSize viewport_size = QSize(-1, -1);
+    QPoint first_tile = QPoint(0, 0);
+    std::unique_ptr<Korvane::World_terrain_view_factory_base> terrain_factory;
+    std::unique_ptr<Korvane::World_stream_view_factory_base> stream_factory;
+    std::unique_ptr<Korvane::World_object_view_factory_base> object_factory;
 
     QActionGroup* action_group_tool = nullptr;
     QActionGroup* action_group_terrain_brush = nullptr;
@@ -51,7 +221,46 @@ protected:
     QActionGroup* action_group_recent_maps = nullptr;
     QShortcut* shortcut_redo = nullptr;
 
+    QGraphicsView* view_map = nullptr;
+    QGraphicsView* view_minimap = nullptr;
+    QGraphicsView* view_hruler = nullptr;
+    QGraphicsView* view_vruler = nullptr;
+    Korvane::World_scene* scene = nullptr;
+    Korvane::World_scene* scene_minimap = nullptr;
+    QGraphicsScene* scene_hruler = nullptr;
+    QGraphicsScene* scene_vruler = nullptr;
+    QGraphicsRectItem* minimap_frame = nullptr;
+    bool minimap_pressed = false;
+    bool minimap_scrolling = false;
+    std::vector<GraphicsItemHNumber*> hruler_items;
+    std::vector<GraphicsItemVNumber*> vruler_items;
+    Korvane::Terrain_matrix terrain_matrix;
+    // The brush stroke being previewed: its start tile, whether it has ended, its
+    // whole region, and the terrain before it began.
+    QPoint stroke_start_tile;
+    bool terrain_stroke_finished = false;
+    QRegion terrain_stroke_region;
+    Korvane::Terrain_matrix terrain_backup;
+    Korvane::World_object_view_factory_base::Obstacles obstacles;
+    std::vector<std::string> obstacle_groups;
+    QRegion marked_area;
+    std::map<QPoint, Markers, Tile_order> marked_items;
+    QProcess* assistant = nullptr;
+
 private:
     void setup_tool_group();
     void setup_language_menu();
+    void create_factories();
+    void setup_views();
+    void setup_scenes();
+    void connect_signals();
+    // Everything the window made in init, scenes before the animation manager.
+    void release_engine_objects();
+    std::unique_ptr<Flag_icons> owned_flag_icons;
 };
+
+template <typename Work>
+void Form_main::guarded(Work const& work)
+{
+    run_reporting(this, work);
+}

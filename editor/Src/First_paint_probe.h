@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <set>
+
+class QWidget;
+
+// Measures the start: once the map view and the minimap have both been painted, it
+// prints one line with the start's times, what the scenes hold, the window title and
+// the memory in use, then quits the application normally. The program sets it up only
+// when the environment asks for it (KORVANE_EXIT_AFTER_FIRST_PAINT=1).
+class First_paint_probe : public QObject {
+    Q_OBJECT
+
+public:
+    // window: the main window, whose views are found by name.
+    explicit First_paint_probe(QWidget* window);
+
+    static bool requested();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void report();
+
+    QWidget* window_;
+    std::set<QObject*> waiting_;
+    bool reported_ = false;
+};

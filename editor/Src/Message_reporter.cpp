@@ -1,0 +1,81 @@
+#include <editor/Src/Message_reporter.h>
+
+#include <tovrik/Filesystem/Qt_path.h>
+
+#include <boost/filesystem/exception.hpp>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QXmlParseException>
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+namespace {
+
+bool has_screen()
+{
+    QString const platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void show_message(QWidget* parent, QString const& message)
+{
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    if (!parent) {
+        if (has_screen())
+            QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), message,
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+Message_reporter& reporter()
+{
+    static Message_reporter current = &show_message;
+    return current;
+}
+
+}
+
+Message_reporter set_message_reporter(Message_reporter replacement)
+{
+    return std::exchange(reporter(), std::move(replacement));
+}
+
+void report_message(QWidget* parent, QString const& message)
+{
+    try {
+        reporter()(parent, message);
+    } catch (...) {
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    }
+}
+
+QString current_exception_text()
+{
+    try {
+        throw;
+    } catch (boost::filesystem::filesystem_error const& error) {
+        QString const path = Tovrik::Filesystem::qt_path(error.path1());
+        return path.isEmpty() ? QString::fromLocal8Bit(error.what())
+                              : QCoreApplication::translate("Form_main", "The file %1 cannot be read or written.")
+                                    .arg(path);
+    } catch (QXmlParseException const& error) {
+        return QStringLiteral("%1 (line %2, column %3)")
+            .arg(error.message())
+            .arg(error.lineNumber())
+            .arg(error.columnNumber());
+    } catch (std::exception const& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}

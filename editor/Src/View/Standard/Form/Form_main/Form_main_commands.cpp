@@ -1,0 +1,213 @@
+// The window's commands that walk the undo history, zoom, toggle the overlays and keep
+// the recent maps; the resize filter of the map view; the choices of the checked actions.
+
+#include <editor/Src/View/Standard/Form/Form_main/Form_main.h>
+
+#include "ui_Form_main.h"
+
+#include <editor/Src/Config.h>
+#include <editor/Src/View/Standard/Form/Form_main/Action_values.h>
+
+#include <engine/View/Graphic/Common/Animation_manager.h>
+#include <engine/View/Graphic/Common/GraphicsItemGrid.h>
+#include <engine/View/Graphic/Common/GraphicsItemPassability.h>
+
+#include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik_qt/Update_lock.h>
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double zoom_scales[] = {0.5, 0.75, 1.0, 1.5, 2.0};
+constexpr int lowest_zoom = 1;
+constexpr int highest_zoom = 5;
+constexpr int default_zoom = 3;
+
+QString const clear_recent_maps = QStringLiteral("Clear");
+
+}
+
+Korvane::Terrain Form_main::current_terrain() const
+{
+    return action_group_terrain->checkedAction()->data().value<Korvane::Terrain>();
+}
+
+QString Form_main::current_terrain_name() const
+{
+    return action_group_terrain->checkedAction()->text();
+}
+
+Korvane::Player Form_main::current_player() const
+{
+    QAction const* const checked = action_group_player->checkedAction();
+    return checked ? checked->data().value<Korvane::Player>() : Korvane::None;
+}
+
+QString Form_main::map_file_name() const
+{
+    if (map_path.empty())
+        return tr("Untitled") + tr(".map");
+    return Tovrik::Filesystem::qt_path(map_path.filename());
+}
+
+void Form_main::on_action_exit_triggered()
+{
+    close();
+}
+
+void Form_main::on_action_undo_triggered()
+{
+    guarded([&] {
+        undo_callback();
+        refresh_object_palette();
+    });
+}
+
+void Form_main::on_action_redo_triggered()
+{
+    guarded([&] {
+        redo_callback();
+        refresh_object_palette();
+    });
+}
+
+void Form_main::run_steps(QAction const* action, boost::function<void()> const& step)
+{
+    Tovrik::Qt::Update_lock const map_lock(*view_map);
+    Tovrik::Qt::Update_lock const minimap_lock(*view_minimap);
+    bool is_int = false;
+    int const count = action->data().toInt(&is_int);
+    for (int i = 0; is_int && i < count; ++i)
+        step();
+    refresh_object_palette();
+}
+
+void Form_main::on_action_undo_menu_triggered(QAction* action)
+{
+    run_steps(action, undo_callback);
+}
+
+void Form_main::on_action_redo_menu_triggered(QAction* action)
+{
+    run_steps(action, redo_callback);
+}
+
+void Form_main::on_action_zoom_in_triggered()
+{
+    guarded([&] {
+        if (zoom.level >= highest_zoom)
+            return;
+        ++zoom.level;
+        apply_zoom();
+    });
+}
+
+void Form_main::on_action_zoom_out_triggered()
+{
+    guarded([&] {
+        if (zoom.level <= lowest_zoom)
+            return;
+        --zoom.level;
+        apply_zoom();
+    });
+}
+
+void Form_main::apply_zoom()
+{
+    if (zoom.level >= lowest_zoom && zoom.level <= highest_zoom) {
+        zoom.scale_x = zoom_scales[zoom.level - 1];
+        zoom.scale_y = zoom_scales[zoom.level - 1];
+    }
+    {
+        Tovrik::Qt::Update_lock const hruler_lock(*view_hruler);
+        Tovrik::Qt::Update_lock const vruler_lock(*view_vruler);
+        QPoint const remembered = first_tile;
+        QTransform transform;
+        if (zoom.level != default_zoom)
+            transform.scale(zoom.scale_x, zoom.scale_y);
+        view_map->setTransform(transform);
+        update_scroll_layout();
+        update_ruler_items();
+        scroll_to_tile(remembered);
+        update_minimap_frame();
+    }
+    QMouseEvent move(QEvent::MouseMove, QPointF(0, 0), QPointF(0, 0), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    scene->map_external_event(&move);
+    update_actions();
+}
+
+void Form_main::on_action_grid_triggered()
+{
+    guarded([&] { scene->item_grid()->show(ui->action_grid->isChecked(), QRect()); });
+}
+
+void Form_main::on_action_passability_triggered()
+{
+    guarded([&] { scene->item_passability()->show(ui->action_passability->isChecked()); });
+}
+
+void Form_main::on_action_animation_triggered()
+{
+    guarded([&] { animation_manager->set_active(ui->action_animation->isChecked()); });
+}
+
+void Form_main::on_action_group_player_triggered()
+{
+    refresh_object_palette();
+}
+
+void Form_main::add_recent_map()
+{
+    std::vector<wpath> maps = config->recent_maps();
+    maps.erase(std::remove(maps.begin(), maps.end(), map_path), maps.end());
+    maps.insert(maps.begin(), map_path);
+    if (config->max_recent_maps_count() >= 0 && maps.size() > std::size_t(config->max_recent_maps_count()))
+        maps.resize(std::size_t(config->max_recent_maps_count()));
+    config->set_recent_maps(maps);
+}
+
+void Form_main::update_recent_maps_menu()
+{
+    QMenu* const menu = ui->action_recent_maps->menu();
+    for (QAction* action : action_group_recent_maps->actions()) {
+        action_group_recent_maps->removeAction(action);
+        delete action;
+    }
+    menu->clear();
+    std::vector<wpath> const maps = config->recent_maps();
+    if (maps.empty()) {
+        menu->addAction(tr("Empty"))->setEnabled(false);
+        return;
+    }
+    for (wpath const& path : maps) {
+        QString const text = Tovrik::Filesystem::qt_path(path);
+        auto* action = new QAction(text, action_group_recent_maps);
+        action->setData(text);
+        menu->addAction(action);
+    }
+    menu->addSeparator();
+    auto* clear = new QAction(tr("Clear"), action_group_recent_maps);
+    clear->setData(clear_recent_maps);
+    menu->addAction(clear);
+}
+
+bool Form_main::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_map && event->type() == QEvent::Resize && scene) {
+        guarded([&] {
+            update_scroll_layout();
+            update_minimap_frame();
+            sync_hruler_scroll();
+            sync_vruler_scroll();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,59 @@
+#include <editor/Src/Application.h>
+#include <editor/Src/View_base.h>
+#include <editor/Src/Config_start.h>
+#include <editor/Src/First_paint_probe.h>
+#include <editor/Src/Message_reporter.h>
+#include <editor/Src/Program_folders.h>
+#include <editor/Src/Program_start.h>
+#include <editor/Src/Start_timeline.h>
+
+#include <tovrik/Filesystem/Paths.h>
+#include <tovrik_qt/Message_handler.h>
+
+#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
+#include <boost/filesystem/path.hpp>
+
+#include <QApplication>
+#include <QWidget>
+
+#include <locale>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    Start_timeline::start();
+    // Paths are UTF-8 whatever the locale, before any path is made.
+    boost::filesystem::path::imbue(
+        std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
+    qInstallMessageHandler(&Tovrik::Qt::msg_handler_debug);
+
+    std::unique_ptr<Config> settings = read_config_or_fail(Program_folders::of_running_program());
+    if (!settings)
+        return 1;
+    if (is_installer_option(argc, argv)) {
+        try {
+            write_installer_file(Tovrik::Filesystem::module_path(), settings->version());
+        } catch (...) {
+            report_message(nullptr, current_exception_text());
+            return 1;
+        }
+        return 0;
+    }
+
+    QApplication application(argc, argv);
+    // The style needs the application in Qt 6.
+    if (!settings->app_style().isEmpty())
+        QApplication::setStyle(settings->app_style());
+
+    Application* const editor = Application::instance();
+    try {
+        editor->start(settings.release());
+    } catch (...) {
+        report_message(nullptr, current_exception_text());
+        editor->on_aboutToQuit();
+        return 1;
+    }
+    if (First_paint_probe::requested())
+        new First_paint_probe(dynamic_cast<QWidget*>(editor->main_view()));
+    return application.exec();
+}
