@@ -146,6 +146,8 @@ protected:
 
     void prepare_scenes();
     void finish_scenes();
+    // The graphics catalogue's root folder, whose name selects the graphics set.
+    virtual wpath graphics_root() const;
 
     // Connected explicitly: the undo and redo drop-downs, the player group and the
     // map view's scroll bars.
@@ -178,6 +180,10 @@ protected:
     // Makes the views of tiles follow terrain_matrix, with their undo and redo calls.
     void rebuild_terrain_views(QRegion const& tiles, Undo_command& command);
     void synchronise_streams(Korvane::Stream stream, QPoint const& tile, Undo_command& command);
+    // Gives the tiles around tile that show no piece of stream the factory's piece.
+    void complete_stream_views(Korvane::Stream stream, QPoint const& tile);
+    // The tiles whose pieces of stream an edit at tile may change, on the map.
+    QRect stream_neighbourhood(Korvane::Stream stream, QPoint const& tile) const;
     void set_stream_view(Korvane::Stream stream, QPoint const& tile,
                          boost::shared_ptr<Korvane::World_stream_view_base> const& view);
     void scroll_bar_value_changed(Qt::Orientation orientation, int value);

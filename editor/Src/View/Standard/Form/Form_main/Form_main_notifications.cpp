@@ -233,21 +233,41 @@ void Form_main::stream_removed(Korvane::Stream stream, QPoint const& tile, Undo_
 void Form_main::synchronise_streams(Korvane::Stream stream, QPoint const& tile, Undo_command& command)
 {
     Korvane::Map const& map = *game->map();
-    int const radius = stream_factory->validation_radius(stream);
-    QRect const around = QRect(tile - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1))
-                             .intersected(QRect(QPoint(0, 0), map.size()));
+    QRect const around = stream_neighbourhood(stream, tile);
     for (int x = around.left(); x <= around.right(); ++x) {
         for (int y = around.top(); y <= around.bottom(); ++y) {
             QPoint const t(x, y);
             auto const entry = update_manager->get(stream, t);
             auto const present = entry ? scene->stream_view(*entry) : Korvane::World_stream_view_factory_base::View_ptr();
-            // The factory is asked everywhere: a set may draw a piece beside a stream.
-            auto const wanted = stream_factory->create(stream, t, map, -1);
+            // The factory is asked everywhere: a set may draw a piece beside a stream. A
+            // piece keeps its variant, so that a picture changes only with its shape.
+            auto const wanted = stream_factory->create(stream, t, map, present ? stream_factory->variant(present) : -1);
             if (wanted == present)
                 continue;
             command.add_undo_calls({boost::bind(&Form_main::set_stream_view, this, stream, t, present)});
             command.add_redo_calls({boost::bind(&Form_main::set_stream_view, this, stream, t, wanted)});
             set_stream_view(stream, t, wanted);
+        }
+    }
+}
+
+QRect Form_main::stream_neighbourhood(Korvane::Stream stream, QPoint const& tile) const
+{
+    int const radius = stream_factory->validation_radius(stream);
+    return QRect(tile - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1))
+        .intersected(QRect(QPoint(0, 0), game->map()->size()));
+}
+
+void Form_main::complete_stream_views(Korvane::Stream stream, QPoint const& tile)
+{
+    QRect const around = stream_neighbourhood(stream, tile);
+    for (int x = around.left(); x <= around.right(); ++x) {
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            QPoint const t(x, y);
+            if (update_manager->get(stream, t))
+                continue;
+            if (auto const view = stream_factory->create(stream, t, *game->map(), -1))
+                set_stream_view(stream, t, view);
         }
     }
 }

@@ -45,6 +45,7 @@
 #include <QToolButton>
 
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 using Korvane::World_scene;
@@ -152,9 +153,14 @@ void Form_main::init(Config* settings, Korvane::Game* game_holder, Undo_stack* s
     update_actions();
 }
 
+Form_main::wpath Form_main::graphics_root() const
+{
+    return config->graphics_root();
+}
+
 void Form_main::create_factories()
 {
-    Tovrik::Filesystem::wpath const root = config->graphics_root();
+    Tovrik::Filesystem::wpath const root = graphics_root();
     std::string const set = root.filename().string();
     made_from_catalogue(root, [&] {
         if (set == "Korvane2") {
@@ -228,12 +234,11 @@ void Form_main::release_engine_objects()
     for (auto const& [tile, markers] : std::map<QPoint, Markers, Tile_order>(marked_items))
         unmark_tile(tile, markers.first, markers.second);
     // The scenes unregister their animations: they go before the animation manager,
-    // which Qt would delete first, as the window's first child.
-    delete scene;
-    scene = nullptr;
-    delete scene_minimap;
-    scene_minimap = nullptr;
+    // which Qt would delete first, as the window's first child. What their going
+    // sets off in the views finds them gone.
     minimap_frame = nullptr;
+    delete std::exchange(scene, nullptr);
+    delete std::exchange(scene_minimap, nullptr);
     for (GraphicsItemHNumber* item : hruler_items)
         delete item;
     hruler_items.clear();
@@ -344,16 +349,14 @@ void Form_main::map_opened(wpath const& path, boost::archive::binary_iarchive& a
     }
     for (Map_view_data::Stream_view const& entry : data.stream_views)
         set_stream_view(entry.stream, entry.tile, entry.view);
-    // The file keeps one stream view per tile; the others are made again from the map.
+    // The file keeps only some stream views (one per tile in the own set, those of the
+    // streams a tile holds in the classic set); the others are made again from the map.
     std::vector<Korvane::Stream> streams;
     for (int x = 0; x < size.width(); ++x) {
         for (int y = 0; y < size.height(); ++y) {
-            QPoint const tile(x, y);
-            map.get_streams(tile, &streams);
-            for (Korvane::Stream stream : streams) {
-                if (!update_manager->get(stream, tile))
-                    set_stream_view(stream, tile, stream_factory->create(stream, tile, map, -1));
-            }
+            map.get_streams(QPoint(x, y), &streams);
+            for (Korvane::Stream stream : streams)
+                complete_stream_views(stream, QPoint(x, y));
         }
     }
     std::vector<Object_ptr> objects;

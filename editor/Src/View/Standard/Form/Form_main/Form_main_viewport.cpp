@@ -75,6 +75,8 @@ void Form_main::on_view_map_vscrollbar_action_triggered(int action)
 
 void Form_main::scroll_bar_value_changed(Qt::Orientation orientation, int value)
 {
+    if (!scene)
+        return;
     bool const horizontal = orientation == Qt::Horizontal;
     QScrollBar* const bar = horizontal ? view_map->horizontalScrollBar() : view_map->verticalScrollBar();
     QSize const extent = tile_extent();
