@@ -9,9 +9,6 @@ build="$root/build/run"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TESTS=OFF
 cmake --build "$build"
 
-editor="$build/editor/KorvaneMapEditor"
-if [ ! -x "$editor" ]; then
-  echo "Built the libraries; the editor program is not part of the build yet."
-  exit 0
-fi
-exec "$editor" "$@"
+# Every configuration but Debug puts the program in the Release folder of the build's
+# development layout, beside its settings and the sample data tree.
+exec "$build/editor/Release/KorvaneMapEditor" "$@"

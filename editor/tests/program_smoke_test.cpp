@@ -1,0 +1,210 @@
+// The built program, started as a child process on a tree of its own laid out like the
+// build's (program folder, settings, catalogue, translations), headless, and asked to
+// quit after its first paint.
+
+#include <editor/tests/support/Window_fixture.h>
+
+#include <engine/View/Graphic/Common/World_object_view_update_manager.h>
+#include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+using namespace Editor_test;
+
+namespace {
+
+struct Child_run {
+    int exit_code = -1;
+    QString out;
+    QString err;
+};
+
+// A program folder of its own: the settings it writes stay in the test's folder.
+class Program_tree {
+public:
+    Program_tree()
+        : folder_(QString::fromStdString((sample_root() / "smoke-XXXXXX").string()))
+    {
+        fs::create_directories(program_folder());
+        fs::path const built(KORVANE_PROGRAM);
+        if (::link(built.c_str(), program().c_str()) != 0)
+            fs::copy_file(built, program());
+        fs::copy_file(built.parent_path() / "Config.xml", program_folder() / "Config.xml");
+        fs::create_directory_symlink(sample_root() / "editor" / "Localization", root() / "editor" / "Localization");
+    }
+
+    fs::path root() const { return fs::path(folder_.path().toStdString()); }
+    fs::path program_folder() const { return root() / "editor" / "Debug"; }
+    fs::path program() const { return program_folder() / "KorvaneMapEditor"; }
+
+    void link_sample_catalogue() { fs::create_directory_symlink(sample_root() / "Data", root() / "Data"); }
+
+    Child_run run(QStringList const& arguments) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("KORVANE_EXIT_AFTER_FIRST_PAINT", "1");
+        environment.insert("HOME", QString::fromStdString(root().string()));
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromStdString(program().string()), arguments);
+        EXPECT_TRUE(process.waitForFinished(120000));
+        Child_run run;
+        run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+QString first_paint_line(Child_run const& run)
+{
+    for (QString const& line : run.out.split('\n')) {
+        if (line.startsWith("first paint: "))
+            return line;
+    }
+    return QString();
+}
+
+// Ground, a river and a road on one tile, a hero, a town and a sign, saved through
+// the window.
+void write_sample_map(fs::path const& path)
+{
+    Window_fixture f;
+    f.files.new_map(QSize(12, 10));
+    f.edit([&] { f.window.set_terrain_callback(Korvane::Dirt, QRegion(3, 2, 4, 4)); });
+    f.edit([&] {
+        f.window.add_stream_callback(Korvane::River_clear, QPoint(4, 7));
+        f.window.add_stream_callback(Korvane::Road_dirt, QPoint(4, 7));
+        f.window.add_stream_callback(Korvane::River_clear, QPoint(5, 7));
+    });
+    for (auto const& [id, tile] : {std::make_pair("minihero_human", QPoint(1, 1)),
+                                   std::make_pair("town_human", QPoint(8, 5)),
+                                   std::make_pair("object_sign", QPoint(2, 8))}) {
+        auto const view = f.window.object_factory->create(id);
+        auto const object = f.window.object_factory->create(view);
+        f.window.update_manager->add_assoc(object, view);
+        f.edit([&] { f.window.add_object_callback(object, tile); });
+    }
+    f.window.save_map_callback(path);
+}
+
+} // namespace
+
+TEST(Program, shows_a_map_it_was_given_and_quits_after_the_first_paint)
+{
+    Program_tree tree;
+    tree.link_sample_catalogue();
+    fs::path const map = tree.root() / u8"Карта с рекой.map";
+    write_sample_map(map);
+    Child_run const run = tree.run({QString::fromStdString(map.string())});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    QString const line = first_paint_line(run);
+    // The road under the river is not kept by the file: two river pieces remain.
+    EXPECT_TRUE(line.contains("map 12x10; views 120+2+3 / 120+0+3;")) << line.toStdString();
+    EXPECT_TRUE(line.contains(QString::fromUtf8(u8"title Карта с рекой.map[*] - "))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QRegularExpression("VmRSS [0-9]+ kB; VmHWM [0-9]+ kB"))) << line.toStdString();
+}
+
+TEST(Program, without_a_map_starts_a_new_one)
+{
+    Program_tree tree;
+    tree.link_sample_catalogue();
+    Child_run const run = tree.run({});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_TRUE(first_paint_line(run).contains("map 48x48; views 2304+0+0 / 2304+0+0; VmRSS"))
+        << run.out.toStdString();
+    EXPECT_TRUE(first_paint_line(run).contains("title Untitled.map[*] - "));
+}
+
+TEST(Program, a_map_it_cannot_read_is_named_and_replaced_by_a_new_map_and_left_untouched)
+{
+    Program_tree tree;
+    tree.link_sample_catalogue();
+    fs::path const good = tree.root() / "good.map";
+    write_sample_map(good);
+    std::string const bytes = file_text(good);
+    std::string other_version = bytes;
+    other_version[0] = 9;
+    struct Case {
+        char const* name;
+        std::string content;
+    };
+    for (Case const& c : {Case{"truncated.map", bytes.substr(0, bytes.size() / 2)},
+                          Case{"cut_in_view_data.map", bytes.substr(0, bytes.size() - 2)},
+                          Case{"corrupt.map", std::string(200, '\xEE')}, Case{"version_9.map", other_version},
+                          Case{"a_folder.map", std::string()}}) {
+        fs::path const path = tree.root() / c.name;
+        if (c.content.empty())
+            fs::create_directory(path);
+        else
+            write_text(path, c.content);
+        Child_run const run = tree.run({QString::fromStdString(path.string())});
+        EXPECT_EQ(run.exit_code, 0) << c.name << run.err.toStdString();
+        EXPECT_TRUE(first_paint_line(run).contains("map 48x48; views 2304+0+0 / 2304+0+0;")) << c.name;
+        EXPECT_TRUE(run.err.contains(QString("The map %1 cannot be opened.").arg(QString::fromStdString(path.string()))))
+            << c.name << ": " << run.err.toStdString();
+        if (!c.content.empty()) {
+            EXPECT_EQ(file_text(path), c.content) << c.name;
+        }
+    }
+}
+
+TEST(Program, a_settings_file_without_a_key_ends_the_start_with_a_message_naming_it)
+{
+    Program_tree tree;
+    tree.link_sample_catalogue();
+    fs::path const settings = tree.program_folder() / "Config.xml";
+    std::string text = file_text(settings);
+    std::string const key = "<MaxUndoStackSize>200</MaxUndoStackSize>";
+    ASSERT_NE(text.find(key), std::string::npos);
+    text.erase(text.find(key), key.size());
+    write_text(settings, text);
+    Child_run const run = tree.run({});
+    EXPECT_NE(run.exit_code, 0);
+    EXPECT_TRUE(run.err.contains("Config.xml")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("MaxUndoStackSize")) << run.err.toStdString();
+    EXPECT_TRUE(first_paint_line(run).isEmpty());
+}
+
+TEST(Program, a_broken_catalogue_ends_the_start_with_a_message_naming_it)
+{
+    Program_tree tree;
+    fs::path const graphic = tree.root() / "Data" / "View" / "Graphic";
+    fs::create_directories(graphic);
+    for (char const* shared : {"Ovyx", "Flags", "Korvane3"})
+        fs::create_directory_symlink(sample_graphic() / shared, graphic / shared);
+    write_text(graphic / "Dependencies.xml", "<Dependencies><Dependency");
+    Child_run const run = tree.run({});
+    EXPECT_NE(run.exit_code, 0);
+    EXPECT_TRUE(run.err.contains(QString::fromStdString((graphic / "Dependencies.xml").string())))
+        << run.err.toStdString();
+    EXPECT_TRUE(first_paint_line(run).isEmpty());
+}
+
+TEST(Program, the_installer_option_writes_the_version_and_opens_no_window)
+{
+    Program_tree tree;
+    Child_run const missing = tree.run({"--createVersionInstallationScript"});
+    EXPECT_EQ(missing.exit_code, 0);
+    EXPECT_TRUE(missing.err.contains("version.nsh"));
+    fs::path const file = tree.root() / "Installer" / "KorvaneMapEditor" / "version.nsh";
+    fs::create_directories(file.parent_path());
+    Child_run const run = tree.run({"--CreateVersionInstallationScript"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(first_paint_line(run).isEmpty());
+    EXPECT_EQ(file_text(file), "!define VERSION \"" KORVANE_VERSION "\"\n");
+}

@@ -1,0 +1,87 @@
+#include <editor/Src/Program_start.h>
+#include <editor/tests/support/Settings_fixture.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QTranslator>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace Editor_test;
+
+namespace {
+
+bool option(std::vector<char const*> arguments)
+{
+    arguments.insert(arguments.begin(), "KorvaneMapEditor");
+    return is_installer_option(int(arguments.size()), arguments.data());
+}
+
+std::vector<std::string> installed_files(std::vector<QTranslator*> const& translators)
+{
+    std::vector<std::string> files;
+    for (QTranslator* translator : translators) {
+        files.push_back(QFileInfo(translator->filePath()).fileName().toStdString());
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    return files;
+}
+
+} // namespace
+
+TEST(Program_start, the_option_is_the_whole_first_argument_in_any_case)
+{
+    struct Case {
+        std::vector<char const*> arguments;
+        bool expected;
+    };
+    for (Case const& c : std::vector<Case>{
+             {{"--CreateVersionInstallationScript"}, true},
+             {{"--createversioninstallationscript"}, true},
+             {{"--CREATEVERSIONinstallationSCRIPT"}, true},
+             {{"--CreateVersionInstallationScript", "map.map"}, true},
+             {{"--CreateVersionInstallationScriptX"}, false},
+             {{"--CreateVersionInstallation"}, false},
+             {{"map.map", "--CreateVersionInstallationScript"}, false},
+             {{}, false},
+         }) {
+        EXPECT_EQ(option(c.arguments), c.expected) << (c.arguments.empty() ? "" : c.arguments.front());
+    }
+}
+
+TEST(Program_start, the_installer_file_is_replaced_by_one_line)
+{
+    QTemporaryDir folder;
+    fs::path const root(folder.path().toStdString());
+    fs::path const program = root / "editor" / "Release" / "KorvaneMapEditor";
+    fs::path const file = root / "Installer" / "KorvaneMapEditor" / "version.nsh";
+    // Without its folders nothing is written and nothing is made.
+    write_installer_file(program, "1.2");
+    EXPECT_FALSE(fs::exists(root / "Installer"));
+
+    fs::create_directories(file.parent_path());
+    write_text(file, "old line\nanother\nand more\n");
+    write_installer_file(program, "1.2");
+    EXPECT_EQ(file_text(file), "!define VERSION \"1.2\"\n");
+}
+
+TEST(Program_start, translations_of_the_interface_language_are_installed_whatever_the_case)
+{
+    Settings_fixture const files;
+    std::vector<std::string> installed =
+        installed_files(install_translations(*files.read(), data_file("localization/install")));
+    std::sort(installed.begin(), installed.end());
+    EXPECT_EQ(installed, (std::vector<std::string>{"a_en.qm", "b_EN.qm"}));
+}
+
+TEST(Program_start, an_interface_language_without_an_entry_installs_nothing)
+{
+    Settings_fixture const files("config/unknown_ui_language.xml");
+    EXPECT_TRUE(install_translations(*files.read(), data_file("localization/install")).empty());
+}
