@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QGraphicsView>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -107,5 +109,10 @@ void First_paint_probe::report()
             .arg(window_->windowTitle());
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
+    // The screen as a user sees it, for the script that looks at the window.
+    if (char const* const screenshot = std::getenv("KORVANE_FIRST_PAINT_SCREENSHOT")) {
+        if (QScreen* const screen = window_->screen())
+            screen->grabWindow(0).save(QString::fromLocal8Bit(screenshot), "PNG");
+    }
     QCoreApplication::quit();
 }

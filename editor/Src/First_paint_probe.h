@@ -9,7 +9,8 @@ class QWidget;
 // Measures the start: once the map view and the minimap have both been painted, it
 // prints one line with the start's times, what the scenes hold, the window title and
 // the memory in use, then quits the application normally. The program sets it up only
-// when the environment asks for it (KORVANE_EXIT_AFTER_FIRST_PAINT=1).
+// when the environment asks for it (KORVANE_EXIT_AFTER_FIRST_PAINT=1); with
+// KORVANE_FIRST_PAINT_SCREENSHOT=<file> it saves the screen there as PNG first.
 class First_paint_probe : public QObject {
     Q_OBJECT
 
