@@ -303,21 +303,30 @@ TEST_F(Translate, cancel_while_waiting_closes_accepted_and_stores_nothing_afterw
     EXPECT_EQ(2u, server.requests.size());
 }
 
-// Cancel by Escape, before the first reply.
-TEST_F(Translate, escape_while_waiting_cancels_too)
+// Escape and closing the window cancel like the button, before the first reply.
+TEST_F(Translate, escape_or_closing_the_window_while_waiting_cancels_too)
 {
-    rows = {make_row("one")};
-    server.handler = [](Http_request const&) {
-        Http_answer answer;
-        answer.kind = Http_answer::stay_silent;
-        return answer;
-    };
-    run();
-    ASSERT_TRUE(wait_for([this] { return server.requests.size() == 1; }));
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    EXPECT_EQ(QDialog::Accepted, dialog->result());
-    EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
-    EXPECT_TRUE(wait_for([this] { return server.open_connections == 0; }));
+    for (bool escape : {true, false}) {
+        rows = {make_row("one")};
+        server.requests.clear();
+        server.handler = [](Http_request const&) {
+            Http_answer answer;
+            answer.kind = Http_answer::stay_silent;
+            return answer;
+        };
+        run();
+        ASSERT_TRUE(wait_for([this] { return server.requests.size() == 1; }));
+        EXPECT_EQ("Translating...", status());
+        EXPECT_EQ("Cancel", button()->text());
+        if (escape)
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        else
+            dialog->close();
+        EXPECT_EQ(QDialog::Accepted, dialog->result()) << escape;
+        EXPECT_FALSE(dialog->isVisible()) << escape;
+        EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
+        EXPECT_TRUE(wait_for([this] { return server.open_connections == 0; })) << escape;
+    }
 }
 
 // The dialog may go while a request is in flight.
