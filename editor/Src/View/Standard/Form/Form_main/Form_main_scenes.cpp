@@ -37,6 +37,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -263,6 +264,9 @@ int Form_main::current_language()
 
 void Form_main::show()
 {
+    // Without a window manager a maximised window keeps its size: take the screen.
+    if (QScreen const* const shown_on = screen())
+        setGeometry(shown_on->availableGeometry());
     showMaximized();
 }
 
