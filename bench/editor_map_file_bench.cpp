@@ -102,9 +102,13 @@ struct Editor {
         auto const pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
         files.new_map(QSize(side, side));
         model.specifications.set_ls({37, 38});
+        // Painted in patches, as a designer paints: a random terrain per 12 x 12 block.
+        std::vector<Terrain> patches;
+        for (int i = 0; i < 22 * 22; ++i)
+            patches.push_back(Terrain(pick(terrain_count)));
         for (int x = 0; x < side; ++x)
             for (int y = 0; y < side; ++y)
-                model.map.set_terrain(Terrain(pick(terrain_count)), QPoint(x, y));
+                model.map.set_terrain(patches[std::size_t(x / 12 * 22 + y / 12)], QPoint(x, y));
         std::set<std::pair<int, int>> stream_tiles;
         while (int(stream_tiles.size()) < stream_tile_count)
             stream_tiles.emplace(pick(side), pick(side));

@@ -4,6 +4,7 @@
 
 #include <editor/tests/support/Settings_fixture.h>
 #include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/tests/File_test_support.h>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,19 @@ TEST(Config, rewriting_keeps_comments_and_unknown_elements_and_round_trips_non_a
     reread->set_recent_maps({});
     EXPECT_TRUE(fixture.read()->recent_maps().empty());
     EXPECT_NE(file_text(config->settings_file()).find("<RecentMaps"), std::string::npos);
+}
+
+TEST(Config, a_failed_write_raises_the_file_error_and_keeps_the_file)
+{
+    Settings_fixture fixture("config/odd.xml");
+    auto config = fixture.read();
+    std::string const before = file_text(config->settings_file());
+    {
+        Tovrik::Test::File_size_limit const disk_full(16);
+        EXPECT_THROW(config->set_ui_language(40), fs::filesystem_error);
+        EXPECT_THROW(config->set_recent_maps({fs::path("/a.map")}), fs::filesystem_error);
+    }
+    EXPECT_EQ(file_text(config->settings_file()), before);
 }
 
 TEST(Config, unknown_language_id_gives_a_placeholder_entry)
