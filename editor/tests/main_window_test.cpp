@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QShortcut>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
@@ -633,6 +634,29 @@ TEST_F(Shown_window, the_minimap_frame_follows_the_view_and_its_drag_stays_insid
     f.window.on_minimap_mouse_press(boost::none, QPoint(), Qt::LeftButton);
     f.window.on_minimap_mouse_press(QPointF(1, 1), QPoint(), Qt::RightButton);
     EXPECT_EQ(horizontal->value(), horizontal->maximum());
+}
+
+// Counts the paints of a widget.
+class Paint_counter : public QObject {
+public:
+    explicit Paint_counter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(Shown_window, a_drag_of_the_minimap_frame_repaints_the_minimap_once_per_move)
+{
+    f.window.on_minimap_mouse_press(QPointF(10, 10), QPoint(), Qt::LeftButton);
+    ASSERT_TRUE(f.window.minimap_pressed);
+    Paint_counter counter(f.window.view_minimap->viewport());
+    f.window.on_minimap_mouse_move(QPointF(60, 70), QPoint());
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_GT(f.window.view_map->horizontalScrollBar()->value(), 0);
+    EXPECT_GT(f.window.view_map->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Shown_window, scroll_to_tile_at_the_smallest_zoom)
