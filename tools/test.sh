@@ -15,62 +15,41 @@ export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
-# Fuzz the reader of a map file's model part for a minute, in a clang build of its
-# own, seeded with the golden map files. A crash, a sanitizer report, a hang or an
-# unexpected exception fails the run; the input that caused it stays in build/fuzz.
-hex_to_bytes() {
-  local byte
-  for byte in $(sed 's/#.*//' "$1"); do printf "\\x$byte"; done
+# Fuzz the map file reader in a clang build of its own: the model part, then whole
+# files as the editor opens them, then the "WorldObject" bytes of drag and drop. Each
+# fuzzer runs a fixed number of times (about a
+# minute) with a fixed seed over the golden map files and its committed corpus, so
+# every run repeats the last and only a change of the code can make it fail;
+# tools/fuzz.sh explores further and adds what it finds to the corpus. A finding fails
+# the run; the input that caused it stays in build/fuzz.
+source "$root/tools/fuzz_common.sh"
+fuzz_seed=1
+fuzz_inputs=$(mktemp -d)
+trap 'rm -rf "$fuzz_inputs"' EXIT
+fuzz_repeatably() {
+  local fuzzer=$1 runs=$2 folders
+  build_fuzzer "$fuzzer"
+  mkdir "$fuzz_inputs/$fuzzer" "$fuzz_inputs/$fuzzer/new" "$fuzz_inputs/$fuzzer/golden"
+  write_seed_inputs "$fuzzer" "$fuzz_inputs/$fuzzer/golden"
+  # libFuzzer adds new inputs to the first folder: a scratch one, never the corpus.
+  folders=("$fuzz_inputs/$fuzzer/new" "$fuzz_inputs/$fuzzer/golden")
+  if [ -d "$(fuzzer_corpus "$fuzzer")" ]; then
+    folders+=("$(fuzzer_corpus "$fuzzer")")
+  fi
+  if ! run_fuzzer_repeatably "$fuzzer" -seed="$fuzz_seed" -runs="$runs" -artifact_prefix="$fuzz_build/" \
+      "${folders[@]}" > "$fuzz_build/$fuzzer.log" 2>&1; then
+    tail -n 80 "$fuzz_build/$fuzzer.log"
+    echo "The fuzzer $fuzzer failed; its log is $fuzz_build/$fuzzer.log" >&2
+    exit 1
+  fi
 }
-fuzz_build="$root/build/fuzz"
-cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_FUZZ=ON -DKORVANE_TESTS=OFF
-cmake --build "$fuzz_build" --target map_model_fuzz
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-for hex in "$root"/engine/tests/data/*.map.hex; do
-  hex_to_bytes "$hex" > "$corpus/$(basename "$hex" .hex)"
-done
-# The fuzzer loads no Qt platform plugin, so it needs no leak suppressions.
-if ! ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-    "$fuzz_build/engine/tests/fuzz/map_model_fuzz" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$fuzz_build/" "$corpus" > "$fuzz_build/fuzz.log" 2>&1; then
-  tail -n 80 "$fuzz_build/fuzz.log"
-  echo "The map model fuzzer failed; its log is $fuzz_build/fuzz.log" >&2
-  exit 1
-fi
-echo "Map model fuzzer: $(grep -m1 '^Done' "$fuzz_build/fuzz.log"), no finding"
-
-# Then whole map files as the editor opens them, view data included: the first byte
-# of an input chooses the stream layout of the view data.
-cmake --build "$fuzz_build" --target map_file_fuzz
-file_corpus=$(mktemp -d)
-trap 'rm -rf "$corpus" "$file_corpus"' EXIT
-for hex in "$root"/engine/tests/data/*.map.hex "$root"/editor/tests/data/maps/*.map.hex; do
-  { printf '\x00'; hex_to_bytes "$hex"; } > "$file_corpus/$(basename "$hex" .hex)"
-done
-if ! ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-    "$fuzz_build/editor/tests/fuzz/map_file_fuzz" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$fuzz_build/" "$file_corpus" > "$fuzz_build/file_fuzz.log" 2>&1; then
-  tail -n 80 "$fuzz_build/file_fuzz.log"
-  echo "The map file fuzzer failed; its log is $fuzz_build/file_fuzz.log" >&2
-  exit 1
-fi
-echo "Map file fuzzer: $(grep -m1 '^Done' "$fuzz_build/file_fuzz.log"), no finding"
-
-# Then the "WorldObject" bytes of drag and drop: the first byte of an input chooses the
-# map's language list.
-cmake --build "$fuzz_build" --target object_transfer_fuzz
-transfer_corpus=$(mktemp -d)
-trap 'rm -rf "$corpus" "$file_corpus" "$transfer_corpus"' EXIT
-for hex in "$root"/editor/tests/data/transfer/*.bytes.hex; do
-  { printf '\x00'; hex_to_bytes "$hex"; } > "$transfer_corpus/$(basename "$hex" .hex)"
-done
-if ! ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-    "$fuzz_build/editor/tests/fuzz/object_transfer_fuzz" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$fuzz_build/" "$transfer_corpus" > "$fuzz_build/transfer_fuzz.log" 2>&1; then
-  tail -n 80 "$fuzz_build/transfer_fuzz.log"
-  echo "The object transfer fuzzer failed; its log is $fuzz_build/transfer_fuzz.log" >&2
-  exit 1
-fi
-echo "Object transfer fuzzer: $(grep -m1 '^Done' "$fuzz_build/transfer_fuzz.log"), no finding"
+map_model_runs=400000
+map_file_runs=40000
+object_transfer_runs=200000
+fuzz_repeatably map_model_fuzz "$map_model_runs"
+fuzz_repeatably map_file_fuzz "$map_file_runs"
+fuzz_repeatably object_transfer_fuzz "$object_transfer_runs"
+ctest_count=$(ctest --test-dir "$build" -N | sed -n 's/^Total Tests: //p')
+echo "$((ctest_count + 3)) passed, 0 failed: $ctest_count tests under ctest and three fuzzers (seed $fuzz_seed;" \
+  "$map_model_runs runs of the map model, $map_file_runs of whole map files, $object_transfer_runs of" \
+  "object transfer bytes; no finding)"
