@@ -9,7 +9,7 @@ packages=(
   assistant-qt6 qt6-documentation-tools
   libboost-dev libboost-serialization-dev libboost-filesystem-dev
   libboost-regex-dev libboost-system-dev libboost-graph-dev
-  libloki-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libloki-dev libzip-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   clang libclang-rt-14-dev
 )
@@ -20,8 +20,15 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# sudo resets the environment, so the setting travels through env.
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo > /dev/null; then
+    echo "Missing packages and no sudo: as root, run apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
 echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
