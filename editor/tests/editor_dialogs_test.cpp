@@ -1,0 +1,186 @@
+#include <editor/Src/View/Standard/Form/Form_about/Form_about.h>
+#include <editor/Src/View/Standard/Form/Form_new_map/Form_new_map.h>
+#include <editor/Src/View/Standard/Form/Form_obstacles_placement_options/Form_obstacles_placement_options.h>
+
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTranslator>
+
+using Obstacles = Korvane::World_object_view_factory_base::Obstacles;
+
+namespace {
+
+Obstacles three_groups()
+{
+    Obstacles obstacles;
+    for (char const* name : {"Trees", "Rocks", "Bushes"}) {
+        Korvane::World_object_view_factory_base::Obstacle_group group;
+        group.name = name;
+        obstacles.groups.push_back(group);
+    }
+    return obstacles;
+}
+
+struct Options_dialog {
+    explicit Options_dialog(Obstacles_placement_options const& options)
+        : dialog(nullptr, three_groups(), options)
+    {
+        table = dialog.findChild<QTableWidget*>("table_groups");
+        ok = dialog.findChild<QPushButton*>("button_ok");
+        cancel = dialog.findChild<QPushButton*>("button_cancel");
+        dialog.show();
+    }
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int row = 0; row < table->rowCount(); ++row)
+            texts << table->item(row, 0)->text();
+        return texts;
+    }
+
+    Form_obstacles_placement_options dialog;
+    QTableWidget* table;
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+
+}
+
+TEST(Obstacles_placement_options_dialog, lists_groups_sorted_with_their_checks_and_density)
+{
+    Options_dialog d({{"Rocks", "Trees"}, Obstacles_placement_options::Half_dense});
+    EXPECT_EQ(d.rows(), (QStringList{"Bushes", "Rocks", "Trees"}));
+    EXPECT_EQ(d.table->item(0, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(d.table->item(1, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(d.table->item(1, 0)->data(Qt::UserRole).toString(), "Rocks");
+    EXPECT_TRUE(d.dialog.findChild<QRadioButton*>("button_density_half_dense")->isChecked());
+    EXPECT_TRUE(d.ok->isEnabled());
+
+    // The result follows the table's order, not the order of the options given.
+    d.table->item(0, 0)->setCheckState(Qt::Checked);
+    d.dialog.findChild<QRadioButton*>("button_density_sparse")->click();
+    Obstacles_placement_options const result = d.dialog.options();
+    EXPECT_EQ(result.group_names, (std::vector<std::string>{"Bushes", "Rocks", "Trees"}));
+    EXPECT_EQ(result.density, Obstacles_placement_options::Sparse);
+}
+
+TEST(Obstacles_placement_options_dialog, ok_is_disabled_as_soon_as_no_group_is_checked)
+{
+    Options_dialog d({{"Rocks"}, 0});
+    ASSERT_TRUE(d.ok->isEnabled());
+    d.table->item(1, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(d.ok->isEnabled());
+    d.table->item(2, 0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(d.ok->isEnabled());
+
+    Options_dialog none({{}, 0});
+    EXPECT_FALSE(none.ok->isEnabled());
+}
+
+TEST(Obstacles_placement_options_dialog, buttons_accept_and_reject)
+{
+    Options_dialog d({{"Rocks"}, 0});
+    d.cancel->click();
+    EXPECT_EQ(d.dialog.result(), QDialog::Rejected);
+    Options_dialog e({{"Rocks"}, 0});
+    e.ok->click();
+    EXPECT_EQ(e.dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(e.dialog.options().group_names, std::vector<std::string>{"Rocks"});
+}
+
+namespace {
+
+// Gives the obstacle groups names whose order differs from the untranslated one.
+class Group_translator : public QTranslator
+{
+public:
+    Group_translator() { QCoreApplication::installTranslator(this); }
+    ~Group_translator() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(char const* context, char const* source, char const* = nullptr, int = -1) const override
+    {
+        if (QByteArray(context) != "Obstacle_group_name")
+            return {};
+        QString const name = QString::fromUtf8(source);
+        return name == "Trees" ? "Arbres" : name == "Rocks" ? "Rochers" : name == "Bushes" ? "Zarzas" : QString();
+    }
+};
+
+}
+
+TEST(Obstacles_placement_options_dialog, groups_sort_by_translated_name_and_give_untranslated_names)
+{
+    Group_translator translator;
+    Options_dialog d({{"Bushes", "Trees"}, 0});
+    EXPECT_EQ(d.rows(), (QStringList{"Arbres", "Rochers", "Zarzas"}));
+    EXPECT_EQ(d.dialog.options().group_names, (std::vector<std::string>{"Trees", "Bushes"}));
+}
+
+TEST(New_map_dialog, offers_four_sides_with_48_checked)
+{
+    struct Case {
+        char const* button;
+        char const* text;
+        int side;
+    };
+    Case const cases[] = {{"button_36x36", "32x32", 32},
+                          {"button_72x72", "48x48", 48},
+                          {"button_108x108", "64x64", 64},
+                          {"button_144x144", "96x96", 96}};
+    Form_new_map dialog(nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.size_group()->checkedId(), 48);
+    EXPECT_EQ(dialog.layout()->sizeConstraint(), QLayout::SetFixedSize);
+    for (Case const& c : cases) {
+        auto* button = dialog.findChild<QRadioButton*>(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_EQ(button->text(), c.text);
+        button->click();
+        EXPECT_EQ(dialog.size_group()->checkedId(), c.side);
+        EXPECT_EQ(dialog.size_group()->checkedButton(), button);
+    }
+}
+
+TEST(New_map_dialog, ok_accepts_and_escape_rejects)
+{
+    Form_new_map accepted(nullptr);
+    accepted.show();
+    accepted.findChild<QPushButton*>("button_ok")->click();
+    EXPECT_EQ(accepted.result(), QDialog::Accepted);
+    EXPECT_EQ(accepted.size_group()->checkedId(), 48);
+
+    Form_new_map larger(nullptr);
+    larger.show();
+    larger.findChild<QRadioButton*>("button_108x108")->click();
+    larger.findChild<QPushButton*>("button_ok")->click();
+    EXPECT_EQ(larger.size_group()->checkedId(), 64);
+
+    Form_new_map escaped(nullptr);
+    escaped.show();
+    QTest::keyClick(&escaped, Qt::Key_Escape);
+    EXPECT_EQ(escaped.result(), QDialog::Rejected);
+}
+
+TEST(About_box, shows_the_given_version_and_the_pictures)
+{
+    Form_about box(nullptr, "3.7");
+    EXPECT_EQ(box.findChild<QLabel*>("label_editor_version")->text(), "3.7");
+    EXPECT_EQ(box.findChild<QLabel*>("label_7")->text(), "0.08");
+    EXPECT_EQ(box.windowTitle(), "About Map Editor");
+    EXPECT_FALSE(box.findChild<QLabel*>("label_5")->pixmap().isNull());
+    EXPECT_FALSE(box.findChild<QLabel*>("label")->pixmap().isNull());
+    auto* link = box.findChild<QLabel*>("label_9");
+    EXPECT_TRUE(link->openExternalLinks());
+    EXPECT_TRUE(link->text().contains("href=\"https://"));
+    box.show();
+    box.findChild<QPushButton*>("button_ok")->click();
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+}
