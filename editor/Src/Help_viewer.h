@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QProcess;
+
+// The help viewer: one program at a time, started on the help collection with an
+// argument list (never through a shell).
+class Help_viewer {
+public:
+    Help_viewer(QString program, QString collection_file);
+    ~Help_viewer();
+    Help_viewer(Help_viewer const&) = delete;
+    Help_viewer& operator=(Help_viewer const&) = delete;
+
+    // Does nothing while the viewer runs; a viewer that cannot start leaves no trace.
+    void show();
+    bool running() const;
+
+private:
+    QString const program_;
+    QString const collection_file_;
+    std::unique_ptr<QProcess> process_;
+};

@@ -1,0 +1,60 @@
+#include <editor/Src/Map_archive.h>
+
+#include <editor/Src/Export_error.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+namespace {
+
+std::string text(QString const& s)
+{
+    return s.toStdString();
+}
+
+[[noreturn]] void fail(zip_t* archive, QString const& archive_path)
+{
+    std::string const reason = zip_strerror(archive);
+    zip_discard(archive);
+    throw Export_error(text(archive_path) + ": " + reason);
+}
+
+}
+
+void make_map_archive(QString const& map_path, QString const& archive_path)
+{
+    QFile map_file(map_path);
+    if (!map_file.open(QIODevice::ReadOnly))
+        throw Export_error(text(map_path) + ": " + text(map_file.errorString()));
+    QByteArray const bytes = map_file.readAll();
+    if (map_file.error() != QFileDevice::NoError)
+        throw Export_error(text(map_path) + ": " + text(map_file.errorString()));
+
+    int error = 0;
+    QByteArray const archive_name = QFile::encodeName(archive_path);
+    zip_t* const archive = zip_open(archive_name.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive) {
+        zip_error_t reason;
+        zip_error_init_with_code(&reason, error);
+        std::string const message = zip_error_strerror(&reason);
+        zip_error_fini(&reason);
+        throw Export_error(text(archive_path) + ": " + message);
+    }
+    // libzip reads the buffer only at zip_close, which the bytes outlive.
+    zip_source_t* const source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+    if (!source)
+        fail(archive, archive_path);
+    QByteArray const entry_name = QFileInfo(map_path).fileName().toUtf8();
+    zip_int64_t const entry = zip_file_add(archive, entry_name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    if (entry < 0) {
+        zip_source_free(source);
+        fail(archive, archive_path);
+    }
+    if (zip_set_file_compression(archive, zip_uint64_t(entry), ZIP_CM_DEFLATE, 0) < 0)
+        fail(archive, archive_path);
+    // The archive is written to a temporary file and renamed into place here.
+    if (zip_close(archive) < 0)
+        fail(archive, archive_path);
+}

@@ -1,0 +1,70 @@
+#include <editor/Src/Phone_copy.h>
+
+#include <editor/Src/Export_error.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace {
+
+// The entry of the folder whose name equals name in any letter case.
+QString child_folder(QString const& folder, QString const& name)
+{
+    QStringList const entries = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (QString const& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return QDir(folder).filePath(entry);
+    return {};
+}
+
+std::string text(QString const& s)
+{
+    return s.toStdString();
+}
+
+}
+
+std::vector<Volume> mounted_volumes()
+{
+    std::vector<Volume> volumes;
+    for (QStorageInfo const& storage : QStorageInfo::mountedVolumes())
+        volumes.push_back({storage.rootPath(), storage.isValid() && storage.isReady(), !storage.isReadOnly()});
+    return volumes;
+}
+
+QString find_phone_maps_folder(std::vector<Volume> const& volumes)
+{
+    std::vector<Volume> candidates;
+    std::copy_if(volumes.begin(), volumes.end(), std::back_inserter(candidates),
+                 [](Volume const& v) { return v.ready && v.writable && QDir(v.root) != QDir::root(); });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](Volume const& a, Volume const& b) { return a.root < b.root; });
+    for (Volume const& volume : candidates) {
+        QString folder = volume.root;
+        for (char const* name : {"data", "Quenmar", "maps"})
+            if (!folder.isEmpty())
+                folder = child_folder(folder, name);
+        if (!folder.isEmpty())
+            return folder;
+    }
+    return {};
+}
+
+void copy_map_to_folder(QString const& map_path, QString const& folder)
+{
+    QFile source(map_path);
+    if (!source.open(QIODevice::ReadOnly))
+        throw Export_error(text(map_path) + ": " + text(source.errorString()));
+    QByteArray const bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw Export_error(text(map_path) + ": " + text(source.errorString()));
+
+    QSaveFile target(QDir(folder).filePath(QFileInfo(map_path).fileName()));
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
+        throw Export_error(text(target.fileName()) + ": " + text(target.errorString()));
+}

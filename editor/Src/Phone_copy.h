@@ -1,0 +1,17 @@
+#pragma once
+
+#include <editor/Src/Volume.h>
+
+#include <QString>
+
+// The system's mounted volumes.
+std::vector<Volume> mounted_volumes();
+
+// The maps folder (data/Quenmar/maps, in any letter case) of the first ready, writable
+// volume other than "/", taken in mount-point order; empty when no volume has one.
+QString find_phone_maps_folder(std::vector<Volume> const& volumes);
+
+// Copies the map file into the folder under its own name: first into a temporary file
+// there, then renamed over the old copy, so that a failed copy leaves the old one.
+// Raises Export_error.
+void copy_map_to_folder(QString const& map_path, QString const& folder);

@@ -1,0 +1,92 @@
+#include <editor/Src/Screenshot_writer.h>
+
+#include <editor/Src/Export_error.h>
+#include <editor/Src/Png_row_writer.h>
+
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+[[noreturn]] void fail(QSaveFile const& file)
+{
+    throw Export_error(file.fileName().toStdString() + ": " + file.errorString().toStdString());
+}
+
+// Each band is shrunk by a whole factor into the reduced picture; a band's height is a
+// multiple of it, so the reduction does not depend on where the bands meet. The
+// preview is made from the reduced picture, at least twice its size.
+int reduction_factor(QSize const& size, int preview_size)
+{
+    return std::max(1, std::max(size.width(), size.height()) / std::max(1, 2 * preview_size));
+}
+
+}
+
+Screenshot_writer::Screenshot_writer(QGraphicsScene* scene, int preview_size, int band_height)
+    : scene_(scene), preview_size_(preview_size), band_height_(std::max(1, band_height))
+{
+}
+
+void Screenshot_writer::render_band(QImage* band, QRect const& source, int top) const
+{
+    band->fill(Qt::black);
+    QPainter painter(band);
+    scene_->render(&painter, QRectF(0, 0, band->width(), band->height()),
+                   QRectF(source.x(), source.y() + top, band->width(), band->height()), Qt::KeepAspectRatio);
+}
+
+QImage Screenshot_writer::render(QRect const& source) const
+{
+    QImage picture(source.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    scene_->render(&painter, QRectF(picture.rect()), QRectF(source), Qt::KeepAspectRatio);
+    return picture;
+}
+
+void Screenshot_writer::write(QRect const& source, QString const& picture_path, QString const& preview_path) const
+{
+    if (source.isEmpty())
+        throw Export_error(picture_path.toStdString() + ": the picture is empty");
+    int const factor = reduction_factor(source.size(), preview_size_);
+    int const band_height = std::max(factor, band_height_ / factor * factor);
+    QSize const reduced_size(std::max(1, source.width() / factor), std::max(1, source.height() / factor));
+    QImage reduced(reduced_size, QImage::Format_RGB32);
+    reduced.fill(Qt::black);
+
+    QSaveFile picture_file(picture_path);
+    if (!picture_file.open(QIODevice::WriteOnly))
+        fail(picture_file);
+    {
+        Png_row_writer png(&picture_file, source.size());
+        QImage band(source.width(), std::min(band_height, source.height()), QImage::Format_RGB32);
+        QPainter reduced_painter(&reduced);
+        for (int top = 0; top < source.height(); top += band_height) {
+            int const rows = std::min(band_height, source.height() - top);
+            if (rows != band.height())
+                band = QImage(source.width(), rows, QImage::Format_RGB32);
+            render_band(&band, source, top);
+            for (int y = 0; y < rows; ++y)
+                if (!png.write_row(band.constScanLine(y)))
+                    fail(picture_file);
+            QSize const band_reduced(reduced_size.width(), std::max(1, rows / factor));
+            reduced_painter.drawImage(QPoint(0, top / factor),
+                                      band.scaled(band_reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        if (!png.finish())
+            fail(picture_file);
+    }
+    if (!picture_file.commit())
+        fail(picture_file);
+
+    // The preview's size is that of the whole picture fitted into the square.
+    QSize const preview_size = source.size().scaled(preview_size_, preview_size_, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QImage const preview = reduced.scaled(preview_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QSaveFile preview_file(preview_path);
+    if (!preview_file.open(QIODevice::WriteOnly) || !preview.save(&preview_file, "PNG") || !preview_file.commit())
+        fail(preview_file);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class QGraphicsScene;
+
+// Paints a rectangle of a scene, at the scene's own scale, into an opaque PNG file and
+// a preview fitted into a square. The picture is painted and written in bands of rows,
+// so that a whole map never lies in memory at once.
+class Screenshot_writer {
+public:
+    static int const default_band_height = 256;
+
+    Screenshot_writer(QGraphicsScene* scene, int preview_size, int band_height = default_band_height);
+
+    // Replaces both files, each only once it is complete; raises Export_error naming the
+    // file that could not be written.
+    void write(QRect const& source, QString const& picture_path, QString const& preview_path) const;
+
+    // The same picture in one piece, as the bands put it together.
+    QImage render(QRect const& source) const;
+
+private:
+    void render_band(QImage* band, QRect const& source, int top) const;
+
+    QGraphicsScene* const scene_;
+    int const preview_size_;
+    int const band_height_;
+};

@@ -1,0 +1,253 @@
+#include <editor/Src/Export_error.h>
+#include <editor/Src/Help_viewer.h>
+#include <editor/Src/Map_archive.h>
+#include <editor/Src/Phone_copy.h>
+#include <editor/Src/Screenshot_writer.h>
+
+#include <editor/tests/support/Settings_fixture.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <zip.h>
+
+namespace {
+
+void write_file(QString const& path, QByteArray const& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray read_file(QString const& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray map_bytes()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 5000; ++i)
+        bytes.append(char(i % 7 == 0 ? i % 251 : 'm'));
+    return bytes;
+}
+
+struct Zip_entry {
+    std::string name;
+    QByteArray bytes;
+    zip_uint16_t method = 0;
+};
+
+std::vector<Zip_entry> read_zip(QString const& path)
+{
+    std::vector<Zip_entry> entries;
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return entries;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
+        Zip_entry entry{stat.name, QByteArray(int(stat.size), '\0'), stat.comp_method};
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        zip_fread(file, entry.bytes.data(), stat.size);
+        zip_fclose(file);
+        entries.push_back(entry);
+    }
+    zip_close(archive);
+    return entries;
+}
+
+}
+
+TEST(Map_archive, holds_one_deflated_entry_with_the_saved_bytes)
+{
+    QTemporaryDir folder;
+    QString const map = folder.filePath("x.map");
+    write_file(map, map_bytes());
+    QString const archive = folder.filePath("x.zip");
+    write_file(archive, "an old archive");
+    make_map_archive(map, archive);
+
+    auto const entries = read_zip(archive);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "x.map");
+    EXPECT_EQ(entries[0].bytes, map_bytes());
+    EXPECT_EQ(entries[0].method, ZIP_CM_DEFLATE);
+}
+
+TEST(Map_archive, a_missing_map_or_unwritable_archive_is_reported)
+{
+    QTemporaryDir folder;
+    EXPECT_THROW(make_map_archive(folder.filePath("gone.map"), folder.filePath("gone.zip")), Export_error);
+    EXPECT_FALSE(QFile::exists(folder.filePath("gone.zip")));
+    QString const map = folder.filePath("x.map");
+    write_file(map, map_bytes());
+    EXPECT_THROW(make_map_archive(map, folder.filePath("no/such/folder/x.zip")), Export_error);
+}
+
+namespace {
+
+struct Phone_fixture {
+    Phone_fixture()
+    {
+        for (char const* letter : {"C", "D", "E", "F", "G"})
+            QDir(root.path()).mkpath(letter);
+        QDir(root.path()).mkpath("E/DATA/quenmar/Maps");
+        QDir(root.path()).mkpath("G/data/Quenmar/maps");
+        QDir(root.path()).mkpath("F/data/Quenmar"); // no maps folder
+        QDir(root.path()).mkpath("D/data/Quenmar/maps");
+    }
+    QString drive(char const* letter) const { return root.filePath(letter); }
+
+    QTemporaryDir root;
+};
+
+}
+
+TEST(Phone_copy, the_first_ready_writable_volume_with_the_folder_in_any_case_is_used)
+{
+    Phone_fixture f;
+    std::vector<Volume> const volumes = {{"/", true, true},
+                                         {f.drive("G"), true, true},
+                                         {f.drive("F"), true, true},
+                                         {f.drive("D"), true, false}, // read-only
+                                         {f.drive("E"), true, true},
+                                         {f.drive("C"), false, true}};
+    EXPECT_EQ(find_phone_maps_folder(volumes), f.root.filePath("E/DATA/quenmar/Maps"));
+    EXPECT_EQ(find_phone_maps_folder({{f.drive("G"), true, true}}), f.root.filePath("G/data/Quenmar/maps"));
+    EXPECT_TRUE(find_phone_maps_folder({{f.drive("F"), true, true}, {f.drive("C"), true, true}}).isEmpty());
+    EXPECT_TRUE(find_phone_maps_folder({}).isEmpty());
+}
+
+TEST(Phone_copy, copies_over_the_old_map_and_keeps_it_when_copying_fails)
+{
+    Phone_fixture f;
+    QString const map = f.root.filePath("x.map");
+    write_file(map, map_bytes());
+    QString const folder = f.root.filePath("E/DATA/quenmar/Maps");
+    write_file(folder + "/x.map", "the phone's old map");
+    copy_map_to_folder(map, folder);
+    EXPECT_EQ(read_file(folder + "/x.map"), map_bytes());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"x.map"});
+
+    // A map that cannot be read leaves the phone's copy as it was.
+    EXPECT_THROW(copy_map_to_folder(f.root.filePath("gone.map"), folder), Export_error);
+    EXPECT_EQ(read_file(folder + "/x.map"), map_bytes());
+    EXPECT_THROW(copy_map_to_folder(map, f.root.filePath("no/such")), Export_error);
+}
+
+namespace {
+
+// A scene with pictures, text and an antialiased shape across many band edges.
+struct Test_scene {
+    Test_scene()
+    {
+        QImage tile(32, 32, QImage::Format_ARGB32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                tile.setPixel(x, y, qRgba(x * 8, y * 8, (x * y) % 256, x < 4 ? 0 : 255));
+        for (int i = 0; i < 12; ++i)
+            scene.addPixmap(QPixmap::fromImage(tile))->setPos(i * 23, i * 17);
+        scene.addEllipse(10, 10, 200, 120, QPen(Qt::red, 3), QBrush(QColor(0, 0, 255, 120)));
+        scene.addText("Korvane")->setPos(40, 100);
+        scene.setSceneRect(0, 0, 300, 260);
+    }
+    QGraphicsScene scene;
+};
+
+}
+
+TEST(Screenshot_writer, banded_picture_equals_the_whole_render_pixel_for_pixel)
+{
+    Test_scene s;
+    QTemporaryDir folder;
+    for (QRect const source : {QRect(0, 0, 300, 260), QRect(37, 11, 190, 203)}) {
+        for (int band : {1, 7, 64, 1000}) {
+            Screenshot_writer writer(&s.scene, 50, band);
+            QString const picture = folder.filePath("x.png");
+            writer.write(source, picture, folder.filePath("x_preview.png"));
+            QImage const written(picture);
+            ASSERT_EQ(written.size(), source.size());
+            QImage const whole = writer.render(source);
+            EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), whole) << "band " << band;
+            EXPECT_FALSE(written.hasAlphaChannel());
+        }
+    }
+}
+
+TEST(Screenshot_writer, preview_fits_the_square)
+{
+    struct Case {
+        QSize picture;
+        int square;
+        QSize preview;
+    };
+    Case const cases[] = {{{3000, 1500}, 200, {200, 100}}, {{300, 600}, 100, {50, 100}}, {{40, 30}, 200, {200, 150}}};
+    QGraphicsScene scene;
+    scene.addRect(0, 0, 3000, 1500, QPen(Qt::green), QBrush(Qt::yellow));
+    QTemporaryDir folder;
+    for (Case const& c : cases) {
+        Screenshot_writer writer(&scene, c.square);
+        writer.write(QRect(QPoint(0, 0), c.picture), folder.filePath("p.png"), folder.filePath("p_preview.png"));
+        EXPECT_EQ(QImage(folder.filePath("p.png")).size(), c.picture);
+        QImage const preview(folder.filePath("p_preview.png"));
+        EXPECT_EQ(preview.size(), c.preview);
+        EXPECT_EQ(preview.pixelColor(preview.width() / 2, preview.height() / 2), QColor(Qt::yellow));
+    }
+}
+
+TEST(Screenshot_writer, a_failed_write_is_reported_and_leaves_the_old_file)
+{
+    Test_scene s;
+    QTemporaryDir folder;
+    Screenshot_writer writer(&s.scene, 50);
+    EXPECT_THROW(writer.write(QRect(0, 0, 30, 30), folder.filePath("none/x.png"), folder.filePath("none/x_p.png")),
+                 Export_error);
+    // The preview's folder is missing: the picture is written, the preview reported.
+    write_file(folder.filePath("old.png"), "old");
+    EXPECT_THROW(writer.write(QRect(0, 0, 30, 30), folder.filePath("none/y.png"), folder.filePath("old.png")),
+                 Export_error);
+    EXPECT_EQ(read_file(folder.filePath("old.png")), "old");
+}
+
+TEST(Help_viewer, starts_one_viewer_with_the_collection_file)
+{
+    QTemporaryDir folder;
+    QString const log = folder.filePath("viewer.log");
+    qputenv("FAKE_VIEWER_LOG", log.toLocal8Bit());
+    QString const viewer = QString::fromStdString(Editor_test::data_file("help/fake_viewer.sh").string());
+    {
+        Help_viewer help(viewer, "/somewhere/QuenmarMapEditor.qhc");
+        help.show();
+        ASSERT_TRUE(help.running());
+        help.show();
+        // Give the script the moment it needs to record its start.
+        for (int i = 0; i < 100 && read_file(log + ".starts").isEmpty(); ++i)
+            QThread::msleep(20);
+        EXPECT_TRUE(help.running());
+    }
+    EXPECT_EQ(read_file(log), "-collectionFile\n/somewhere/QuenmarMapEditor.qhc\n");
+    EXPECT_EQ(read_file(log + ".starts"), "start\n");
+}
+
+TEST(Help_viewer, a_viewer_that_cannot_start_leaves_no_trace)
+{
+    Help_viewer help("/no/such/viewer", "x.qhc");
+    help.show();
+    EXPECT_FALSE(help.running());
+    help.show();
+    EXPECT_FALSE(help.running());
+}
