@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QToolBar>
 
@@ -239,8 +240,15 @@ void Form_localization::show_source_text()
 void Form_localization::show_target_text()
 {
     int const row = selected_row();
-    fill_plain_text(ui->edit_target_text, row < 0 ? QString() : (*rows)[row].text.GetString(target_language()));
+    {
+        // The box notifies while it is being filled, before it knows the text it was
+        // filled with; its read would then give the text as the box rewrote it.
+        QSignalBlocker const quiet(ui->edit_target_text);
+        fill_plain_text(ui->edit_target_text, row < 0 ? QString() : (*rows)[row].text.GetString(target_language()));
+    }
     ui->edit_target_text->setReadOnly(row < 0);
+    // The filled text is stored back, so a language without a text for the row gets an empty one.
+    on_edit_target_text_changed();
 }
 
 void Form_localization::update_remove_state()
