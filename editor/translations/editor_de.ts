@@ -7,6 +7,365 @@
         <source>Select the %1 language</source>
         <translation>Sprache %1 wählen</translation>
     </message>
+    <message>
+        <source>Edit map specifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_map_event</name>
+    <message>
+        <source>Edit Timed Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players to which event applies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 3 (green)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 4 (yellow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human or Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of first occurrence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsequent occurrences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sulfur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 4 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 5 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 6 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 14 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 21 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 28 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_event</name>
+    <message>
+        <source>Event Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players allowed to trigger event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 3 (green)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 4 (yellow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow computer opponent to trigger event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel event after first visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experience bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell points bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sulfur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_lighthouse</name>
+    <message>
+        <source>Lighthouse Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_owned</name>
+    <message>
+        <source>Owned Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_sign</name>
+    <message>
+        <source>Sign Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form_add_language</name>
@@ -535,6 +894,121 @@
     <message>
         <source>Ctrl+Shift+Z</source>
         <translation>Ctrl+Shift+Z</translation>
+    </message>
+</context>
+<context>
+    <name>Form_map_specifications</name>
+    <message>
+        <source>Map Specifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Specs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human or Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No players on map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %1 - %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,365 @@
         <source>Select the %1 language</source>
         <translation>Выбрать язык: %1</translation>
     </message>
+    <message>
+        <source>Edit map specifications</source>
+        <translation>Изменение параметров карты</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_map_event</name>
+    <message>
+        <source>Edit Timed Event</source>
+        <translation>Событие по времени</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Players to which event applies</source>
+        <translation>Игроки, для которых действует событие</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Игрок 1 (красный)</translation>
+    </message>
+    <message>
+        <source>Player 3 (green)</source>
+        <translation>Игрок 3 (зелёный)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Игрок 2 (синий)</translation>
+    </message>
+    <message>
+        <source>Player 4 (yellow)</source>
+        <translation>Игрок 4 (жёлтый)</translation>
+    </message>
+    <message>
+        <source>Playability</source>
+        <translation>Кто играет</translation>
+    </message>
+    <message>
+        <source>Human or Computer</source>
+        <translation>Человек или компьютер</translation>
+    </message>
+    <message>
+        <source>Human only</source>
+        <translation>Только человек</translation>
+    </message>
+    <message>
+        <source>Computer only</source>
+        <translation>Только компьютер</translation>
+    </message>
+    <message>
+        <source>Day of first occurrence</source>
+        <translation>День первого наступления</translation>
+    </message>
+    <message>
+        <source>Subsequent occurrences</source>
+        <translation>Повторения</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ресурсы</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Камень</translation>
+    </message>
+    <message>
+        <source>Give</source>
+        <translation>Дать</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Отнять</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Дерево</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Ртуть</translation>
+    </message>
+    <message>
+        <source>Sulfur</source>
+        <translation>Сера</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Кристаллы</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Золото</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Никогда</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Каждый день</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>Каждые 2 дня</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>Каждые 3 дня</translation>
+    </message>
+    <message>
+        <source>Every 4 days</source>
+        <translation>Каждые 4 дня</translation>
+    </message>
+    <message>
+        <source>Every 5 days</source>
+        <translation>Каждые 5 дней</translation>
+    </message>
+    <message>
+        <source>Every 6 days</source>
+        <translation>Каждые 6 дней</translation>
+    </message>
+    <message>
+        <source>Every 7 days</source>
+        <translation>Каждые 7 дней</translation>
+    </message>
+    <message>
+        <source>Every 14 days</source>
+        <translation>Каждые 14 дней</translation>
+    </message>
+    <message>
+        <source>Every 21 days</source>
+        <translation>Каждый 21 день</translation>
+    </message>
+    <message>
+        <source>Every 28 days</source>
+        <translation>Каждые 28 дней</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_event</name>
+    <message>
+        <source>Event Properties</source>
+        <translation>Свойства события</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Players allowed to trigger event</source>
+        <translation>Игроки, которые могут вызвать событие</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Игрок 1 (красный)</translation>
+    </message>
+    <message>
+        <source>Player 3 (green)</source>
+        <translation>Игрок 3 (зелёный)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Игрок 2 (синий)</translation>
+    </message>
+    <message>
+        <source>Player 4 (yellow)</source>
+        <translation>Игрок 4 (жёлтый)</translation>
+    </message>
+    <message>
+        <source>Allow computer opponent to trigger event</source>
+        <translation>Компьютерный противник тоже может вызвать событие</translation>
+    </message>
+    <message>
+        <source>Cancel event after first visit</source>
+        <translation>Отменить событие после первого посещения</translation>
+    </message>
+    <message>
+        <source>Guardians</source>
+        <translation>Стражи</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Ячейка 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Ячейка 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Ячейка 3</translation>
+    </message>
+    <message>
+        <source>Slot 4</source>
+        <translation>Ячейка 4</translation>
+    </message>
+    <message>
+        <source>Slot 5</source>
+        <translation>Ячейка 5</translation>
+    </message>
+    <message>
+        <source>Slot 6</source>
+        <translation>Ячейка 6</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержимое</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Раздел</translation>
+    </message>
+    <message>
+        <source>Experience</source>
+        <translation>Опыт</translation>
+    </message>
+    <message>
+        <source>Spell points</source>
+        <translation>Очки магии</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ресурсы</translation>
+    </message>
+    <message>
+        <source>Experience bonus</source>
+        <translation>Прибавка опыта</translation>
+    </message>
+    <message>
+        <source>Spell points bonus</source>
+        <translation>Прибавка очков магии</translation>
+    </message>
+    <message>
+        <source>Give</source>
+        <translation>Дать</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Отнять</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Камень</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Дерево</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Ртуть</translation>
+    </message>
+    <message>
+        <source>Sulfur</source>
+        <translation>Сера</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Кристаллы</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Золото</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_lighthouse</name>
+    <message>
+        <source>Lighthouse Properties</source>
+        <translation>Свойства маяка</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_owned</name>
+    <message>
+        <source>Owned Properties</source>
+        <translation>Свойства владения</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_sign</name>
+    <message>
+        <source>Sign Properties</source>
+        <translation>Свойства указателя</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>Form_add_language</name>
@@ -535,6 +894,121 @@
     <message>
         <source>Ctrl+Shift+Z</source>
         <translation>Ctrl+Shift+Z</translation>
+    </message>
+</context>
+<context>
+    <name>Form_map_specifications</name>
+    <message>
+        <source>Map Specifications</source>
+        <translation>Параметры карты</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Сложность</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкая</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Трудная</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Эксперт</translation>
+    </message>
+    <message>
+        <source>Impossible</source>
+        <translation>Невозможная</translation>
+    </message>
+    <message>
+        <source>Player Specs</source>
+        <translation>Игроки</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Playability</source>
+        <translation>Кто играет</translation>
+    </message>
+    <message>
+        <source>Human or Computer</source>
+        <translation>Человек или компьютер</translation>
+    </message>
+    <message>
+        <source>Human only</source>
+        <translation>Только человек</translation>
+    </message>
+    <message>
+        <source>Computer only</source>
+        <translation>Только компьютер</translation>
+    </message>
+    <message>
+        <source>Timed Events</source>
+        <translation>События по времени</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Добавить...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Изменить...</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>&amp;Выше</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Re&amp;move All</source>
+        <translation>Удалить в&amp;се</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>&amp;Ниже</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No players on map</source>
+        <translation>На карте нет игроков</translation>
+    </message>
+    <message>
+        <source>Day %1 - %2</source>
+        <translation>День %1 - %2</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <functional>
@@ -31,7 +32,7 @@ inline std::unique_ptr<QActionGroup> make_player_group()
         {"No Player", Korvane::None}, {"Player 1 (red)", Korvane::Red}, {"Player 2 (blue)", Korvane::Blue},
         {"Player 3 (green)", Korvane::Green}, {"Player 4 (yellow)", Korvane::Yellow}};
     for (auto const& [text, player] : players) {
-        auto* action = new QAction(QString::fromUtf8(text), group.get());
+        auto* action = new QAction(QCoreApplication::translate("Form_main", text), group.get());
         action->setCheckable(true);
         action->setData(QVariant::fromValue(player));
         group->addAction(action);

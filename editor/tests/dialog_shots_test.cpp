@@ -1,0 +1,189 @@
+// Pictures of the property dialogs for a person to look at: every dialog and every
+// page of it, over the sample catalogue and a map in two languages, in the
+// interface language that tools/dialog-shots.sh asks for. Without its folder
+// (KORVANE_DIALOG_SHOTS) nothing is drawn.
+
+#include <editor/Src/View/Standard/Form/Form_edit_map_event/Form_edit_map_event.h>
+#include <editor/Src/View/Standard/Form/Form_edit_object_event/Form_edit_object_event.h>
+#include <editor/Src/View/Standard/Form/Form_edit_object_lighthouse/Form_edit_object_lighthouse.h>
+#include <editor/Src/View/Standard/Form/Form_edit_object_owned/Form_edit_object_owned.h>
+#include <editor/Src/View/Standard/Form/Form_edit_object_sign/Form_edit_object_sign.h>
+#include <editor/Src/View/Standard/Form/Form_map_specifications/Form_map_specifications.h>
+
+#include <editor/tests/support/Dialog_fixture.h>
+#include <editor/tests/support/Dialog_support.h>
+#include <editor/tests/support/Editor_fixture.h>
+
+#include <engine/Model/Object_event.h>
+#include <engine/Model/Object_lighthouse.h>
+#include <engine/Model/Object_owned.h>
+#include <engine/Model/Object_sign.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+using namespace Editor_test;
+using namespace Korvane;
+
+namespace {
+
+int const english = 37;
+int const russian = 38;
+std::vector<int> const languages = {english, russian};
+
+QString shots_folder()
+{
+    return qEnvironmentVariable("KORVANE_DIALOG_SHOTS");
+}
+
+QString shots_language()
+{
+    QString const language = qEnvironmentVariable("KORVANE_DIALOG_SHOTS_LANGUAGE");
+    return language.isEmpty() ? QStringLiteral("en") : language;
+}
+
+// Every translation file of the language from the sample Localization folder.
+class Interface_language {
+public:
+    Interface_language()
+    {
+        if (shots_language() == "en")
+            return;
+        QDir const folder(QStringLiteral(KORVANE_SAMPLE_ROOT "/editor/Localization"));
+        for (QString const& name : folder.entryList({"*_" + shots_language() + ".qm"}, QDir::Files)) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(folder.filePath(name)) && QCoreApplication::installTranslator(translator.get()))
+                translators_.push_back(std::move(translator));
+            else
+                ADD_FAILURE() << "cannot load " << name.toStdString();
+        }
+    }
+    ~Interface_language()
+    {
+        for (auto const& translator : translators_)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> translators_;
+};
+
+// Draws the dialog at its own size, once per page of each of its tab widgets and
+// stacks of pages, into <folder>/<dialog>_<page>_<language>.png.
+void draw(QDialog& dialog)
+{
+    dialog.show();
+    auto save = [&](QString const& page) {
+        QString const file = QDir(shots_folder()).filePath(
+            QString("%1_%2_%3.png").arg(dialog.objectName(), page, shots_language()));
+        EXPECT_TRUE(dialog.grab().save(file)) << file.toStdString();
+    };
+    auto const tabs = dialog.findChildren<QTabWidget*>();
+    if (tabs.isEmpty())
+        save("dialog");
+    for (QTabWidget* tab : tabs) {
+        for (int i = 0; i < tab->count(); ++i) {
+            tab->setCurrentIndex(i);
+            auto const stacks = tab->widget(i)->findChildren<QStackedWidget*>();
+            if (stacks.isEmpty())
+                save(tab->widget(i)->objectName());
+            for (QStackedWidget* stack : stacks) {
+                for (int j = 0; j < stack->count(); ++j) {
+                    stack->setCurrentIndex(j);
+                    save(stack->widget(j)->objectName());
+                }
+            }
+        }
+    }
+    dialog.hide();
+}
+
+MLString texts(QString const& english_text, QString const& russian_text)
+{
+    MLString text;
+    text.SetString(english, english_text);
+    text.SetString(russian, russian_text);
+    return text;
+}
+
+class Dialog_shots : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (shots_folder().isEmpty())
+            GTEST_SKIP() << "KORVANE_DIALOG_SHOTS names no folder";
+        QDir().mkpath(shots_folder());
+        language = std::make_unique<Interface_language>();
+        int const shown = shots_language() == "ru" ? russian : english;
+        current = shown;
+        players = make_player_group();
+    }
+
+    std::unique_ptr<Interface_language> language;
+    int current = english;
+    std::unique_ptr<QActionGroup> players;
+    Dialog_fixture context;
+};
+
+TEST_F(Dialog_shots, property_dialogs)
+{
+    Hero_event hero_event;
+    hero_event.set_message(texts("Gold lies ahead, guarded by the spirits of the old mine.",
+                                 "Впереди золото, его стерегут духи старой шахты."));
+    hero_event.set_creature(0, 3, 25);
+    hero_event.set_creature(1, 250, 4);
+    Object_event event_object(QSize(1, 1), footprint(QSize(1, 1)));
+    event_object.set_event(hero_event);
+    Form_edit_object_event event_dialog(nullptr, &sample_object_factory(), &event_object, context.config.get(),
+                                        &context.flags, languages, current);
+    draw(event_dialog);
+
+    Object_sign sign(QSize(1, 1), footprint(QSize(1, 1)));
+    sign.set_message(texts("Turn back, traveller", "Поверни назад, путник"));
+    Form_edit_object_sign sign_dialog(nullptr, &sign, context.config.get(), &context.flags, languages, current);
+    draw(sign_dialog);
+
+    Object_owned site(QSize(1, 1), footprint(QSize(1, 1)), Owned(1));
+    site.set_player(Green);
+    Form_edit_object_owned owned_dialog(nullptr, site, players.get());
+    draw(owned_dialog);
+    Object_lighthouse lighthouse(QSize(1, 1), footprint(QSize(1, 1)));
+    Form_edit_object_lighthouse lighthouse_dialog(nullptr, lighthouse, players.get());
+    draw(lighthouse_dialog);
+}
+
+TEST_F(Dialog_shots, map_specifications_and_timed_event)
+{
+    Map_specifications specs;
+    specs.set_ls(languages);
+    specs.set_name(texts("The Three Isles", "Три острова"));
+    specs.set_description(texts("Hold the three isles for a month.", "Удержите три острова месяц."));
+    specs.add_object(make_hero(Human, 3, Red));
+    specs.add_object(make_town(Blue));
+    std::vector<Map_event> events;
+    for (int day : {1, 5, 5, 14}) {
+        Map_event event;
+        event.set_time(day);
+        event.set_name(texts(QString("Tribute of day %1").arg(day), QString("Дань дня %1").arg(day)));
+        event.set_message(texts("The merchants pay their tribute.", "Купцы платят дань."));
+        event.set_period(7);
+        event.set_resource(Gold, 1000 * day, true);
+        events.push_back(event);
+    }
+    specs.set_events(events);
+    Form_map_specifications specs_dialog(nullptr, &specs, context.config.get(), &context.flags, languages, current,
+                                         players.get());
+    draw(specs_dialog);
+    Form_edit_map_event event_dialog(nullptr, &events[1], context.config.get(), &context.flags, languages, current);
+    draw(event_dialog);
+}
+
+}
