@@ -130,6 +130,7 @@ protected slots:
     void on_action_grid_triggered();
     void on_action_passability_triggered();
     void on_action_animation_triggered();
+    void on_action_map_specifications_triggered();
 
 protected:
     // Builds the window's widgets, actions, menus and tool bar; run once, before
