@@ -52,7 +52,9 @@ void make_map_archive(QString const& map_path, QString const& archive_path)
         zip_source_free(source);
         fail(archive, archive_path);
     }
-    if (zip_set_file_compression(archive, zip_uint64_t(entry), ZIP_CM_DEFLATE, 0) < 0)
+    // The fastest deflate level: a full map zips in a few milliseconds instead of tens,
+    // for a slightly larger archive.
+    if (zip_set_file_compression(archive, zip_uint64_t(entry), ZIP_CM_DEFLATE, 1) < 0)
         fail(archive, archive_path);
     // The archive is written to a temporary file and renamed into place here.
     if (zip_close(archive) < 0)
