@@ -1,0 +1,214 @@
+#include <editor/Src/View/Standard/Form/Form_localization/Localization_edit.h>
+
+#include <editor/Src/Undo_stack.h>
+#include <editor/Src/View/Standard/Trigger_tile.h>
+#include <editor/Src/View_base.h>
+
+#include <engine/Model/Game.h>
+#include <engine/Model/Map.h>
+#include <engine/Model/Map_specifications.h>
+#include <engine/Model/Object_event.h>
+#include <engine/Model/Object_hero.h>
+#include <engine/Model/Object_sign.h>
+#include <engine/Model/Object_town.h>
+#include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
+
+#include <boost/make_shared.hpp>
+
+#include <loki/Visitor.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+using Object_ptr = Localization_texts::Object_ptr;
+
+constexpr int random_hero = 250;
+
+QString tr_main(char const* text)
+{
+    return QCoreApplication::translate("Form_main", text);
+}
+
+class Visitor : public Korvane::BaseObjectVisitor,
+                public Loki::Visitor<Korvane::Object_hero>,
+                public Loki::Visitor<Korvane::Object_town>,
+                public Loki::Visitor<Korvane::Object_event>,
+                public Loki::Visitor<Korvane::Object_sign>
+{
+public:
+    explicit Visitor(Localization_texts& texts) : texts(texts) {}
+
+    Object_ptr object;
+
+    void Visit(Korvane::Object_hero& hero) override
+    {
+        if (hero.identity() != random_hero)
+            texts.heroes.push_back(object);
+    }
+    void Visit(Korvane::Object_town&) override { texts.towns.push_back(object); }
+    void Visit(Korvane::Object_event&) override { texts.event_objects.push_back(object); }
+    void Visit(Korvane::Object_sign&) override { texts.signs.push_back(object); }
+
+private:
+    Localization_texts& texts;
+};
+
+template <typename Object>
+Object& as(Object_ptr const& object)
+{
+    return static_cast<Object&>(*object);
+}
+
+Korvane::MLString default_biography(Korvane::Object_hero const& hero, std::vector<int> const& languages,
+                                    Localization_sources const& sources)
+{
+    Korvane::World_object_view_factory_base::Hero_info info;
+    sources.factory.get_hero_info(hero.race(), hero.identity(), &info);
+    Korvane::MLString text;
+    text.SetString(sources.current_language,
+                   QCoreApplication::translate("Hero_biography", info.biography.c_str()));
+    translate_by_game_texts(&sources.config, &sources.cache, languages, &text, sources.current_language,
+                            "Hero_biography");
+    return text;
+}
+
+Korvane::MLString hero_event_message(Object_ptr const& object)
+{
+    Korvane::Hero_event event;
+    as<Korvane::Object_event>(object).get_event(&event);
+    return event.message();
+}
+
+void edit_changes(Localization_texts const& built, std::vector<int>& languages,
+                  std::vector<Localization_row> const& rows, Localization_sources const& sources, View_base& view)
+{
+    std::vector<int> before = built.languages;
+    std::sort(before.begin(), before.end());
+    std::sort(languages.begin(), languages.end());
+    if (languages != before)
+        view.set_ls_callback(languages);
+
+    auto const changed = [&](std::size_t row) { return rows[row].text != built.rows[row].text; };
+    if (changed(0))
+        view.set_name_callback(rows[0].text);
+    if (changed(1))
+        view.set_description_callback(rows[1].text);
+
+    std::size_t row = 2;
+    std::vector<Korvane::Map_event> events = built.events;
+    bool events_changed = false;
+    for (Korvane::Map_event& event : events) {
+        if (changed(row)) {
+            event.set_name(rows[row].text);
+            events_changed = true;
+        }
+        if (changed(row + 1)) {
+            event.set_message(rows[row + 1].text);
+            events_changed = true;
+        }
+        row += 2;
+    }
+    if (events_changed)
+        view.set_events_callback(events);
+
+    for (Object_ptr const& hero : built.heroes) {
+        if (changed(row)) {
+            auto copy = boost::make_shared<Korvane::Object_hero>(as<Korvane::Object_hero>(hero));
+            bool const is_default = rows[row].text == default_biography(*copy, languages, sources);
+            copy->set_biography(is_default ? Korvane::MLString() : rows[row].text);
+            view.replace_object_callback(hero, copy);
+        }
+        ++row;
+    }
+    for (Object_ptr const& town : built.towns) {
+        if (changed(row)) {
+            auto copy = boost::make_shared<Korvane::Object_town>(as<Korvane::Object_town>(town));
+            copy->set_name(rows[row].text);
+            view.replace_object_callback(town, copy);
+        }
+        ++row;
+    }
+    for (Object_ptr const& object : built.event_objects) {
+        if (changed(row)) {
+            auto copy = boost::make_shared<Korvane::Object_event>(as<Korvane::Object_event>(object));
+            Korvane::Hero_event event;
+            copy->get_event(&event);
+            event.set_message(rows[row].text);
+            copy->set_event(event);
+            view.replace_object_callback(object, copy);
+        }
+        ++row;
+    }
+    for (Object_ptr const& sign : built.signs) {
+        if (changed(row)) {
+            auto copy = boost::make_shared<Korvane::Object_sign>(as<Korvane::Object_sign>(sign));
+            copy->set_message(rows[row].text);
+            view.replace_object_callback(sign, copy);
+        }
+        ++row;
+    }
+}
+
+} // namespace
+
+Localization_texts build_localization_texts(Korvane::Game const& game, Localization_sources const& sources,
+                                            Localization_texts::Object_name const& object_name)
+{
+    Korvane::Map const& map = *game.map();
+    Korvane::Map_specifications const& specs = *game.map_specifications();
+    Localization_texts texts;
+    std::vector<Object_ptr> objects;
+    map.get_objects(&objects);
+    Visitor visitor(texts);
+    for (Object_ptr const& object : objects) {
+        visitor.object = object;
+        object->Accept(visitor);
+    }
+    specs.get_ls(&texts.languages);
+
+    auto const add = [&](QString const& label, std::string const& context, Korvane::MLString const& text) {
+        texts.rows.push_back(Localization_row{label, context, text});
+    };
+    auto const object_label = [&](Object_ptr const& object, char const* text) {
+        QPoint const tile = trigger_tile(object, map.object_position(object));
+        return tr_main(text).arg(object_name(object)).arg(tile.x()).arg(tile.y());
+    };
+    add(tr_main("Map: name"), std::string(), specs.name());
+    add(tr_main("Map: description"), std::string(), specs.description());
+    specs.get_events(&texts.events);
+    for (Korvane::Map_event const& event : texts.events) {
+        add(tr_main("Map event: name"), std::string(), event.name());
+        add(tr_main("Map event: message"), std::string(), event.message());
+    }
+    for (Object_ptr const& object : texts.heroes) {
+        Korvane::Object_hero const& hero = as<Korvane::Object_hero>(object);
+        Korvane::MLString const own = hero.biography();
+        add(object_label(object, "%1 at (%2, %3): biography"), "Hero_biography",
+            own.IsEmpty() ? default_biography(hero, texts.languages, sources) : own);
+    }
+    for (Object_ptr const& town : texts.towns)
+        add(object_label(town, "%1 at (%2, %3): name"), "Town_name", as<Korvane::Object_town>(town).name());
+    for (Object_ptr const& object : texts.event_objects)
+        add(object_label(object, "%1 at (%2, %3): message"), std::string(), hero_event_message(object));
+    for (Object_ptr const& sign : texts.signs)
+        add(object_label(sign, "%1 at (%2, %3): message"), std::string(), as<Korvane::Object_sign>(sign).message());
+    return texts;
+}
+
+void apply_localization_texts(Localization_texts const& built, std::vector<int> edited_languages,
+                              std::vector<Localization_row> const& edited_rows, Localization_sources const& sources,
+                              View_base& view, Undo_stack const& undo_stack)
+{
+    view.begin_callback();
+    try {
+        edit_changes(built, edited_languages, edited_rows, sources, view);
+    } catch (...) {
+        view.discard_callback();
+        throw;
+    }
+    if (undo_stack.has_pending())
+        view.commit_callback(tr_main("Edit localization"), true);
+}
