@@ -5,17 +5,24 @@
 
 #include <editor/Src/View/Standard/Form/Form_edit_map_event/Form_edit_map_event.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_event/Form_edit_object_event.h>
+#include <editor/Src/View/Standard/Form/Form_edit_object_hero/Form_edit_object_hero.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_lighthouse/Form_edit_object_lighthouse.h>
+#include <editor/Src/View/Standard/Form/Form_edit_object_monster/Form_edit_object_monster.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_owned/Form_edit_object_owned.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_sign/Form_edit_object_sign.h>
+#include <editor/Src/View/Standard/Form/Form_edit_object_town/Form_edit_object_town.h>
 #include <editor/Src/View/Standard/Form/Form_map_specifications/Form_map_specifications.h>
+#include <editor/Src/View/Standard/Form/Form_object_details/Form_object_details.h>
+#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
 
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Editor_fixture.h>
 
 #include <engine/Model/Object_event.h>
+#include <engine/Model/Game.h>
 #include <engine/Model/Object_lighthouse.h>
+#include <engine/Model/Object_monster.h>
 #include <engine/Model/Object_owned.h>
 #include <engine/Model/Object_sign.h>
 
@@ -184,6 +191,39 @@ TEST_F(Dialog_shots, map_specifications_and_timed_event)
     draw(specs_dialog);
     Form_edit_map_event event_dialog(nullptr, &events[1], context.config.get(), &context.flags, languages, current);
     draw(event_dialog);
+}
+
+TEST_F(Dialog_shots, hero_town_and_monster)
+{
+    Map map;
+    Map_specifications specs;
+    specs.set_ls(languages);
+    Hero_pool pool;
+    Game game(&map, &specs, &pool);
+    Form_object_tool palette(nullptr, &game, &sample_object_factory(), nullptr, QSizeF(32, 32));
+
+    auto const hero = make_hero(Human, 3, Red);
+    pool.lock(Human, 3);
+    hero->set_creature(0, 2, 40);
+    hero->set_creature(1, 7, 12);
+    hero->set_spells({Spell(0), Spell(4), Spell(12)});
+    hero->set_secondary_skills({{Secondary_skill(0), Secondary_skill_level(2)}, {Secondary_skill(5), Secondary_skill_level(1)}});
+    Form_edit_object_hero hero_dialog(nullptr, &palette, &game, &sample_object_factory(), *hero,
+                                      context.config.get(), &context.flags, current, players.get(), languages);
+    draw(hero_dialog);
+
+    auto const town = make_town(Blue);
+    town->set_name(texts("Ashford", "Эшфорд"));
+    town->set_creature(0, 5, 30);
+    specs.add_object(town);
+    Form_edit_object_town town_dialog(nullptr, &palette, &game, &sample_object_factory(), town.get(),
+                                      context.config.get(), &context.flags, languages, current, players.get());
+    draw(town_dialog);
+
+    Object_monster monster(QSize(1, 1), footprint(QSize(1, 1)), Monster(4));
+    monster.set_quantity(25);
+    Form_edit_object_monster monster_dialog(nullptr, monster);
+    draw(monster_dialog);
 }
 
 }

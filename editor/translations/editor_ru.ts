@@ -11,6 +11,45 @@
         <source>Edit map specifications</source>
         <translation>Изменение параметров карты</translation>
     </message>
+    <message>
+        <source>Spell Details</source>
+        <translation>Подробности заклинания</translation>
+    </message>
+    <message>
+        <source>Primary Skill Details</source>
+        <translation>Подробности первичного навыка</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Details</source>
+        <translation>Подробности вторичного навыка</translation>
+    </message>
+    <message>
+        <source>Building Details</source>
+        <translation>Подробности постройки</translation>
+    </message>
+</context>
+<context>
+    <name>Form_add_language</name>
+    <message>
+        <source>Add Language</source>
+        <translation>Добавить язык</translation>
+    </message>
+    <message>
+        <source>Substring To Search</source>
+        <translation>Искать по части названия</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
 </context>
 <context>
     <name>Form_edit_map_event</name>
@@ -311,6 +350,233 @@
     </message>
 </context>
 <context>
+    <name>Form_edit_object_hero</name>
+    <message>
+        <source>Hero Properties</source>
+        <translation>Свойства героя</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Личность</translation>
+    </message>
+    <message>
+        <source>Creatures</source>
+        <translation>Существа</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Ячейка 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Ячейка 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Ячейка 3</translation>
+    </message>
+    <message>
+        <source>Slot 4</source>
+        <translation>Ячейка 4</translation>
+    </message>
+    <message>
+        <source>Slot 5</source>
+        <translation>Ячейка 5</translation>
+    </message>
+    <message>
+        <source>Slot 6</source>
+        <translation>Ячейка 6</translation>
+    </message>
+    <message>
+        <source>Primary Skills</source>
+        <translation>Первичные навыки</translation>
+    </message>
+    <message>
+        <source>P1</source>
+        <translation>P1</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 1</source>
+        <translation>Первичный навык 1</translation>
+    </message>
+    <message>
+        <source>P2</source>
+        <translation>P2</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 2</source>
+        <translation>Первичный навык 2</translation>
+    </message>
+    <message>
+        <source>P3</source>
+        <translation>P3</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 3</source>
+        <translation>Первичный навык 3</translation>
+    </message>
+    <message>
+        <source>P4</source>
+        <translation>P4</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 4</source>
+        <translation>Первичный навык 4</translation>
+    </message>
+    <message>
+        <source>P5</source>
+        <translation>P5</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 5</source>
+        <translation>Первичный навык 5</translation>
+    </message>
+    <message>
+        <source>P6</source>
+        <translation>P6</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 6</source>
+        <translation>Первичный навык 6</translation>
+    </message>
+    <message>
+        <source>P7</source>
+        <translation>P7</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 7</source>
+        <translation>Первичный навык 7</translation>
+    </message>
+    <message>
+        <source>P8</source>
+        <translation>P8</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 8</source>
+        <translation>Первичный навык 8</translation>
+    </message>
+    <message>
+        <source>Press and hold right mouse button on the primary skill name to view primary skill details</source>
+        <translation>Нажмите и удерживайте правую кнопку мыши на названии первичного навыка, чтобы увидеть подробности</translation>
+    </message>
+    <message>
+        <source>Spells</source>
+        <translation>Заклинания</translation>
+    </message>
+    <message>
+        <source>Press and hold right mouse button on the spell name to view spell details</source>
+        <translation>Нажмите и удерживайте правую кнопку мыши на названии заклинания, чтобы увидеть подробности</translation>
+    </message>
+    <message>
+        <source>Secondary Skills</source>
+        <translation>Вторичные навыки</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 1</source>
+        <translation>Вторичный навык 1</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 2</source>
+        <translation>Вторичный навык 2</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 3</source>
+        <translation>Вторичный навык 3</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 4</source>
+        <translation>Вторичный навык 4</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 5</source>
+        <translation>Вторичный навык 5</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 6</source>
+        <translation>Вторичный навык 6</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 7</source>
+        <translation>Вторичный навык 7</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 8</source>
+        <translation>Вторичный навык 8</translation>
+    </message>
+    <message>
+        <source>P9</source>
+        <translation>P9</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 9</source>
+        <translation>Вторичный навык 9</translation>
+    </message>
+    <message>
+        <source>P10</source>
+        <translation>P10</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 10</source>
+        <translation>Вторичный навык 10</translation>
+    </message>
+    <message>
+        <source>P11</source>
+        <translation>P11</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 11</source>
+        <translation>Вторичный навык 11</translation>
+    </message>
+    <message>
+        <source>P12</source>
+        <translation>P12</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 12</source>
+        <translation>Вторичный навык 12</translation>
+    </message>
+    <message>
+        <source>Press and hold right mouse button on the secondary skill name to view secondary skill details</source>
+        <translation>Нажмите и удерживайте правую кнопку мыши на названии вторичного навыка, чтобы увидеть подробности</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Биография</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The game texts cannot be read.</source>
+        <translation>Не удаётся прочитать тексты игры.</translation>
+    </message>
+</context>
+<context>
     <name>Form_edit_object_lighthouse</name>
     <message>
         <source>Lighthouse Properties</source>
@@ -319,6 +585,61 @@
     <message>
         <source>Player</source>
         <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_monster</name>
+    <message>
+        <source>Monster Properties</source>
+        <translation>Свойства монстра</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Disposition</source>
+        <translation>Характер</translation>
+    </message>
+    <message>
+        <source>Compliant (will always join hero)</source>
+        <translation>Покорный (всегда присоединится к герою)</translation>
+    </message>
+    <message>
+        <source>Friendly (likely to join hero)</source>
+        <translation>Дружелюбный (скорее всего присоединится к герою)</translation>
+    </message>
+    <message>
+        <source>Aggressive (may join hero)</source>
+        <translation>Агрессивный (может присоединиться к герою)</translation>
+    </message>
+    <message>
+        <source>Hostile (unlikely to join hero)</source>
+        <translation>Враждебный (вряд ли присоединится к герою)</translation>
+    </message>
+    <message>
+        <source>Savage (will never join hero)</source>
+        <translation>Свирепый (никогда не присоединится к герою)</translation>
+    </message>
+    <message>
+        <source>Monster never flees</source>
+        <translation>Монстр никогда не убегает</translation>
     </message>
     <message>
         <source>OK</source>
@@ -368,26 +689,138 @@
     </message>
 </context>
 <context>
-    <name>Form_add_language</name>
+    <name>Form_edit_object_town</name>
     <message>
-        <source>Add Language</source>
-        <translation>Добавить язык</translation>
+        <source>Town Properties</source>
+        <translation>Свойства города</translation>
     </message>
     <message>
-        <source>Substring To Search</source>
-        <translation>Искать по части названия</translation>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Garrison</source>
+        <translation>Гарнизон</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Ячейка 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Ячейка 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Ячейка 3</translation>
+    </message>
+    <message>
+        <source>Slot 4</source>
+        <translation>Ячейка 4</translation>
+    </message>
+    <message>
+        <source>Slot 5</source>
+        <translation>Ячейка 5</translation>
+    </message>
+    <message>
+        <source>Slot 6</source>
+        <translation>Ячейка 6</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Постройки</translation>
+    </message>
+    <message>
+        <source>Building Name 1</source>
+        <translation>Название постройки 1</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Разрешено</translation>
+    </message>
+    <message>
+        <source>Built</source>
+        <translation>Построено</translation>
+    </message>
+    <message>
+        <source>Building Name 2</source>
+        <translation>Название постройки 2</translation>
+    </message>
+    <message>
+        <source>Building Name 3</source>
+        <translation>Название постройки 3</translation>
+    </message>
+    <message>
+        <source>Building Name 4</source>
+        <translation>Название постройки 4</translation>
+    </message>
+    <message>
+        <source>Building Name 5</source>
+        <translation>Название постройки 5</translation>
+    </message>
+    <message>
+        <source>Building Name 6</source>
+        <translation>Название постройки 6</translation>
+    </message>
+    <message>
+        <source>Building Name 7</source>
+        <translation>Название постройки 7</translation>
+    </message>
+    <message>
+        <source>Building Name 8</source>
+        <translation>Название постройки 8</translation>
+    </message>
+    <message>
+        <source>Building Name 9</source>
+        <translation>Название постройки 9</translation>
+    </message>
+    <message>
+        <source>Building Name 10</source>
+        <translation>Название постройки 10</translation>
+    </message>
+    <message>
+        <source>Building Name 11</source>
+        <translation>Название постройки 11</translation>
+    </message>
+    <message>
+        <source>Building Name 12</source>
+        <translation>Название постройки 12</translation>
+    </message>
+    <message>
+        <source>Press and hold right mouse button on the building name to view building details</source>
+        <translation>Нажмите и удерживайте правую кнопку мыши на названии постройки, чтобы увидеть подробности</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Язык</translation>
+        <source>Town name cannot be empty</source>
+        <translation>Название города не может быть пустым</translation>
+    </message>
+    <message>
+        <source>This town name already exists</source>
+        <translation>Город с таким названием уже есть</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1442,17 @@
     <message>
         <source>Day %1 - %2</source>
         <translation>День %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>Form_object_details</name>
+    <message>
+        <source>Object Details</source>
+        <translation>Подробности объекта</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Object Name&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Object Name&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
