@@ -71,6 +71,7 @@ public:
     using Form_main::minimap_frame;
     using Form_main::minimap_pressed;
     using Form_main::object_factory;
+    using Form_main::obstacles_options;
     using Form_main::on_minimap_mouse_move;
     using Form_main::on_minimap_mouse_press;
     using Form_main::on_minimap_mouse_release;

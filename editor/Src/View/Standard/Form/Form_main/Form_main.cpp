@@ -3,6 +3,8 @@
 #include "ui_Form_main.h"
 
 #include <editor/Src/Config.h>
+#include <editor/Src/Help_viewer.h>
+#include <editor/Src/Obstacles_placer.h>
 #include <editor/Src/View/Standard/Form/Form_main/Action_values.h>
 #include <editor/Src/View/Standard/Form/Form_main/Flag_icons.h>
 #include <editor/Src/View/Standard/Form/Form_main/GraphicsItemNumber.h>

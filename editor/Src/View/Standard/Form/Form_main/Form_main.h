@@ -1,6 +1,7 @@
 #pragma once
 
 #include <editor/Src/Message_reporter.h>
+#include <editor/Src/Obstacles_placement_options.h>
 #include <editor/Src/View_base.h>
 
 #include <engine/Model/Model_types.h>
@@ -25,6 +26,8 @@
 
 class Config;
 class Flag_icons;
+class Help_viewer;
+class Obstacles_placer;
 class GraphicsItemHNumber;
 class GraphicsItemVNumber;
 class QAction;
@@ -114,6 +117,8 @@ public:
     void refresh_object_palette();
     void erase_area(QRegion const& region);
     void mark_obstacle_area(QRegion const& region);
+    // Takes every mark away in the pending record, so that undo brings them back.
+    void clear_marks();
     void mark_tile(QPoint const& tile, Marker const& map_marker, Marker const& minimap_marker);
     void unmark_tile(QPoint const& tile, Marker const& map_marker, Marker const& minimap_marker);
 
@@ -130,6 +135,11 @@ protected slots:
     void on_action_grid_triggered();
     void on_action_passability_triggered();
     void on_action_animation_triggered();
+    void on_action_place_obstacles_triggered();
+    void on_action_clear_marked_obstacles_area_triggered();
+    void on_action_obstacles_placement_options_triggered();
+    void on_action_help_topics_triggered();
+    void on_action_about_triggered();
     void on_action_map_specifications_triggered();
 
 protected:
@@ -249,10 +259,11 @@ protected:
     QRegion terrain_stroke_region;
     Korvane::Terrain_matrix terrain_backup;
     Korvane::World_object_view_factory_base::Obstacles obstacles;
-    std::vector<std::string> obstacle_groups;
+    Obstacles_placement_options obstacles_options;
+    std::unique_ptr<Obstacles_placer> obstacles_placer;
     QRegion marked_area;
     std::map<QPoint, Markers, Tile_order> marked_items;
-    QProcess* assistant = nullptr;
+    Help_viewer* assistant = nullptr;
 
 private:
     void setup_tool_group();

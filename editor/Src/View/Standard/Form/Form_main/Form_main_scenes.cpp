@@ -6,8 +6,10 @@
 #include "ui_Form_main.h"
 
 #include <editor/Src/Config.h>
+#include <editor/Src/Help_viewer.h>
 #include <editor/Src/Map_view_data.h>
 #include <editor/Src/Message_reporter.h>
+#include <editor/Src/Obstacles_placer.h>
 #include <editor/Src/Start_timeline.h>
 #include <editor/Src/View/Standard/Form/Form_main/Flag_icons.h>
 #include <editor/Src/View/Standard/Form/Form_main/GraphicsItemNumber.h>
@@ -130,10 +132,13 @@ void Form_main::init(Config* settings, Korvane::Game* game_holder, Undo_stack* s
 
     create_factories();
     object_factory->get_obstacles(&obstacles);
+    obstacles_options = Obstacles_placement_options();
     for (auto const& group : obstacles.groups) {
-        if (std::find(obstacle_groups.begin(), obstacle_groups.end(), group.name) == obstacle_groups.end())
-            obstacle_groups.push_back(group.name);
+        std::vector<std::string>& names = obstacles_options.group_names;
+        if (std::find(names.begin(), names.end(), group.name) == names.end())
+            names.push_back(group.name);
     }
+    obstacles_placer = std::make_unique<Obstacles_placer>(game, object_factory.get(), obstacles);
     minimap_frame = nullptr;
     minimap_pressed = false;
     minimap_scrolling = false;
@@ -248,6 +253,7 @@ void Form_main::release_engine_objects()
     vruler_items.clear();
     delete assistant;
     assistant = nullptr;
+    obstacles_placer.reset();
     update_manager.reset();
     object_factory.reset();
     stream_factory.reset();

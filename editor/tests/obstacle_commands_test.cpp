@@ -1,0 +1,133 @@
+#include <editor/Src/Obstacles_placer.h>
+#include <editor/Src/View/Standard/Dialog_runner.h>
+#include <editor/tests/support/Window_fixture.h>
+
+#include <tovrik_qt/Geometry.h>
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QGraphicsRectItem>
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace Editor_test;
+
+namespace {
+
+using Object_ptr = boost::shared_ptr<Korvane::Object_base>;
+
+std::size_t objects_on(Window_fixture& f)
+{
+    std::vector<Object_ptr> objects;
+    f.map.get_objects(&objects);
+    return objects.size();
+}
+
+void mark(Window_fixture& f, QRegion const& area)
+{
+    f.undo.begin();
+    f.window.mark_obstacle_area(area);
+    f.undo.commit("Mark obstacles area", false);
+}
+
+void trigger(Window_fixture& f, char const* slot)
+{
+    ASSERT_TRUE(QMetaObject::invokeMethod(&f.window, slot));
+}
+
+// Answers every dialog through the test's function instead of an event loop.
+struct Runner {
+    explicit Runner(Dialog_runner runner) : previous(set_dialog_runner(std::move(runner))) {}
+    ~Runner() { set_dialog_runner(previous); }
+    Dialog_runner previous;
+};
+
+}
+
+TEST(Obstacle_commands, placing_fills_the_marks_once_and_one_undo_takes_all_back)
+{
+    Window_fixture f;
+    f.files.new_map(QSize(16, 16));
+    mark(f, QRegion(2, 2, 8, 6));
+    QRegion const marked = f.window.marked_area;
+    ASSERT_TRUE(f.stack.is_saved());
+
+    trigger(f, "on_action_place_obstacles_triggered");
+    std::size_t const placed = objects_on(f);
+    EXPECT_GT(placed, 0u);
+    EXPECT_TRUE(f.window.marked_area.isEmpty());
+    EXPECT_TRUE(f.window.marked_items.empty());
+    EXPECT_FALSE(f.stack.is_saved());
+    EXPECT_TRUE(f.messages.empty());
+
+    // The marks went with the first run: the second does nothing.
+    trigger(f, "on_action_place_obstacles_triggered");
+    EXPECT_EQ(objects_on(f), placed);
+
+    f.window.undo_callback();
+    EXPECT_EQ(objects_on(f), 0u);
+    EXPECT_EQ(f.window.marked_area, marked);
+    EXPECT_EQ(f.window.marked_items.size(), std::size_t(Tovrik::Qt::area(marked)));
+    EXPECT_TRUE(f.stack.is_saved());
+    f.window.redo_callback();
+    EXPECT_EQ(objects_on(f), placed);
+    EXPECT_TRUE(f.window.marked_area.isEmpty());
+}
+
+TEST(Obstacle_commands, clearing_the_marks_is_not_a_change_of_the_map)
+{
+    Window_fixture f;
+    f.files.new_map(QSize(8, 8));
+    mark(f, QRegion(1, 1, 3, 3));
+    trigger(f, "on_action_clear_marked_obstacles_area_triggered");
+    EXPECT_TRUE(f.window.marked_area.isEmpty());
+    EXPECT_TRUE(f.stack.is_saved());
+    f.window.undo_callback();
+    EXPECT_EQ(f.window.marked_area, QRegion(1, 1, 3, 3));
+    EXPECT_EQ(f.window.marked_items.at(QPoint(2, 2)).first->scene(), f.window.scene);
+}
+
+TEST(Obstacle_commands, the_options_change_only_when_accepted)
+{
+    Window_fixture f;
+    f.files.new_map(QSize(8, 8));
+    Obstacles_placement_options const start = f.window.obstacles_options;
+    ASSERT_FALSE(start.group_names.empty());
+    EXPECT_EQ(start.density, Obstacles_placement_options::Dense);
+    {
+        Runner cancel([](QDialog& dialog) {
+            dialog.findChild<QRadioButton*>("button_density_sparse")->click();
+            return int(QDialog::Rejected);
+        });
+        trigger(f, "on_action_obstacles_placement_options_triggered");
+    }
+    EXPECT_EQ(f.window.obstacles_options.density, start.density);
+    EXPECT_EQ(f.window.obstacles_options.group_names, start.group_names);
+    {
+        Runner accept([](QDialog& dialog) {
+            auto* table = dialog.findChild<QTableWidget*>("table_groups");
+            for (int row = 1; row < table->rowCount(); ++row)
+                table->item(row, 0)->setCheckState(Qt::Unchecked);
+            dialog.findChild<QRadioButton*>("button_density_sparse")->click();
+            return int(QDialog::Accepted);
+        });
+        trigger(f, "on_action_obstacles_placement_options_triggered");
+    }
+    EXPECT_EQ(f.window.obstacles_options.density, Obstacles_placement_options::Sparse);
+    EXPECT_EQ(f.window.obstacles_options.group_names.size(), 1u);
+}
+
+TEST(Obstacle_commands, the_about_box_shows_the_editor_version)
+{
+    Window_fixture f;
+    QString shown;
+    Runner runner([&](QDialog& dialog) {
+        shown = dialog.findChild<QLabel*>("label_editor_version")->text();
+        return int(QDialog::Accepted);
+    });
+    trigger(f, "on_action_about_triggered");
+    EXPECT_EQ(shown, f.settings->version());
+}
