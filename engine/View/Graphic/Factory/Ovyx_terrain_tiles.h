@@ -21,13 +21,23 @@ public:
     // another terrain.
     static unsigned long get_id(Terrain_matrix const& map, QPoint const& p);
 
-    static void pack_corner(int value, int corner, unsigned long& id);
+    // Inline: a map's ground packs and unpacks one identity per tile when it is read.
+    static void pack_corner(int value, int corner, unsigned long& id)
+    {
+        id = (id & ~(7ul << (3 * corner))) | ((unsigned long)(value & 7) << (3 * corner));
+    }
     // Only the low four bits of the variant are kept, so it never reaches the terrain.
-    static void pack_variant(int variant, unsigned long& id);
-    static void pack_terrain(Terrain t, unsigned long& id);
-    static int unpack_corner(int corner, unsigned long id);
-    static int unpack_variant(unsigned long id);
-    static int unpack_terrain(unsigned long id);
+    static void pack_variant(int variant, unsigned long& id)
+    {
+        id = (id & ~(15ul << 12)) | ((unsigned long)(variant & 15) << 12);
+    }
+    static void pack_terrain(Terrain t, unsigned long& id)
+    {
+        id = (id & ~(255ul << 16)) | ((unsigned long)(t & 255) << 16);
+    }
+    static int unpack_corner(int corner, unsigned long id) { return int((id >> (3 * corner)) & 7); }
+    static int unpack_variant(unsigned long id) { return int((id >> 12) & 15); }
+    static int unpack_terrain(unsigned long id) { return int((id >> 16) & 255); }
 
     // The outline drawn for a corner value 1 to 7: 1 only the diagonal differs, 2 both
     // sides, 3 only the second side, 4 only the first side; 0 for no outline.

@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include <map>
+#include <unordered_map>
 
 class QPainter;
 class QRectF;
@@ -62,7 +63,8 @@ private:
     Tovrik::Filesystem::wpath root_;
     QPixmap terrain_sheet_;
     QPixmap outline_sheet_;
-    mutable std::map<unsigned long, View_ptr> views_;
+    // Looked up once per tile when a map is read.
+    mutable std::unordered_map<unsigned long, View_ptr> views_;
     mutable std::map<int, View_ptr> mini_views_;
 };
 
