@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <typeinfo>
 
 namespace Korvane {
 
@@ -41,7 +42,12 @@ World_terrain_animation_ovyx const* ovyx_animation(World_terrain_view_factory_ba
 {
     if (!view)
         return nullptr;
-    return dynamic_cast<World_terrain_animation_ovyx const*>(view->static_animation().get());
+    Animation_base const* const animation = view->static_animation().get();
+    // Saving a map asks this of every tile: the exact class is one comparison, the cast a
+    // walk of the class hierarchy.
+    if (animation && typeid(*animation) == typeid(World_terrain_animation_ovyx))
+        return static_cast<World_terrain_animation_ovyx const*>(animation);
+    return dynamic_cast<World_terrain_animation_ovyx const*>(animation);
 }
 
 } // namespace
