@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <streambuf>
 #include <vector>
 
@@ -9,5 +10,18 @@ public:
     explicit Memory_input_buffer(std::vector<char>& bytes)
     {
         setg(bytes.data(), bytes.data(), bytes.data() + bytes.size());
+    }
+
+protected:
+    // Most reads of a map file are single bytes, one per ground tile: one copy out of the
+    // held bytes instead of the general loop. Short at the end, like any stream buffer.
+    std::streamsize xsgetn(char* data, std::streamsize count) override
+    {
+        std::streamsize const available = std::min(count, std::streamsize(egptr() - gptr()));
+        if (available <= 0)
+            return 0;
+        std::copy(gptr(), gptr() + available, data);
+        setg(eback(), gptr() + available, egptr());
+        return available;
     }
 };

@@ -11,7 +11,12 @@ public:
 protected:
     std::streamsize xsputn(char const* data, std::streamsize count) override
     {
-        bytes_.append(data, static_cast<std::size_t>(count));
+        // Most writes of a map file are single bytes, one per ground tile: appending a
+        // character is a fraction of appending a range.
+        if (count == 1)
+            bytes_.push_back(*data);
+        else
+            bytes_.append(data, static_cast<std::size_t>(count));
         return count;
     }
 
