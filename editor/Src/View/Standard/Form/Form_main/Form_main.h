@@ -141,6 +141,7 @@ protected slots:
     void on_action_help_topics_triggered();
     void on_action_about_triggered();
     void on_action_map_specifications_triggered();
+    void on_action_localization_triggered();
 
 protected:
     // Builds the window's widgets, actions, menus and tool bar; run once, before
