@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QTableView>
 #include <QTextEdit>
+
+#include <engine/Model/Object_sign.h>
+#include <engine/View/Graphic/Common/World_object_view_update_manager.h>
+#include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
 
 using namespace Editor_test;
 
@@ -51,6 +57,36 @@ TEST(Localization_command, records_an_accepted_change_once_and_nothing_else)
     EXPECT_EQ(history(fixture.stack), std::vector<QString>{"Edit localization"});
     EXPECT_EQ(fixture.specifications.name().GetString(fixture.window.current_language()), "Named\u00a0map");
     EXPECT_TRUE(fixture.window.isWindowModified());
+    EXPECT_TRUE(fixture.messages.empty());
+}
+
+TEST(Localization_command, labels_a_placed_object_by_its_view_and_replaces_it_when_edited)
+{
+    Window_fixture fixture;
+    fixture.files.new_map(QSize(16, 16));
+    auto const view = fixture.window.object_factory->create("object_sign");
+    auto const sign = fixture.window.object_factory->create(view);
+    fixture.window.update_manager->add_assoc(sign, view);
+    fixture.edit([&] { fixture.window.add_object_callback(sign, QPoint(6, 6)); });
+
+    QString label;
+    Scoped_dialog_runner const edit([&](QDialog& dialog) {
+        auto* const table = child<QTableView>(dialog, "table_texts");
+        EXPECT_EQ(table->model()->rowCount(), 3);
+        label = table->model()->index(2, 1).data().toString();
+        table->selectRow(2);
+        child<QTextEdit>(dialog, "edit_target_text")->setPlainText("Stop\nhere");
+        return int(QDialog::Accepted);
+    });
+    fixture.window.child("action_localization")->trigger();
+    EXPECT_TRUE(QRegularExpression("^\\S.* at \\(\\d+, \\d+\\): message$").match(label).hasMatch()) << label.toStdString();
+    std::vector<boost::shared_ptr<Korvane::Object_base>> objects;
+    fixture.map.get_objects(&objects);
+    ASSERT_EQ(objects.size(), 1u);
+    auto const edited = boost::dynamic_pointer_cast<Korvane::Object_sign>(objects.front());
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->message().GetString(fixture.window.current_language()), "Stop\nhere");
+    EXPECT_EQ(history(fixture.stack).back(), "Edit localization");
     EXPECT_TRUE(fixture.messages.empty());
 }
 
