@@ -106,6 +106,11 @@ int World_terrain_view_factory_ovyx::variant(View_ptr const& view) const
 void World_terrain_view_factory_ovyx::save(boost::archive::binary_oarchive& ar, View_ptr const& view,
                                            unsigned int) const
 {
+    auto const own = identities_.find(view.get());
+    if (own != identities_.end()) {
+        write_u8(ar, std::uint8_t(Ovyx_terrain_tiles::unpack_variant(own->second)));
+        return;
+    }
     auto const* animation = ovyx_animation(view);
     if (!animation)
         throw Format_error("the ground view was not made by the terrain view factory of the own set");
@@ -172,6 +177,7 @@ World_terrain_view_factory_ovyx::View_ptr World_terrain_view_factory_ovyx::creat
                                                boost::placeholders::_1, boost::placeholders::_2,
                                                boost::placeholders::_3);
         view = boost::make_shared<World_terrain_view>(animation);
+        identities_.emplace(view.get(), identity);
     }
     return view;
 }
