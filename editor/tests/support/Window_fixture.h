@@ -96,6 +96,7 @@ public:
     using Form_main::view_minimap;
     using Form_main::view_vruler;
     using Form_main::viewport_size;
+    using Form_main::volume_source;
     using Form_main::vruler_items;
     using Form_main::zoom;
 

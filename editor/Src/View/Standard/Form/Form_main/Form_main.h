@@ -2,6 +2,7 @@
 
 #include <editor/Src/Message_reporter.h>
 #include <editor/Src/Obstacles_placement_options.h>
+#include <editor/Src/Phone_copy.h>
 #include <editor/Src/View_base.h>
 
 #include <engine/Model/Model_types.h>
@@ -117,6 +118,8 @@ public:
     void refresh_object_palette();
     void erase_area(QRegion const& region);
     void mark_obstacle_area(QRegion const& region);
+    // Paints the scene rectangle into stem + suffix + ".png" and its preview.
+    void make_screenshot(QRect const& source, QString const& suffix);
     // Takes every mark away in the pending record, so that undo brings them back.
     void clear_marks();
     void mark_tile(QPoint const& tile, Marker const& map_marker, Marker const& minimap_marker);
@@ -140,6 +143,11 @@ protected slots:
     void on_action_obstacles_placement_options_triggered();
     void on_action_help_topics_triggered();
     void on_action_about_triggered();
+    void on_action_make_the_map_screenshot_entire_triggered();
+    void on_action_make_the_map_screenshot_visible_triggered();
+    void on_action_make_the_map_archive_triggered();
+    void on_action_open_application_data_folder_triggered();
+    void on_action_send_to_phone_triggered();
     void on_action_map_specifications_triggered();
     void on_action_localization_triggered();
 
@@ -262,6 +270,8 @@ protected:
     Korvane::World_object_view_factory_base::Obstacles obstacles;
     Obstacles_placement_options obstacles_options;
     std::unique_ptr<Obstacles_placer> obstacles_placer;
+    // Where the phone copy looks for phones; tests give their own folders.
+    Volume_source volume_source = mounted_volumes;
     QRegion marked_area;
     std::map<QPoint, Markers, Tile_order> marked_items;
     Help_viewer* assistant = nullptr;

@@ -1,0 +1,112 @@
+// The window's commands that carry the map out: screenshots, the map archive, the
+// application data folder and the copy to a phone. Their messages go through the
+// window's reporter.
+
+#include <editor/Src/View/Standard/Form/Form_main/Form_main.h>
+
+#include "ui_Form_main.h"
+
+#include <editor/Src/Config.h>
+#include <editor/Src/Map_archive.h>
+#include <editor/Src/Message_reporter.h>
+#include <editor/Src/Screenshot_writer.h>
+#include <editor/Src/Undo_stack.h>
+
+#include <tovrik/Filesystem/Qt_path.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace {
+
+QString folder_of(Tovrik::Filesystem::wpath const& folder)
+{
+    QString const path = Tovrik::Filesystem::qt_path(folder);
+    QDir().mkpath(path);
+    return path;
+}
+
+}
+
+void Form_main::on_action_make_the_map_screenshot_entire_triggered()
+{
+    QSize const map = map_size();
+    QSize const tile = tile_size.toSize();
+    make_screenshot(QRect(0, 0, map.width() * tile.width(), map.height() * tile.height()), QString());
+}
+
+void Form_main::on_action_make_the_map_screenshot_visible_triggered()
+{
+    make_screenshot(scene->visible_rect().toRect(), "_part");
+}
+
+void Form_main::make_screenshot(QRect const& source, QString const& suffix)
+{
+    guarded([&] {
+        statusBar()->showMessage(tr("The screenshot is being made..."));
+        QString const stem = QFileInfo(map_file_name()).completeBaseName() + suffix;
+        QDir const folder(folder_of(config->screenshots_folder()));
+        try {
+            Screenshot_writer(scene, config->map_screenshot_preview_size())
+                .write(source, folder.filePath(stem + ".png"), folder.filePath(stem + "_preview.png"));
+        } catch (std::exception const& error) {
+            statusBar()->clearMessage();
+            report_message(this, tr("The screenshot could not be saved.\n%1").arg(QString::fromStdString(error.what())));
+            return;
+        }
+        statusBar()->showMessage(tr("The screenshot has been made sucessfully"));
+    });
+}
+
+void Form_main::on_action_make_the_map_archive_triggered()
+{
+    guarded([&] {
+        statusBar()->showMessage(tr("The map archive is being made..."));
+        QString const map = Tovrik::Filesystem::qt_path(map_path);
+        QString const archive =
+            QDir(folder_of(config->archives_folder())).filePath(QFileInfo(map).completeBaseName() + ".zip");
+        try {
+            make_map_archive(map, archive);
+        } catch (std::exception const& error) {
+            statusBar()->clearMessage();
+            report_message(this, tr("The map archive could not be made.\n%1").arg(QString::fromStdString(error.what())));
+            return;
+        }
+        statusBar()->showMessage(tr("The map archive has been made sucessfully"));
+    });
+}
+
+void Form_main::on_action_open_application_data_folder_triggered()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(Tovrik::Filesystem::qt_path(config->app_data_folder())));
+}
+
+void Form_main::on_action_send_to_phone_triggered()
+{
+    guarded([&] {
+        if (map_path.empty()) {
+            report_message(this, tr("Please save the map on the disk first"));
+            return;
+        }
+        QString const folder = find_phone_maps_folder(volume_source());
+        if (folder.isEmpty()) {
+            report_message(this, tr("Please install the game and connect your phone to the PC"));
+            return;
+        }
+        try {
+            if (!undo_stack->is_saved()) {
+                save_map_callback(map_path);
+                add_recent_map();
+                update_recent_maps_menu();
+            }
+            copy_map_to_folder(Tovrik::Filesystem::qt_path(map_path), folder);
+        } catch (std::exception const&) {
+            report_message(this, tr("Copying failed"));
+            return;
+        }
+        report_message(this, tr("The map was successfully copied"));
+    });
+}
