@@ -413,6 +413,9 @@ TEST_F(Palette_test, bytes_that_do_not_decode_whole_are_refused_and_change_nothi
         {"empty", ""},
         {"bad signature", from_hex("16 00 00 00 00 00 00 00") + std::string("serialization::archivX") +
                               good.substr(30)},
+        {"header cut at the front (a signature length of petabytes)", good.substr(30)},
+        {"header of another archive", from_hex("16 00 00 00 00 00 00 00") + std::string("serialization::archive") +
+                                          from_hex("11 00 04 08 04 08 01 00 00 00") + good.substr(40)},
         {"unknown class tag", good.substr(0, 40) + from_hex("7F") + good.substr(41)},
         {"player out of range", good.substr(0, 49) + from_hex("63") + good.substr(50)},
         {"unknown view id", good.substr(0, 50) + utf16_id("nothing")},

@@ -12,6 +12,23 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// The preamble this program's archives begin with. Boost reads the signature's length
+// before it can check anything and would size a string by a corrupt one, so the
+// preamble is compared whole before the archive reads it.
+std::string const& archive_header()
+{
+    static std::string const header = [] {
+        std::ostringstream stream;
+        boost::archive::binary_oarchive archive(stream, 0);
+        return stream.str();
+    }();
+    return header;
+}
+
+}
+
 QByteArray encode_world_object(Korvane::Map_specifications const& specifications,
                                Korvane::World_object_view_factory_base const& factory,
                                boost::shared_ptr<Korvane::Object_base> const& object,
@@ -38,6 +55,9 @@ void decode_world_object(Korvane::Map_specifications const& specifications,
     unsigned int const version = specifications.version();
     std::vector<int> ls;
     specifications.get_ls(&ls);
+    std::string const& header = archive_header();
+    if (!bytes.startsWith(QByteArray::fromRawData(header.data(), int(header.size()))))
+        throw Korvane::Format_error("the bytes are not those of a dragged object");
     std::istringstream stream(std::string(bytes.constData(), std::size_t(bytes.size())));
     boost::shared_ptr<Korvane::Object_base> read_object;
     boost::shared_ptr<Korvane::World_object_view_base> read_view;
