@@ -272,6 +272,11 @@ void Form_object_tool::show_object_details(QWidget* parent, QString const& title
     show_popup_at(details_popup_, global_position);
 }
 
+Form_object_details* Form_object_tool::details_popup() const
+{
+    return details_popup_;
+}
+
 void Form_object_tool::hide_object_details()
 {
     delete details_popup_.data();

@@ -80,7 +80,7 @@ public:
     void show_object_details(QWidget* parent, QString const& title, QString const& name, QPixmap const& icon,
                              QString const& description, QPoint const& global_position);
     void hide_object_details();
-    Form_object_details* details_popup() const { return details_popup_; }
+    Form_object_details* details_popup() const;
 
     std::unique_ptr<Ui::Form_object_tool> const ui;
 
