@@ -68,7 +68,15 @@ public:
     using Form_main::map_path;
     using Form_main::marked_area;
     using Form_main::marked_items;
+    using Form_main::keyPressEvent;
+    using Form_main::keyReleaseEvent;
     using Form_main::minimap_frame;
+    using Form_main::on_drag_enter_request;
+    using Form_main::on_drag_move_request;
+    using Form_main::on_drag_tile_change_request;
+    using Form_main::on_drop_request;
+    using Form_main::on_start_drag_request;
+    using Form_main::run_drag;
     using Form_main::minimap_pressed;
     using Form_main::object_factory;
     using Form_main::obstacles_options;

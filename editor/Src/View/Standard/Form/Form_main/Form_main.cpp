@@ -16,6 +16,7 @@
 #include <engine/View/Graphic/Factory/World_stream_view_factory_base.h>
 #include <engine/View/Graphic/Factory/World_terrain_view_factory_base.h>
 
+#include <QDrag>
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDebug>
@@ -113,6 +114,7 @@ std::vector<int> interface_languages(Config const& config)
 Form_main::Form_main(Qt::WindowFlags flags)
     : QMainWindow(nullptr, flags)
     , ui(std::make_unique<Ui::Form_main>())
+    , run_drag([](QDrag& drag) { drag.exec(Qt::MoveAction); })
 {
 }
 

@@ -4,6 +4,7 @@
 #include <editor/Src/Obstacles_placement_options.h>
 #include <editor/Src/Phone_copy.h>
 #include <editor/Src/View_base.h>
+#include <editor/Src/View/Standard/Tool/Tool_base.h>
 
 #include <engine/Model/Model_types.h>
 #include <engine/View/Graphic/Common/World_scene.h>
@@ -19,6 +20,8 @@
 #include <QSize>
 #include <QSizeF>
 
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +29,16 @@
 #include <vector>
 
 class Config;
+class Drag_tool;
+class Form_eraser_tool;
+class Form_object_tool;
+class Form_obstacle_tool;
+class Form_river_tool;
+class Form_road_tool;
+class Form_terrain_tool;
+class QDrag;
+class QGraphicsSceneDragDropEvent;
+class QKeyEvent;
 class Flag_icons;
 class Help_viewer;
 class Obstacles_placer;
@@ -128,6 +141,18 @@ public:
     void add_recent_map();
     void update_recent_maps_menu();
     void apply_zoom();
+
+    // Editing tools: the panels live as long as the window, the tools as long as a map.
+    void create_tool_panels();
+    void create_tools();
+    void destroy_tools();
+    // Shows the panel and makes current the tool that the checked actions select.
+    void update_tool();
+    Tool_base* current_tool() const { return current_tool_; }
+    Drag_tool* drag_tool() const;
+    Form_object_tool* object_palette() const { return object_panel; }
+    // Readies a new object for placing: a random hero, a town with a free name.
+    void validate_object(Object_ptr& object) const;
 
 protected slots:
     void on_action_exit_triggered();
@@ -276,6 +301,56 @@ protected:
     std::map<QPoint, Markers, Tile_order> marked_items;
     Help_viewer* assistant = nullptr;
 
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+    void on_action_group_tool_triggered();
+    void on_action_group_terrain_brush_triggered();
+    void on_action_group_terrain_triggered();
+    void on_action_group_river_triggered();
+    void on_action_group_road_triggered();
+    void on_action_group_eraser_brush_triggered();
+    void on_action_group_obstacle_brush_triggered();
+
+    // Gestures of the tools, each one undo record.
+    void on_terrain_stroke_begin();
+    void on_terrain_stroke_change(QRegion const& tiles);
+    void on_terrain_stroke_end(QRegion const& tiles);
+    void on_terrain_area_stroke_end(QRegion const& tiles);
+    void on_erase_stroke_begin();
+    void on_stream_stroke_change(QRegion const& tiles);
+    void on_stream_stroke_end(QRegion const& tiles);
+    void on_eraser_stroke_change(QRegion const& tiles);
+    void on_eraser_stroke_end(QRegion const& tiles);
+    void on_eraser_area_stroke_end(QRegion const& tiles);
+    void on_obstacle_stroke_begin();
+    void on_obstacle_stroke_change(QRegion const& tiles);
+    void on_obstacle_stroke_end(QRegion const& tiles);
+    void on_obstacle_area_stroke_end(QRegion const& tiles);
+    void commit_mark_obstacles();
+    void on_drag_leave_request(QGraphicsSceneDragDropEvent* event);
+    void on_drag_enter_request(QGraphicsSceneDragDropEvent* event);
+    void on_drag_move_request(QGraphicsSceneDragDropEvent* event);
+    void on_drag_tile_change_request(QGraphicsSceneDragDropEvent* event, Korvane::World_scene::Tile const& new_tile,
+                                     Korvane::World_scene::Tile const& old_tile);
+    void on_drop_request(QGraphicsSceneDragDropEvent* event);
+    void on_start_drag_request(Korvane::World_scene::Object_view_iterator view);
+    void on_object_view_press_request(Korvane::World_scene::Position const& position, QPoint const& global,
+                                      Qt::MouseButton button, Korvane::World_scene::Object_view_iterator view);
+    void on_object_view_release_request(Korvane::World_scene::Position const& position, QPoint const& global,
+                                        Qt::MouseButton button, Korvane::World_scene::Object_view_iterator view);
+    void on_object_view_double_click_request(Korvane::World_scene::Object_view_iterator view);
+    // Runs a QDrag of the window; tests replace it.
+    std::function<void (QDrag&)> run_drag;
+
+    Form_terrain_tool* terrain_panel = nullptr;
+    Form_river_tool* river_panel = nullptr;
+    Form_road_tool* road_panel = nullptr;
+    Form_eraser_tool* eraser_panel = nullptr;
+    Form_obstacle_tool* obstacle_panel = nullptr;
+    Form_object_tool* object_panel = nullptr;
+    std::array<std::unique_ptr<Tool_base>, 14> tools;
+
 private:
     void setup_tool_group();
     void setup_language_menu();
@@ -286,6 +361,20 @@ private:
     // Everything the window made in init, scenes before the animation manager.
     void release_engine_objects();
     std::unique_ptr<Flag_icons> owned_flag_icons;
+    // Makes the tool current: the old one is disconnected (and so deactivated), the
+    // new one connected and activated.
+    void make_current(Tool_base* tool);
+    // Back to the tool of the checked actions, unless Alt still lends the drag tool.
+    void reselect_tool_unless_alt();
+    void begin_stroke();
+    // Scrolls back to before on undo and to after on redo.
+    void add_view_position_command(QPoint const& before, QPoint const& after);
+    void commit_terrain(QRegion const& painted);
+    bool stream_erase_mode() const;
+    // The dragged object, its view and its preview go; the drag of a placed object stays.
+    void forget_dragged_object();
+
+    Tool_base* current_tool_ = nullptr;
 };
 
 template <typename Work>

@@ -7,6 +7,9 @@
 #include "ui_Form_main.h"
 
 #include <editor/Src/Undo_command.h>
+#include <editor/Src/View/Standard/Tool/Drag_tool.h>
+
+#include <QGraphicsItem>
 #include <editor/Src/Undo_stack.h>
 
 #include <engine/Model/Game.h>
@@ -62,6 +65,11 @@ void Form_main::add_object_views(Object_ptr const& object,
     update_manager->get_pairs(object, mini_view, &mini_values);
     auto const mini_entry = scene_minimap->add_object_view(mini_view, tile, mini_values, 0);
     update_manager->add(object, {entry, mini_entry});
+    if (current_tool_ && current_tool_ == drag_tool()) {
+        drag_tool()->set_object_view_selectable(entry, true);
+        scene->clearSelection();
+        scene->object_view_item(entry)->setSelected(true);
+    }
     refresh_passability(QRect(tile, object->size()));
 }
 
@@ -70,6 +78,8 @@ void Form_main::remove_object_views(Object_ptr const& object)
     auto const entries = update_manager->get(object);
     QRect const footprint(scene->object_view_position(entries.first), object->size());
     update_manager->remove(object);
+    if (Drag_tool* drag = drag_tool())
+        drag->forget_object_view(entries.first);
     scene->remove_object_view(entries.first);
     scene_minimap->remove_object_view(entries.second);
     refresh_passability(footprint);

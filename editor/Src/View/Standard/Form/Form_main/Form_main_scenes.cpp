@@ -144,6 +144,7 @@ void Form_main::init(Config* settings, Korvane::Game* game_holder, Undo_stack* s
     minimap_scrolling = false;
 
     setup_action_groups();
+    create_tool_panels();
     create_redo_shortcut();
     connect(shortcut_redo, &QShortcut::activated, this, &Form_main::on_action_redo_triggered);
     connect(action_group_player, &QActionGroup::triggered, this,
@@ -242,6 +243,7 @@ void Form_main::release_engine_objects()
     // The scenes unregister their animations: they go before the animation manager,
     // which Qt would delete first, as the window's first child. What their going
     // sets off in the views finds them gone.
+    destroy_tools();
     minimap_frame = nullptr;
     delete std::exchange(scene, nullptr);
     delete std::exchange(scene_minimap, nullptr);
@@ -313,6 +315,7 @@ void Form_main::finish_scenes()
     update_actions();
     for (QGraphicsView* view : {view_map, view_minimap, view_hruler, view_vruler})
         view->setUpdatesEnabled(true);
+    create_tools();
     Start_timeline::mark(Start_timeline::scenes_built);
 }
 
@@ -410,6 +413,7 @@ void Form_main::map_saved(wpath const& path)
 
 void Form_main::map_closed()
 {
+    destroy_tools();
     Tovrik::Qt::Update_lock const map_lock(*view_map);
     Tovrik::Qt::Update_lock const minimap_lock(*view_minimap);
     Tovrik::Qt::Update_lock const hruler_lock(*view_hruler);

@@ -7,7 +7,11 @@
 
 #include <editor/Src/Config.h>
 #include <editor/Src/Undo_command.h>
+#include <editor/Src/View/Standard/Form/Form_main/Action_values.h>
 #include <editor/Src/View/Standard/Form/Form_main/GraphicsItemNumber.h>
+#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
+
+#include <QActionGroup>
 
 #include <engine/Model/Game.h>
 #include <engine/Model/Map.h>
@@ -352,7 +356,15 @@ void Form_main::move_minimap_frame_to(QPointF const& target, QRectF const& frame
 
 void Form_main::refresh_object_palette()
 {
-    // The palette fills its table once the object tool panel exists.
+    QAction const* checked = action_group_tool->checkedAction();
+    std::string const group = checked ? checked->data().value<std::string>() : std::string();
+    if (group.empty() || !object_panel)
+        return;
+    QStringList ids;
+    if (auto const found = config->object_view_group(group))
+        for (QString const& id : found->view_ids)
+            ids.push_back(id);
+    object_panel->update_table(group, ids, current_player());
 }
 
 void Form_main::erase_area(QRegion const& region)

@@ -1,0 +1,439 @@
+#include <editor/Src/View/Standard/Form/Form_main/Form_main.h>
+
+#include "ui_Form_main.h"
+
+#include <editor/Src/Key_state.h>
+#include <editor/Src/Message_reporter.h>
+#include <editor/Src/Undo_command.h>
+#include <editor/Src/View/Standard/Form/Form_main/Action_values.h>
+#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
+#include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
+#include <editor/Src/View/Standard/Form/Form_river_tool/Form_river_tool.h>
+#include <editor/Src/View/Standard/Form/Form_road_tool/Form_road_tool.h>
+#include <editor/Src/View/Standard/Tool/Drag_tool.h>
+#include <editor/Src/View/Standard/Trigger_tile.h>
+
+#include <engine/Model/Game.h>
+#include <engine/Model/Map.h>
+#include <engine/Model/Matrix.h>
+#include <engine/Model/Placement.h>
+#include <engine/View/Graphic/Common/GraphicsItemAnimation.h>
+#include <engine/View/Graphic/Common/World_object_view_update_manager.h>
+#include <engine/View/Graphic/Factory/World_object_view_base.h>
+#include <engine/View/Graphic/Factory/World_terrain_view_factory_base.h>
+
+#include <boost/bind/bind.hpp>
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QDrag>
+#include <QGraphicsSceneDragDropEvent>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+QString untitled(char const* text)
+{
+    return QCoreApplication::translate("", text);
+}
+
+QString named(char const* text, QString const& name)
+{
+    return untitled(text) + " " + name;
+}
+
+QString view_name(boost::shared_ptr<Korvane::World_object_view_base> const& view)
+{
+    return QCoreApplication::translate("Object_view", view->name().c_str());
+}
+
+// A file dropped on the map is the map-file handlers' business.
+bool carries_one_url(QGraphicsSceneDragDropEvent const* event)
+{
+    return event->mimeData()->urls().size() == 1;
+}
+
+bool carries_object(QGraphicsSceneDragDropEvent const* event)
+{
+    return event->mimeData()->hasFormat(world_object_format);
+}
+
+}
+
+// ---------------------------------------------------------------- strokes
+
+void Form_main::add_view_position_command(QPoint const& before, QPoint const& after)
+{
+    Undo_command command;
+    command.add_undo_calls({boost::bind(&Form_main::scroll_to_tile, this, before)});
+    command.add_redo_calls({boost::bind(&Form_main::scroll_to_tile, this, after)});
+    add_command_callback(command);
+}
+
+void Form_main::begin_stroke()
+{
+    stroke_start_tile = first_tile;
+    begin_callback();
+}
+
+void Form_main::on_terrain_stroke_begin()
+{
+    begin_stroke();
+    terrain_stroke_finished = false;
+    terrain_stroke_region = QRegion();
+    terrain_backup = terrain_matrix;
+}
+
+void Form_main::on_terrain_stroke_change(QRegion const& tiles)
+{
+    set_terrain_callback(current_terrain(), tiles);
+}
+
+void Form_main::commit_terrain(QRegion const& painted)
+{
+    terrain_stroke_finished = true;
+    terrain_stroke_region = painted;
+    QRegion repaired;
+    terrain_factory->validate_map(&terrain_matrix, painted, current_terrain(), &repaired);
+    set_terrain_callback(current_terrain(), repaired);
+    commit_callback(named("Place", current_terrain_name()), true);
+}
+
+void Form_main::on_terrain_stroke_end(QRegion const& tiles)
+{
+    commit_terrain(tiles);
+}
+
+void Form_main::on_terrain_area_stroke_end(QRegion const& tiles)
+{
+    Korvane::Terrain const terrain = current_terrain();
+    for (QRect const& rect : tiles)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                Korvane::set(&terrain_matrix, QPoint(x, y), terrain);
+    terrain_stroke_finished = true;
+    terrain_stroke_region = tiles;
+    QRegion repaired;
+    terrain_factory->validate_map(&terrain_matrix, tiles, terrain, &repaired);
+    set_terrain_callback(terrain, repaired.united(tiles));
+    commit_callback(named("Place", current_terrain_name()), true);
+}
+
+void Form_main::on_erase_stroke_begin()
+{
+    begin_stroke();
+}
+
+void Form_main::on_obstacle_stroke_begin()
+{
+    begin_stroke();
+}
+
+bool Form_main::stream_erase_mode() const
+{
+    QWidget const* panel = ui->stack_tool->currentWidget();
+    return (panel == river_panel && ui->action_eraser_river->isChecked())
+           || (panel == road_panel && ui->action_eraser_road->isChecked());
+}
+
+void Form_main::on_stream_stroke_change(QRegion const& tiles)
+{
+    Korvane::Map const& map = *game->map();
+    QActionGroup const* group = ui->stack_tool->currentWidget() == river_panel ? action_group_river
+                                                                               : action_group_road;
+    QAction const* checked = group->checkedAction();
+    if (!checked)
+        return;
+    bool const erasing = stream_erase_mode();
+    std::vector<Korvane::Stream> streams;
+    for (QRect const& rect : tiles) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                QPoint const tile(x, y);
+                map.get_streams(tile, &streams);
+                if (erasing) {
+                    // Every stream of the group goes, whichever one the tile holds.
+                    for (Korvane::Stream stream : checked->data().value<StreamGroup>().streams)
+                        if (std::find(streams.begin(), streams.end(), stream) != streams.end())
+                            remove_stream_callback(stream, tile);
+                    continue;
+                }
+                Korvane::Stream const stream = checked->data().value<Korvane::Stream>();
+                if (!Korvane::can_place_stream(stream, tile, Korvane::land, map)
+                    || !Korvane::can_place_stream(stream, tile, map))
+                    continue;
+                if (!streams.empty())
+                    remove_stream_callback(streams.front(), tile);
+                add_stream_callback(stream, tile);
+            }
+        }
+    }
+}
+
+void Form_main::on_stream_stroke_end(QRegion const&)
+{
+    add_view_position_command(stroke_start_tile, first_tile);
+    bool const river = ui->stack_tool->currentWidget() == river_panel;
+    QString description;
+    if (stream_erase_mode())
+        description = named("Remove", untitled(river ? "Rivers" : "Roads"));
+    else if (QAction const* checked = (river ? action_group_river : action_group_road)->checkedAction())
+        description = named("Place", checked->text());
+    commit_callback(description, true);
+}
+
+void Form_main::on_eraser_stroke_change(QRegion const& tiles)
+{
+    erase_area(tiles);
+}
+
+void Form_main::on_eraser_stroke_end(QRegion const&)
+{
+    add_view_position_command(stroke_start_tile, first_tile);
+    commit_callback(untitled("Erase area"), true);
+}
+
+void Form_main::on_eraser_area_stroke_end(QRegion const& tiles)
+{
+    erase_area(tiles);
+    on_eraser_stroke_end(tiles);
+}
+
+void Form_main::on_obstacle_stroke_change(QRegion const& tiles)
+{
+    mark_obstacle_area(tiles);
+}
+
+void Form_main::on_obstacle_stroke_end(QRegion const&)
+{
+    commit_mark_obstacles();
+}
+
+void Form_main::on_obstacle_area_stroke_end(QRegion const& tiles)
+{
+    mark_obstacle_area(tiles);
+    commit_mark_obstacles();
+}
+
+void Form_main::commit_mark_obstacles()
+{
+    add_view_position_command(stroke_start_tile, first_tile);
+    commit_callback(untitled("Mark obstacles area"), false);
+}
+
+// ---------------------------------------------------------------- dragging objects
+
+void Form_main::on_start_drag_request(Korvane::World_scene::Object_view_iterator view_entry)
+{
+    Object_ptr const object = update_manager->get(view_entry);
+    auto const view = scene->object_view(view_entry);
+    bool const copy = Key_state::current().key_down(Qt::Key_C);
+    if (copy) {
+        std::string const reason = object_panel->can_copy_message(object);
+        if (!reason.empty()) {
+            report_message(this, untitled("Cannot copy object.") + "\n" + untitled(reason.c_str()));
+            reselect_tool_unless_alt();
+            return;
+        }
+    }
+    auto* data = new QMimeData();
+    data->setData(world_object_format, object_panel->object_to_bytes(object, view));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    Drag_tool::Drag_state& state = drag_tool()->drag;
+    state.dragging = true;
+    state.origin = game->map()->object_position(object);
+    state.copy = copy;
+    stroke_start_tile = first_tile;
+    begin_callback();
+    if (!copy) {
+        remove_object_callback(object);
+        refresh_object_palette();
+    }
+    run_drag(*drag);
+    // A drag that ended without a committed drop leaves the map as it was.
+    if (drag_tool() && drag_tool()->drag.dragging) {
+        drag_tool()->drag.dragging = false;
+        discard_callback();
+        refresh_object_palette();
+        reselect_tool_unless_alt();
+    }
+}
+
+void Form_main::forget_dragged_object()
+{
+    Drag_tool::Drag_state& state = drag_tool()->drag;
+    state.drop_position.reset();
+    state.can_drop = false;
+    state.terrain_dependent = false;
+    delete state.preview;
+    state.preview = nullptr;
+    state.view.reset();
+    state.object.reset();
+}
+
+void Form_main::on_drag_enter_request(QGraphicsSceneDragDropEvent* event)
+{
+    if (carries_one_url(event))
+        return;
+    // Bytes of another program, or that do not decode, are refused.
+    if (!carries_object(event) || !event->source()) {
+        event->ignore();
+        return;
+    }
+    Drag_tool::Drag_state& state = drag_tool()->drag;
+    state.object.reset();
+    state.view.reset();
+    try {
+        object_panel->object_from_bytes(event->mimeData()->data(world_object_format), &state.object, &state.view);
+    } catch (std::exception const&) {
+        event->ignore();
+        return;
+    }
+    std::vector<QString> names;
+    state.view->get_dependencies_names(&names);
+    state.terrain_dependent = std::find(names.begin(), names.end(), "Terrain") != names.end();
+    event->acceptProposedAction();
+}
+
+void Form_main::on_drag_tile_change_request(QGraphicsSceneDragDropEvent* event,
+                                            Korvane::World_scene::Tile const& new_tile,
+                                            Korvane::World_scene::Tile const& old_tile)
+{
+    if (carries_one_url(event))
+        return;
+    Drag_tool::Drag_state& state = drag_tool()->drag;
+    state.can_drop = false;
+    state.drop_position.reset();
+    if (!state.object)
+        return;
+    if (!new_tile) {
+        if (state.preview)
+            state.preview->setVisible(false);
+        return;
+    }
+    Form_object_tool::Placement const placement = object_panel->placement_position(state.view, *new_tile);
+    bool const follows_terrain = state.terrain_dependent && placement.has_trigger;
+    boost::optional<Korvane::Terrain> terrain;
+    if (follows_terrain)
+        terrain = Korvane::get(terrain_matrix, *new_tile);
+    bool const keep_look = state.preview && old_tile
+                           && !(follows_terrain && Korvane::get(terrain_matrix, *old_tile) != *terrain);
+    if (!keep_look) {
+        auto const animation = object_panel->terrain_static_animation(terrain, state.object, state.view);
+        if (state.preview) {
+            state.preview->set_animation(animation, 0);
+        } else {
+            QSize const size = state.view->size();
+            state.preview = new Korvane::GraphicsItemAnimation(
+                QSize(size.width() * int(std::lround(tile_size.width())),
+                      size.height() * int(std::lround(tile_size.height()))),
+                animation, 0);
+            state.preview->setZValue(Korvane::World_scene::foreground_zvalue + 1.0);
+            scene->addItem(state.preview);
+        }
+    }
+    state.preview->setPos(placement.centre);
+    state.preview->setVisible(true);
+    Korvane::Map const& map = *game->map();
+    state.can_drop = Korvane::can_place_object(state.object, placement.top_left, state.view->place(), map)
+                     && Korvane::can_place_object(state.object, placement.top_left, map);
+    state.drop_position = placement.top_left;
+}
+
+void Form_main::on_drag_move_request(QGraphicsSceneDragDropEvent* event)
+{
+    if (carries_one_url(event))
+        return;
+    if (carries_object(event) && drag_tool()->drag.can_drop)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Form_main::on_drag_leave_request(QGraphicsSceneDragDropEvent* event)
+{
+    if (carries_one_url(event) || !carries_object(event))
+        return;
+    forget_dragged_object();
+    event->accept();
+}
+
+void Form_main::on_drop_request(QGraphicsSceneDragDropEvent* event)
+{
+    if (carries_one_url(event))
+        return;
+    if (!carries_object(event)) {
+        event->ignore();
+        return;
+    }
+    Drag_tool::Drag_state& state = drag_tool()->drag;
+    if (!state.can_drop || !state.object) {
+        // A refused drop of a placed object is rolled back when its drag returns.
+        event->ignore();
+        forget_dragged_object();
+        reselect_tool_unless_alt();
+        return;
+    }
+    Object_ptr object = state.object;
+    QPoint const target = *state.drop_position;
+    update_manager->add_assoc(object, state.view);
+    QString const name = view_name(state.view);
+    QPoint const to = trigger_tile(object, target);
+    QString description;
+    if (state.dragging) {
+        QPoint const from = trigger_tile(object, state.origin);
+        if (state.copy)
+            validate_object(object);
+        description = QCoreApplication::translate("", state.copy ? "Copy %1 from (%2, %3) to (%4, %5)"
+                                                                 : "Move %1 from (%2, %3) to (%4, %5)")
+                          .arg(name)
+                          .arg(from.x())
+                          .arg(from.y())
+                          .arg(to.x())
+                          .arg(to.y());
+    } else {
+        validate_object(object);
+        begin_callback();
+        stroke_start_tile = first_tile;
+        description = untitled("Place %1 at (%2, %3)").arg(name).arg(to.x()).arg(to.y());
+    }
+    QPoint const before = stroke_start_tile;
+    add_object_callback(object, target);
+    add_view_position_command(before, first_tile);
+    commit_callback(description, true);
+    refresh_object_palette();
+    event->acceptProposedAction();
+    state.dragging = false;
+    forget_dragged_object();
+    reselect_tool_unless_alt();
+}
+
+void Form_main::on_object_view_press_request(Korvane::World_scene::Position const&, QPoint const& global,
+                                             Qt::MouseButton button,
+                                             Korvane::World_scene::Object_view_iterator view_entry)
+{
+    if (button != Qt::RightButton)
+        return;
+    auto const view = scene->object_view(view_entry);
+    QPixmap const icon = object_panel->object_view_icon(view, scene->object_view_animation(view_entry));
+    object_panel->show_object_details(this, untitled("Object Details"), view_name(view), icon,
+                                      QCoreApplication::translate("Object_view", view->description().c_str()),
+                                      global);
+}
+
+void Form_main::on_object_view_release_request(Korvane::World_scene::Position const&, QPoint const&,
+                                               Qt::MouseButton button, Korvane::World_scene::Object_view_iterator)
+{
+    if (button != Qt::RightButton)
+        return;
+    object_panel->hide_object_details();
+    reselect_tool_unless_alt();
+}
+
+// Editing the object's properties comes with the property dialogs.
+void Form_main::on_object_view_double_click_request(Korvane::World_scene::Object_view_iterator) {}
