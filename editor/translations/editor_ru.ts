@@ -27,6 +27,10 @@
         <source>Building Details</source>
         <translation>Подробности постройки</translation>
     </message>
+    <message>
+        <source>Edit %1 at (%2, %3)</source>
+        <translation>Изменить %1 в (%2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>Form_add_language</name>
@@ -1327,6 +1331,10 @@
     <message>
         <source>Ctrl+Shift+Z</source>
         <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>There are no editable properties for this object.</source>
+        <translation>У этого объекта нет изменяемых свойств.</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,7 @@ public:
     using Form_main::action_group_recent_maps;
     using Form_main::animation_manager;
     using Form_main::assistant;
+    using Form_main::edit_object;
     using Form_main::first_tile;
     using Form_main::hruler_items;
     using Form_main::map_path;

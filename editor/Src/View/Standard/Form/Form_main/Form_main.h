@@ -340,6 +340,9 @@ protected:
     void on_object_view_release_request(Korvane::World_scene::Position const& position, QPoint const& global,
                                         Qt::MouseButton button, Korvane::World_scene::Object_view_iterator view);
     void on_object_view_double_click_request(Korvane::World_scene::Object_view_iterator view);
+    // Opens the property dialog of the object behind the view; a change becomes one
+    // undo record. Alt held at the end keeps the drag tool.
+    void edit_object(Korvane::World_scene::Object_view_iterator view);
     // Runs a QDrag of the window; tests replace it.
     std::function<void (QDrag&)> run_drag;
 

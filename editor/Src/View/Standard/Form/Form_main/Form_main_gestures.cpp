@@ -436,4 +436,7 @@ void Form_main::on_object_view_release_request(Korvane::World_scene::Position co
 }
 
 // Editing the object's properties comes with the property dialogs.
-void Form_main::on_object_view_double_click_request(Korvane::World_scene::Object_view_iterator) {}
+void Form_main::on_object_view_double_click_request(Korvane::World_scene::Object_view_iterator view)
+{
+    edit_object(view);
+}

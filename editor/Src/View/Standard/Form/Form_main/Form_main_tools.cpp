@@ -271,6 +271,15 @@ void Form_main::reselect_tool_unless_alt()
 void Form_main::keyPressEvent(QKeyEvent* event)
 {
     QMainWindow::keyPressEvent(event);
+    bool const enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Ctrl+Return belongs to the map specifications.
+    if (enter && !(event->modifiers() & Qt::ControlModifier) && current_tool_ && current_tool_ == drag_tool()) {
+        std::vector<Korvane::World_scene::Object_view_iterator> selected;
+        scene->get_selected_object_view_its(&selected);
+        if (selected.size() == 1)
+            edit_object(selected.front());
+        return;
+    }
     if (event->key() != Qt::Key_Alt)
         return;
     guarded([&] {
