@@ -167,6 +167,30 @@ TEST_P(Edit_each_class, records_one_edit_for_a_change_and_nothing_for_cancel_or_
     EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
 }
 
+TEST_P(Edit_each_class, an_edited_object_survives_a_map_file)
+{
+    Class_case const& c = GetParam();
+    QPoint const tile(10, 5);
+    Object_ptr const placed = place(c.view_id, tile);
+    {
+        Scoped_dialog_runner const accept([&](QDialog& dialog) {
+            c.change(dialog);
+            return int(QDialog::Accepted);
+        });
+        edit_placed(placed);
+    }
+    Object_ptr const edited = object_at(tile);
+    ASSERT_TRUE(edited);
+    ASSERT_FALSE(c.equal(edited, placed));
+
+    fs::path const file = folder() / "edited.map";
+    files.save_map(file.wstring());
+    files.close_map();
+    files.open_map(file.wstring());
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    EXPECT_TRUE(c.equal(object_at(tile), edited));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Seven_classes, Edit_each_class,
     testing::Values(
