@@ -243,6 +243,59 @@ TEST_F(Edit_object, an_edit_that_raises_is_reported_and_changes_nothing)
     EXPECT_EQ(object_at(QPoint(4, 4)), placed);
 }
 
+// The window's catalogue, but one creature's view is missing from it.
+class Catalogue_missing_a_creature : public Korvane::World_object_view_factory_base
+{
+public:
+    Catalogue_missing_a_creature(std::unique_ptr<Korvane::World_object_view_factory_base> whole, QString missing)
+        : whole(std::move(whole)), missing(std::move(missing)) {}
+
+    boost::shared_ptr<Korvane::World_object_view_base> create(QString const& id) const override
+    {
+        if (id == missing)
+            throw std::runtime_error("no view " + id.toStdString());
+        return whole->create(id);
+    }
+    boost::shared_ptr<Korvane::Object_base> create(boost::shared_ptr<Korvane::World_object_view_base> const& view) const override { return whole->create(view); }
+    void save(boost::archive::binary_oarchive& out, boost::shared_ptr<Korvane::World_object_view_base> const& view, unsigned version) const override { whole->save(out, view, version); }
+    void load(boost::archive::binary_iarchive& in, boost::shared_ptr<Korvane::World_object_view_base>& view, unsigned version) const override { whole->load(in, view, version); }
+    boost::shared_ptr<Korvane::World_object_view_base> create_mini_view(boost::shared_ptr<Korvane::World_object_view_base> const& view) const override { return whole->create_mini_view(view); }
+    void get_hero_info(Korvane::Race race, int identity, Hero_info* info) const override { whole->get_hero_info(race, identity, info); }
+    void get_towns_names(Korvane::Race race, std::vector<std::string>* names) const override { whole->get_towns_names(race, names); }
+    void get_building_info(Korvane::Race race, std::string const& name, Building_info* info) const override { whole->get_building_info(race, name, info); }
+    void get_primary_skill_info(Korvane::Primary_skill skill, Primary_skill_info* info) const override { whole->get_primary_skill_info(skill, info); }
+    void get_spell_info(Korvane::Spell spell, Spell_info* info) const override { whole->get_spell_info(spell, info); }
+    void get_secondary_skill_info(Korvane::Secondary_skill skill, Secondary_skill_info* info) const override { whole->get_secondary_skill_info(skill, info); }
+    void get_secondary_skill_level_info(Korvane::Secondary_skill_level level, Secondary_skill_level_info* info) const override { whole->get_secondary_skill_level_info(level, info); }
+    void get_obstacles(Obstacles* obstacles) const override { whole->get_obstacles(obstacles); }
+
+private:
+    std::unique_ptr<Korvane::World_object_view_factory_base> const whole;
+    QString const missing;
+};
+
+TEST_F(Edit_object, a_catalogue_missing_a_creature_view_is_reported_and_changes_nothing)
+{
+    // Each dialog that offers creatures.
+    std::vector<std::pair<char const*, Object_ptr>> const placed = {
+        {"hero", place("hero_knight", QPoint(2, 2))},
+        {"town", place("town_human", QPoint(8, 8))},
+        {"event", place("object_event", QPoint(14, 14))}};
+    std::size_t const before = descriptions().size();
+    window.object_factory = std::make_unique<Catalogue_missing_a_creature>(std::move(window.object_factory), "creature_07");
+    Scoped_dialog_runner const accept([](QDialog&) { return int(QDialog::Accepted); });
+    for (auto const& [label, object] : placed) {
+        SCOPED_TRACE(label);
+        QPoint const tile = map.object_position(object);
+        messages.clear();
+        edit_placed(object);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages.front().contains("no view creature_07")) << messages.front().toStdString();
+        EXPECT_EQ(descriptions().size(), before);
+        EXPECT_EQ(object_at(tile), object);
+    }
+}
+
 void press_key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
