@@ -1,8 +1,10 @@
 // Editing a placed object through its property dialog: one undo record for a change,
 // none for a cancel or an unchanged OK, and what was edited survives a map file.
 
+#include <editor/Src/View/Standard/Tool/Drag_tool.h>
 #include <editor/Src/View/Standard/Trigger_tile.h>
 #include <editor/tests/support/Dialog_support.h>
+#include <editor/tests/support/Fake_key_state.h>
 #include <editor/tests/support/Window_fixture.h>
 
 #include <engine/Model/Object_artifact.h>
@@ -334,6 +336,30 @@ TEST_F(Edit_object, return_or_enter_edits_the_one_selected_view_also_from_the_ma
     window.update_manager->get(placed).first->item->setSelected(true);
     press_key(&window, Qt::Key_Return);
     EXPECT_EQ(runs, 3) << "two selected";
+}
+
+TEST_F(Edit_object, alt_held_at_the_end_of_an_edit_keeps_the_drag_tool)
+{
+    Object_ptr const placed = place("creature_05", QPoint(6, 6));
+    Tool_base* const brush = window.current_tool();
+    ASSERT_NE(brush, window.drag_tool());
+    Fake_key_state keys;
+    for (bool const held_at_end : {true, false}) {
+        SCOPED_TRACE(held_at_end);
+        keys.alt = true;
+        press_key(&window, Qt::Key_Alt, Qt::AltModifier);
+        ASSERT_EQ(window.current_tool(), window.drag_tool());
+        window.update_manager->get(placed).first->item->setSelected(true);
+        int runs = 0;
+        Scoped_dialog_runner const release_alt_or_not([&](QDialog&) {
+            ++runs;
+            keys.alt = held_at_end;
+            return int(QDialog::Rejected);
+        });
+        press_key(&window, Qt::Key_Return);
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(window.current_tool(), held_at_end ? static_cast<Tool_base*>(window.drag_tool()) : brush);
+    }
 }
 
 bool unlocked(Korvane::Hero_pool const& pool, int identity)
