@@ -9,10 +9,13 @@
 #include <editor/tests/support/Window_fixture.h>
 
 #include <engine/Model/Object_hero.h>
+#include <engine/View/Graphic/Common/GraphicsItemAnimation.h>
 #include <engine/View/Graphic/Common/World_object_view_update_manager.h>
+#include <engine/View/Graphic/Common/World_scene.h>
 #include <engine/View/Graphic/Factory/World_object_view_base.h>
 
 #include <QDrag>
+#include <QGraphicsView>
 #include <QGraphicsSceneDragDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -233,6 +236,132 @@ TEST_F(Window_tools, foreign_or_broken_bytes_are_refused_at_the_door)
     EXPECT_FALSE(window.drag_tool()->drag.object);
     EXPECT_TRUE(records().empty());
     delete data;
+}
+
+// Strokes of the river and road panels, one tile at a time along a row.
+struct Stream_strokes : Window_tools {
+    // Brushes cover only what the view shows: the whole map here.
+    Stream_strokes() { window.view_map->viewport()->resize(12 * 32, 12 * 32); }
+    void stroke_row(int y, int from_x, int to_x)
+    {
+        window.scene->mouse_press_sig(centre(QPoint(from_x, y)), QPoint(), Qt::LeftButton);
+        for (int x = from_x + 1; x <= to_x; ++x)
+            window.scene->mouse_move_sig(centre(QPoint(x, y)), QPoint());
+        window.scene->mouse_release_sig(centre(QPoint(to_x, y)), QPoint(), Qt::LeftButton);
+    }
+    std::vector<Korvane::Stream> streams(QPoint const& tile)
+    {
+        std::vector<Korvane::Stream> out;
+        map.get_streams(tile, &out);
+        return out;
+    }
+};
+
+TEST_F(Stream_strokes, a_river_replaces_a_road_and_skips_a_forbidden_tile_silently)
+{
+    edit([&] { window.add_stream_callback(Korvane::Road_dirt, QPoint(3, 2)); });
+    map.set_terrain(Korvane::Ocean, QPoint(5, 2));
+    trigger("action_tool_river");
+    trigger("action_river_clear");
+    messages.clear();
+    stroke_row(2, 2, 6);
+    for (int x : {2, 3, 4, 6})
+        EXPECT_EQ(streams(QPoint(x, 2)), std::vector<Korvane::Stream>{Korvane::River_clear}) << x;
+    EXPECT_TRUE(streams(QPoint(5, 2)).empty());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(records().size(), 2u);
+}
+
+TEST_F(Stream_strokes, the_eraser_removes_every_stream_of_its_group)
+{
+    edit([&] {
+        for (int s = 0; s < Korvane::stream_count; ++s)
+            window.add_stream_callback(Korvane::Stream(s), QPoint(1 + s, 2));
+    });
+    trigger("action_tool_river");
+    trigger("action_eraser_river");
+    stroke_row(2, 1, 7);
+    for (int s = 0; s < Korvane::stream_count; ++s) {
+        bool const river = s < Korvane::Road_dirt;
+        EXPECT_EQ(streams(QPoint(1 + s, 2)).empty(), river) << s;
+    }
+    EXPECT_EQ(records().back(), "Remove Rivers");
+    trigger("action_tool_road");
+    trigger("action_eraser_road");
+    stroke_row(2, 1, 7);
+    for (int s = 0; s < Korvane::stream_count; ++s)
+        EXPECT_TRUE(streams(QPoint(1 + s, 2)).empty()) << s;
+    EXPECT_EQ(records().back(), "Remove Roads");
+}
+
+// A mage tower: 2 x 3 with its trigger at (1, 2), so a cursor on (11, 12) puts its top
+// left on (10, 10).
+struct Mage_tower : Window_tools {
+    Mage_tower()
+    {
+        files.close_map();
+        files.new_map(QSize(16, 16));
+        view = window.object_factory->create("object_mage_tower");
+        bytes = window.object_palette()->object_to_bytes(window.object_factory->create(view), view);
+        alt(true); // the drag tool
+    }
+    Object_ptr only_object()
+    {
+        std::vector<Object_ptr> objects;
+        map.get_objects(QRect(QPoint(0, 0), QSize(16, 16)), &objects);
+        EXPECT_EQ(objects.size(), 1u);
+        return objects.empty() ? Object_ptr() : objects.front();
+    }
+    boost::shared_ptr<Korvane::World_object_view_base> view;
+    QByteArray bytes;
+};
+
+TEST_F(Mage_tower, the_preview_stands_over_the_scene_stays_on_a_forbidden_tile_and_hides_off_the_map)
+{
+    auto* data = new QMimeData();
+    data->setData(world_object_format, bytes);
+    QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDragEnter);
+    event.setMimeData(data);
+    event.setSource(&window);
+    event.setProposedAction(Qt::MoveAction);
+    window.on_drag_enter_request(&event);
+    ASSERT_TRUE(event.isAccepted());
+    Drag_tool::Drag_state const& state = window.drag_tool()->drag;
+    window.on_drag_tile_change_request(&event, QPoint(5, 5), boost::none);
+    ASSERT_TRUE(state.preview);
+    EXPECT_EQ(state.preview->zValue(), Korvane::World_scene::foreground_zvalue + 1.0);
+    EXPECT_TRUE(state.preview->isVisible());
+    EXPECT_TRUE(state.can_drop);
+    // The footprint would leave the map: the preview stays, the drop is refused.
+    window.on_drag_tile_change_request(&event, QPoint(0, 0), QPoint(5, 5));
+    EXPECT_TRUE(state.preview->isVisible());
+    EXPECT_FALSE(state.can_drop);
+    window.on_drag_tile_change_request(&event, boost::none, QPoint(0, 0));
+    ASSERT_TRUE(state.preview);
+    EXPECT_FALSE(state.preview->isVisible());
+    EXPECT_FALSE(state.can_drop);
+    delete data;
+}
+
+TEST_F(Mage_tower, descriptions_give_trigger_tiles)
+{
+    drop(bytes, QPoint(11, 12));
+    Object_ptr const tower = only_object();
+    ASSERT_TRUE(tower);
+    EXPECT_EQ(map.object_position(tower), QPoint(10, 10));
+    EXPECT_EQ(records().back(), "Place Mage tower at (11, 12)");
+
+    window.run_drag = [this](QDrag& drag) { drop(drag.mimeData()->data(world_object_format), QPoint(5, 6)); };
+    window.on_start_drag_request(entry_of(tower));
+    Object_ptr const moved = only_object();
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(map.object_position(moved), QPoint(4, 4));
+    EXPECT_EQ(records().back(), "Move Mage tower from (11, 12) to (5, 6)");
+
+    keys.keys.insert(Qt::Key_C);
+    window.run_drag = [this](QDrag& drag) { drop(drag.mimeData()->data(world_object_format), QPoint(8, 13)); };
+    window.on_start_drag_request(entry_of(moved));
+    EXPECT_EQ(records().back(), "Copy Mage tower from (5, 6) to (8, 13)");
 }
 
 }
