@@ -10,7 +10,10 @@
 fuzz_build="$root/build/fuzz"
 
 build_fuzzer() {
+  # Line tables are all a finding's stack trace needs, and they compile far quicker
+  # than full debug information.
   cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
     -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_FUZZ=ON -DKORVANE_TESTS=OFF
   cmake --build "$fuzz_build" --target "$1"
 }

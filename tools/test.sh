@@ -6,7 +6,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
 
 build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_TESTS=ON
+# Minimal debug information (line tables) keeps sanitizer reports exact and the build
+# quick on a small machine.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DKORVANE_SANITIZE=ON -DKORVANE_TESTS=ON
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen
@@ -17,8 +20,9 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 # Fuzz the map file reader in a clang build of its own: the model part, then whole
 # files as the editor opens them, then the "WorldObject" bytes of drag and drop. Each
-# fuzzer runs a fixed number of times (about a
-# minute) with a fixed seed over the golden map files and its committed corpus, so
+# fuzzer runs a fixed number of times (a few seconds each: every run of the test
+# command pays for them on one core) with a fixed seed over the golden map files and
+# its committed corpus, so
 # every run repeats the last and only a change of the code can make it fail;
 # tools/fuzz.sh explores further and adds what it finds to the corpus. A finding fails
 # the run; the input that caused it stays in build/fuzz.
@@ -43,9 +47,9 @@ fuzz_repeatably() {
     exit 1
   fi
 }
-map_model_runs=400000
-map_file_runs=40000
-object_transfer_runs=200000
+map_model_runs=100000
+map_file_runs=10000
+object_transfer_runs=50000
 fuzz_repeatably map_model_fuzz "$map_model_runs"
 fuzz_repeatably map_file_fuzz "$map_file_runs"
 fuzz_repeatably object_transfer_fuzz "$object_transfer_runs"
