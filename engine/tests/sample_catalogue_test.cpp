@@ -1,5 +1,6 @@
 // The shipped sample catalogue, read by the engine's own readers.
 
+#include <engine/Model/Map.h>
 #include <engine/Model/Matrix.h>
 #include <engine/Model/Object_artifact.h>
 #include <engine/Model/Object_decoration.h>
@@ -18,12 +19,16 @@
 #include <engine/View/Graphic/Factory/World_object_view.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory.h>
 #include <engine/View/Graphic/Factory/World_route_view_factory.h>
+#include <engine/View/Graphic/Factory/World_stream_view.h>
 #include <engine/View/Graphic/Factory/World_stream_view_factory.h>
 #include <engine/View/Graphic/Factory/World_stream_view_factory_ovyx.h>
 #include <engine/View/Graphic/Factory/World_terrain_view_factory.h>
 #include <engine/View/Graphic/Factory/World_terrain_view_factory_ovyx.h>
 #include <engine/View/Graphic/Common/Animation_base.h>
 #include <engine/View/Graphic/Factory/World_terrain_view_base.h>
+
+#include <tests/support/Archive_bytes.h>
+#include "support/Terrain_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -401,4 +406,112 @@ TEST(Sample_catalogue, route_pieces_recolour_their_four_source_colours_and_keep_
     }
 }
 
+// Cell i of the own-set river and road sheet as its reader keys it: white is clear.
+QImage keyed_stream_cell(QImage const& sheet, int cell)
+{
+    QImage piece = sheet.copy(32 * cell, 0, 32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (piece.pixel(x, y) == 0xFFFFFFFFu)
+                piece.setPixel(x, y, 0x00000000u);
+    return piece;
 }
+
+// Every cell of the own-set river and road sheet, chosen by its one-byte key and
+// drawn by its view: the white key leaves the corner clear, and the centre is the
+// sheet's own opaque pixel of that cell, so a wrong cell shows.
+TEST(Sample_catalogue, every_own_stream_piece_draws_its_own_cell_with_the_white_key)
+{
+    QImage const sheet = QImage(root + "/streams.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(sheet.size(), QSize(2112, 32));
+    World_stream_view_factory_ovyx const factory(wpath_of(root));
+    for (int cell = 0; cell < 66; ++cell) {
+        SCOPED_TRACE(cell);
+        QRgb const centre = sheet.pixel(32 * cell + 16, 16);
+        ASSERT_EQ(sheet.pixel(32 * cell + 1, 1), 0xFFFFFFFFu);
+        ASSERT_EQ(qAlpha(centre), 255);
+        ASSERT_NE(centre, 0xFFFFFFFFu);
+        World_stream_view_factory_base::View_ptr view;
+        korvane_test::load_bytes(std::string(1, char(cell)), [&](auto& ar) { factory.load(ar, view, 4); });
+        ASSERT_TRUE(view);
+        QImage const piece = drawn(view->static_animation(), 0);
+        EXPECT_EQ(piece.pixel(1, 1), 0x00000000u);
+        EXPECT_EQ(piece.pixel(16, 16), centre);
+        EXPECT_EQ(piece, keyed_stream_cell(sheet, cell));
+    }
+}
+
+// Pieces chosen from a stream's neighbours land on the cell of their group, kind and variant.
+TEST(Sample_catalogue, own_stream_pieces_chosen_by_their_neighbours_draw_the_listed_cell)
+{
+    QImage const sheet = QImage(root + "/streams.png").convertToFormat(QImage::Format_ARGB32);
+    World_stream_view_factory_ovyx const factory(wpath_of(root));
+    struct Row { std::vector<std::string> rows; Stream stream; int variant; int cell; };
+    Row const pieces[] = {
+        {{".#.", ".#.", ".#."}, Road_cobblestone, 0, 0},   // group 0, kind 0 (N + S)
+        {{"...", "###", "..."}, Road_gravel, 1, 3},        // group 0, kind 1 (W + E)
+        {{".#.", ".##", "..."}, River_clear, 0, 30},       // group 1, kind 4 (N + E)
+        {{"...", "###", ".#."}, River_lava, 1, 65},        // group 2, kind 10 (W + E + S)
+    };
+    for (Row const& row : pieces) {
+        SCOPED_TRACE(row.cell);
+        Map map;
+        map.init(QSize(3, 3));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+                if (row.rows[std::size_t(y)][std::size_t(x)] == '#')
+                    map.add_stream(row.stream, {x, y});
+        auto const view = factory.create(row.stream, QPoint(1, 1), map, row.variant);
+        ASSERT_TRUE(view);
+        QImage const piece = drawn(view->static_animation(), 0);
+        EXPECT_EQ(piece, keyed_stream_cell(sheet, row.cell));
+    }
+}
+
+// The classic ground frames are turned by the factory to fit their neighbours; the
+// 2 x 2 marker each file carries at (3, 3) shows how far.
+TEST(Sample_catalogue, classic_ground_frames_carry_their_marker_where_the_turn_puts_it)
+{
+    struct Row {
+        char const* name;
+        std::vector<std::string> rows;
+        int variant;
+        int file;
+        QPoint marker; // top-left pixel of the marker after the turn
+        QRgb colour;   // the terrain's marker colour
+    };
+    QRgb const grass = 0xFF10430A;
+    Row const pieces[] = {
+        {"full", {"ggg", "ggg", "ggg"}, 9, 30 + 38 + 9, {3, 3}, grass},
+        {"east edge of its own files", {"ggg", "ggd", "ggg"}, 2, 30 + 8 + 2, {3, 3}, grass},
+        {"north and east turned a quarter", {"ggg", "ggd", "gdg"}, 1, 30 + 4 + 1, {27, 3}, grass},
+        {"south edge turned half", {"ggg", "ggg", "gdg"}, 3, 30 + 3, {27, 27}, grass},
+        {"west edge turned half", {"ggg", "dgg", "ggg"}, 0, 30 + 8, {27, 27}, grass},
+        {"north and west turned three quarters", {"gdg", "dgg", "ggg"}, 2, 30 + 4 + 2, {3, 27}, grass},
+        {"corner turned three quarters", {"dgg", "ggg", "ggg"}, 0, 30 + 12, {3, 27}, grass},
+        {"dirt against ocean turned half", {"ddd", "ddd", "dod"}, 1, 321 + 1, {27, 27}, 0xFF461F04},
+        {"lava turned a quarter", {"lll", "lld", "ldl"}, 0, 208 + 4, {27, 3}, 0xFF131313},
+    };
+    World_terrain_view_factory const classic(wpath_of(graphic + "/Korvane2"));
+    for (Row const& row : pieces) {
+        SCOPED_TRACE(row.name);
+        QString const file =
+            QString("%1/Korvane2/GROUND32.TIL/GROUND32_%2.PNG").arg(graphic).arg(row.file, 4, 10, QChar('0'));
+        QImage const source = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(source.pixel(3, 3), row.colour);
+        auto const animation =
+            classic.create(korvane_test::terrain(row.rows), QPoint(1, 1), row.variant)->static_animation();
+        for (int frame = 0; frame < animation->frames_count(); ++frame) {
+            QImage const image = drawn(animation, frame);
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    bool const in_marker = x - row.marker.x() >= 0 && x - row.marker.x() < 2
+                            && y - row.marker.y() >= 0 && y - row.marker.y() < 2;
+                    ASSERT_EQ(image.pixel(x, y) == row.colour, in_marker) << frame << ": " << x << "," << y;
+                }
+        }
+    }
+}
+
+}
+
