@@ -13,6 +13,7 @@ namespace Sample_data {
 namespace {
 
 using Drawing::ellipse_path;
+using Drawing::line_path;
 using Drawing::polygon_path;
 using Drawing::rect_path;
 using Drawing::solid;
@@ -25,15 +26,6 @@ QColor const red_tile(176, 60, 44);
 QColor const door(58, 40, 28);
 QColor const glow(250, 214, 110);
 
-QPainterPath line_path(QPointF a, QPointF b, qreal width)
-{
-    QPainterPath line(a);
-    line.lineTo(b);
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::FlatCap);
-    return stroker.createStroke(line).simplified();
-}
 
 // A house seen from the south: front wall, a gable roof above it and a door.
 void house(QPainter& p, QRectF const& wall, QColor const& wall_colour, QColor const& roof, qreal roof_height)
@@ -179,7 +171,7 @@ void altar(QPainter& p, QColor const& element, int shape, int frame)
     case 4: // light: rays around a disc
         for (int i = 0; i < 8; ++i) {
             qreal const a = qDegreesToRadians(45.0 * i + 22.5 * frame);
-            solid(p, line_path({32 + 8 * qCos(a), 17 + 8 * qSin(a)}, {32 + 14 * qCos(a), 17 + 14 * qSin(a)}, 2),
+            solid(p, line_path({32 + 8 * qCos(a), 17 + 8 * qSin(a)}, {32 + 14 * qCos(a), 17 + 14 * qSin(a)}, 2, Qt::FlatCap),
                   element, false);
         }
         solid(p, ellipse_path(26, 11, 12, 12), element);
@@ -315,7 +307,7 @@ bool draw_building(QPainter& p, QString const& id, int frame, int width, int hei
         solid(p, ellipse_path(42, 22, 20, 30), timber);
         for (int i = 0; i < 4; ++i) {
             qreal const a = qDegreesToRadians(30.0 * frame + 45.0 * i);
-            solid(p, line_path({52 - 9 * qCos(a), 37 - 13 * qSin(a)}, {52 + 9 * qCos(a), 37 + 13 * qSin(a)}, 2),
+            solid(p, line_path({52 - 9 * qCos(a), 37 - 13 * qSin(a)}, {52 + 9 * qCos(a), 37 + 13 * qSin(a)}, 2, Qt::FlatCap),
                   Palette::dark(timber), false);
         }
     } else if (id == "object_windmill" || id == "object_windmill_2") {
@@ -330,7 +322,7 @@ bool draw_building(QPainter& p, QString const& id, int frame, int width, int hei
         solid(p, polygon_path({{6, 56}, {40, 46}, {84, 52}, {90, 60}, {4, 60}}), dark_stone);
     } else if (id == "object_war_academy") {
         house(p, QRectF(10, 22, 76, 34), stone, QColor(120, 40, 40), 16);
-        solid(p, line_path({36, 10}, {60, 30}, 3).united(line_path({60, 10}, {36, 30}, 3)), QColor(200, 206, 216));
+        solid(p, line_path({36, 10}, {60, 30}, 3, Qt::FlatCap).united(line_path({60, 10}, {36, 30}, 3, Qt::FlatCap)), QColor(200, 206, 216));
     } else if (id == "object_outpost") {
         for (qreal x = 4; x < 60; x += 6)
             solid(p, polygon_path({{x, 58}, {x, 36}, {x + 2.5, 32}, {x + 5, 36}, {x + 5, 58}}), timber);
@@ -410,7 +402,7 @@ bool draw_building(QPainter& p, QString const& id, int frame, int width, int hei
     } else if (id == "object_event") {
         for (int i = 0; i < 8; ++i) {
             qreal const a = qDegreesToRadians(45.0 * i);
-            solid(p, line_path({16 + 5 * qCos(a), 16 + 5 * qSin(a)}, {16 + (i % 2 ? 9 : 13) * qCos(a), 16 + (i % 2 ? 9 : 13) * qSin(a)}, 2),
+            solid(p, line_path({16 + 5 * qCos(a), 16 + 5 * qSin(a)}, {16 + (i % 2 ? 9 : 13) * qCos(a), 16 + (i % 2 ? 9 : 13) * qSin(a)}, 2, Qt::FlatCap),
                   QColor(240, 210, 90), false);
         }
         solid(p, ellipse_path(11, 11, 10, 10), QColor(250, 230, 140));

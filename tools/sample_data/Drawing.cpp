@@ -87,6 +87,16 @@ QPainterPath polygon_path(std::initializer_list<QPointF> points)
     return path;
 }
 
+QPainterPath line_path(QPointF a, QPointF b, qreal width, Qt::PenCapStyle cap)
+{
+    QPainterPath line(a);
+    line.lineTo(b);
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(cap);
+    return stroker.createStroke(line).simplified();
+}
+
 QPainterPath question_mark(QRectF const& box)
 {
     qreal const w = box.width();

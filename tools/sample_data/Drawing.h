@@ -31,6 +31,8 @@ void keyed_shadow(QPainter& painter, QRectF const& ellipse);
 QPainterPath rect_path(qreal x, qreal y, qreal w, qreal h);
 QPainterPath ellipse_path(qreal x, qreal y, qreal w, qreal h);
 QPainterPath polygon_path(std::initializer_list<QPointF> points);
+// A straight stroke from a to b, as a filled outline.
+QPainterPath line_path(QPointF a, QPointF b, qreal width, Qt::PenCapStyle cap = Qt::RoundCap);
 
 // The question-mark shape of random objects, in the given box.
 QPainterPath question_mark(QRectF const& box);

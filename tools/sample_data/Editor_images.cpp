@@ -20,6 +20,7 @@ namespace Sample_data {
 namespace {
 
 using Drawing::ellipse_path;
+using Drawing::line_path;
 using Drawing::polygon_path;
 using Drawing::rect_path;
 using Drawing::solid;
@@ -45,15 +46,6 @@ QImage draw(int size, Glyph const& glyph)
     return image;
 }
 
-QPainterPath thick_line(QPointF a, QPointF b, qreal width)
-{
-    QPainterPath line(a);
-    line.lineTo(b);
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    return stroker.createStroke(line).simplified();
-}
 
 QPainterPath plus_shape(QPointF c, qreal arm, qreal width)
 {
@@ -63,8 +55,8 @@ QPainterPath plus_shape(QPointF c, qreal arm, qreal width)
 
 QPainterPath cross_shape(QPointF c, qreal arm, qreal width)
 {
-    return thick_line(c + QPointF(-arm, -arm), c + QPointF(arm, arm), width)
-        .united(thick_line(c + QPointF(arm, -arm), c + QPointF(-arm, arm), width));
+    return line_path(c + QPointF(-arm, -arm), c + QPointF(arm, arm), width)
+        .united(line_path(c + QPointF(arm, -arm), c + QPointF(-arm, arm), width));
 }
 
 QPainterPath curved_arrow(bool to_left)
@@ -90,7 +82,7 @@ QPainterPath arrow_shape(QPointF from, QPointF to)
     QLineF const line(from, to);
     QLineF back = QLineF(to, from);
     back.setLength(7);
-    QPainterPath shape = thick_line(from, back.p2(), 4);
+    QPainterPath shape = line_path(from, back.p2(), 4);
     QLineF left = back;
     left.setAngle(back.angle() + 35);
     QLineF right = back;
@@ -189,12 +181,12 @@ std::vector<Named_glyph> glyphs()
         {"undo.png", 32, [](QPainter& p) { solid(p, curved_arrow(true), leaf); }},
         {"redo.png", 32, [](QPainter& p) { solid(p, curved_arrow(false), leaf); }},
         {"zoom_in.png", 32, [](QPainter& p) {
-             solid(p, thick_line({20, 20}, {28, 28}, 5), wood);
+             solid(p, line_path({20, 20}, {28, 28}, 5), wood);
              solid(p, ellipse_path(3, 3, 20, 20), paper);
              solid(p, plus_shape({13, 13}, 6, 3), leaf);
          }},
         {"zoom_out.png", 32, [](QPainter& p) {
-             solid(p, thick_line({20, 20}, {28, 28}, 5), wood);
+             solid(p, line_path({20, 20}, {28, 28}, 5), wood);
              solid(p, ellipse_path(3, 3, 20, 20), paper);
              solid(p, rect_path(7, 11.5, 12, 3), alarm);
          }},

@@ -13,19 +13,11 @@ namespace Sample_data {
 namespace {
 
 using Drawing::ellipse_path;
+using Drawing::line_path;
 using Drawing::polygon_path;
 using Drawing::rect_path;
 using Drawing::solid;
 
-QPainterPath line_path(QPointF a, QPointF b, qreal width)
-{
-    QPainterPath line(a);
-    line.lineTo(b);
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    return stroker.createStroke(line).simplified();
-}
 
 struct Rider_style
 {

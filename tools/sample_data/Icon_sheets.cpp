@@ -16,6 +16,7 @@ namespace Sample_data {
 namespace {
 
 using Drawing::ellipse_path;
+using Drawing::line_path;
 using Drawing::polygon_path;
 using Drawing::rect_path;
 using Drawing::solid;
@@ -24,15 +25,6 @@ using Drawing::solid;
 QColor const schools[6] = {QColor(150, 200, 236), QColor(120, 150, 70), QColor(226, 90, 36),
                            QColor(50, 110, 200),  QColor(236, 206, 96), QColor(100, 60, 140)};
 
-QPainterPath line_path(QPointF a, QPointF b, qreal width)
-{
-    QPainterPath line(a);
-    line.lineTo(b);
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    return stroker.createStroke(line).simplified();
-}
 
 // Nine glyphs that tell the cells of one row apart.
 QPainterPath glyph(int n)

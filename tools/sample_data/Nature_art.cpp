@@ -12,6 +12,7 @@ namespace Sample_data {
 namespace {
 
 using Drawing::ellipse_path;
+using Drawing::line_path;
 using Drawing::polygon_path;
 using Drawing::rect_path;
 using Drawing::solid;
@@ -22,15 +23,6 @@ QColor const pine(40, 96, 60);
 QColor const bark(110, 76, 46);
 QColor const water(56, 110, 170);
 
-QPainterPath line_path(QPointF a, QPointF b, qreal width)
-{
-    QPainterPath line(a);
-    line.lineTo(b);
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    return stroker.createStroke(line).simplified();
-}
 
 void shadow(QPainter& p, QRectF const& r, bool keyed)
 {
