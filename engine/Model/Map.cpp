@@ -139,6 +139,14 @@ void Map::move_object(Object_ptr const& o, QPoint const& p)
     }
 }
 
+void Map::replace_object(Object_ptr const& o, Object_ptr const& replacement)
+{
+    if (auto const rects = objects_.replace(o, replacement)) {
+        update_passability_matrix(rects->first);
+        update_passability_matrix(rects->second);
+    }
+}
+
 bool Map::has_object(Object_ptr const& o) const
 {
     return objects_.contains(o);

@@ -63,6 +63,11 @@ public:
     void remove_object(Object_ptr const& o);
     // The object keeps its place in the stacking order.
     void move_object(Object_ptr const& o, QPoint const& p);
+    // Puts replacement where o stands: on the same top-left tile, in the same place of
+    // the order of placing and of the stacking, so that an edited copy changes neither
+    // the map file's order nor which object decides a tile. Does nothing when o is not
+    // on the map or replacement is.
+    void replace_object(Object_ptr const& o, Object_ptr const& replacement);
     // Whether this very object (not an equal one) is on the map.
     bool has_object(Object_ptr const& o) const;
     // The tile of the footprint's top-left cell; o must be on the map.

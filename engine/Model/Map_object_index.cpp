@@ -110,6 +110,24 @@ std::optional<QRect> Map_object_index::move(Object_ptr const& object, QPoint con
     return old_rect;
 }
 
+std::optional<std::pair<QRect, QRect>> Map_object_index::replace(Object_ptr const& object,
+                                                                  Object_ptr const& replacement)
+{
+    auto const found = by_identity_.find(object.get());
+    if (found == by_identity_.end() || contains(replacement))
+        return std::nullopt;
+    auto const entry = found->second;
+    QRect const old_rect = entry->rect;
+    erase_from_tiles(*entry);
+    by_identity_.erase(found);
+    // The entry keeps its sequence, so the stacks take it back at the same depth.
+    entry->object = replacement;
+    entry->rect = QRect(old_rect.topLeft(), replacement->size());
+    by_identity_.emplace(replacement.get(), entry);
+    insert_into_tiles(*entry);
+    return std::make_pair(old_rect, entry->rect);
+}
+
 void Map_object_index::get_objects(std::vector<Object_ptr>* out) const
 {
     for (Entry const& entry : entries_)

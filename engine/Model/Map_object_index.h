@@ -15,6 +15,7 @@
 #include <list>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Korvane {
@@ -55,6 +56,10 @@ public:
     std::optional<QRect> remove(Object_ptr const& object);
     // The footprint rectangle the object had; the object keeps its place in the stack.
     std::optional<QRect> move(Object_ptr const& object, QPoint const& position);
+    // Puts replacement where object stood: the same top-left tile, the same place in
+    // the order of adding and in every stack. Gives the rectangles the two cover, none
+    // when object is not there or replacement is there already.
+    std::optional<std::pair<QRect, QRect>> replace(Object_ptr const& object, Object_ptr const& replacement);
 
     // Appends every object in the order they were added.
     void get_objects(std::vector<Object_ptr>* out) const;

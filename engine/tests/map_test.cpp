@@ -197,6 +197,50 @@ TEST(Map, moving_recomputes_old_and_new_tiles_and_keeps_stacking_order)
     EXPECT_EQ(all_objects(map), (std::vector<Object_ptr>{base, top}));
 }
 
+TEST(Map, a_replacement_takes_the_place_order_and_stacking_of_the_old_object)
+{
+    Map map;
+    map.init(QSize(5, 1));
+    auto const bottom = footprint({"nnnnn"});
+    auto const old = footprint({"t"});
+    auto const top = footprint({"yyn"});
+    map.add_object(bottom, QPoint(0, 0));
+    map.add_object(old, QPoint(1, 0));
+    map.add_object(top, QPoint(1, 0));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"ntnnn"}));
+
+    // Wider than the old one; its trigger at (3, 0) stays under the top object's block.
+    auto const wider = footprint({"ytt"});
+    map.replace_object(old, wider);
+    EXPECT_FALSE(map.has_object(old));
+    EXPECT_EQ(map.object_position(wider), QPoint(1, 0));
+    EXPECT_EQ(all_objects(map), (std::vector<Object_ptr>{bottom, wider, top}));
+    EXPECT_EQ(objects_in(map, QRegion(3, 0, 1, 1)), (std::vector<Object_ptr>{top, wider, bottom}));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"nntnn"}));
+
+    map.replace_object(wider, old);
+    EXPECT_EQ(all_objects(map), (std::vector<Object_ptr>{bottom, old, top}));
+    EXPECT_EQ(objects_in(map, QRegion(1, 0, 1, 1)), (std::vector<Object_ptr>{top, old, bottom}));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"ntnnn"}));
+}
+
+TEST(Map, replacing_an_absent_object_or_by_a_placed_one_changes_nothing)
+{
+    Map map;
+    map.init(QSize(3, 1));
+    auto const first = footprint({"n"});
+    auto const second = footprint({"t"});
+    map.add_object(first, QPoint(0, 0));
+    map.add_object(second, QPoint(2, 0));
+
+    map.replace_object(footprint({"n"}), footprint({"t"}));
+    map.replace_object(first, second);
+    map.replace_object(first, first);
+    EXPECT_EQ(all_objects(map), (std::vector<Object_ptr>{first, second}));
+    EXPECT_EQ(map.object_position(second), QPoint(2, 0));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"nyt"}));
+}
+
 TEST(Map, object_partly_outside_the_map_counts_only_inside)
 {
     Map map;
