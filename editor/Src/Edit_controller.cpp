@@ -143,13 +143,6 @@ private:
     Calls* redo_calls_;
 };
 
-void add_object_to(Map* map, Map_specifications* specifications, Edit_controller::Object_ptr const& object,
-                   QPoint const& position)
-{
-    map->add_object(object, position);
-    specifications->add_object(object);
-}
-
 }
 
 Edit_controller::Edit_controller(Map* map, Map_specifications* specifications, Hero_pool* hero_pool,
@@ -213,7 +206,8 @@ void Edit_controller::add_object(Object_ptr const& object, QPoint const& positio
                      boost::bind(&Map_specifications::remove_object, specifications_, object)};
     Calls redo_calls{boost::bind(&Map::add_object, map_, object, position),
                      boost::bind(&Map_specifications::add_object, specifications_, object)};
-    add_object_to(map_, specifications_, object, position);
+    map_->add_object(object, position);
+    specifications_->add_object(object);
     Update_hero_pool_visitor(hero_pool_, Object_ptr(), object, &undo_calls, &redo_calls);
     command.add_redo_calls(redo_calls);
     view_->object_added(object, position, command);
@@ -239,11 +233,13 @@ void Edit_controller::remove_object(Object_ptr const& object)
     undo_stack_->add_command(command);
 }
 
-// Undo runs its list last first: the new object leaves the map, the old one returns to
-// its tile, then the pool, the playability and the registrations follow.
+// The new object takes the old one's place in the map's order and stacking, and undo
+// puts the old one back there: edits of several objects in one record, undone last
+// first, would otherwise come back in reverse order and change the saved file.
+// Undo runs its list last first: the old object returns to its place, then the pool,
+// the playability and the registrations follow.
 void Edit_controller::replace_object(Object_ptr const& old_object, Object_ptr const& new_object)
 {
-    QPoint const position = map_->object_position(old_object);
     Undo_command command;
     Calls undo_calls{boost::bind(&Map_specifications::add_object, specifications_, old_object),
                      boost::bind(&Map_specifications::remove_object, specifications_, new_object)};
@@ -251,13 +247,11 @@ void Edit_controller::replace_object(Object_ptr const& old_object, Object_ptr co
                      boost::bind(&Map_specifications::add_object, specifications_, new_object)};
     Update_hero_pool_visitor(hero_pool_, old_object, new_object, &undo_calls, &redo_calls);
     Update_player_specifications_visitor(specifications_, old_object, new_object, &undo_calls, &redo_calls);
-    undo_calls.push_back(boost::bind(&Map::add_object, map_, old_object, position));
-    undo_calls.push_back(boost::bind(&Map::remove_object, map_, new_object));
-    redo_calls.push_back(boost::bind(&Map::remove_object, map_, old_object));
-    redo_calls.push_back(boost::bind(&Map::add_object, map_, new_object, position));
+    undo_calls.push_back(boost::bind(&Map::replace_object, map_, new_object, old_object));
+    redo_calls.push_back(boost::bind(&Map::replace_object, map_, old_object, new_object));
     specifications_->remove_object(old_object);
-    map_->remove_object(old_object);
-    add_object_to(map_, specifications_, new_object, position);
+    map_->replace_object(old_object, new_object);
+    specifications_->add_object(new_object);
     command.add_redo_calls(redo_calls);
     view_->object_replaced(old_object, new_object, command);
     command.add_undo_calls(undo_calls);

@@ -149,6 +149,50 @@ TEST_F(Edit_controller_test, replacing_a_hero_moves_the_lock_in_one_step)
     EXPECT_FALSE(locked(Undead, 2));
 }
 
+TEST_F(Edit_controller_test, replaced_objects_keep_their_places_in_order_and_stacking_through_undo_and_redo)
+{
+    auto const below = make_decoration();
+    auto const hero = make_hero(Human, 1);
+    auto const town = make_town(Blue);
+    auto const above = make_decoration();
+    edit([&] {
+        edits.add_object(below, QPoint(1, 1));
+        edits.add_object(hero, QPoint(1, 1));
+        edits.add_object(town, QPoint(0, 0));
+        edits.add_object(above, QPoint(1, 1));
+    });
+    auto const objects = [&] {
+        std::vector<Map::Object_ptr> all;
+        map.get_objects(&all);
+        return all;
+    };
+    auto const stack_at_1_1 = [&] {
+        std::vector<Map::Object_ptr> found;
+        map.get_objects(QRegion(1, 1, 1, 1), &found);
+        return found;
+    };
+    using Objects = std::vector<Map::Object_ptr>;
+
+    auto const edited_hero = make_hero(Human, 1);
+    auto const edited_town = make_town(Blue);
+    edit([&] {
+        edits.replace_object(hero, edited_hero);
+        edits.replace_object(town, edited_town);
+    });
+    EXPECT_EQ(objects(), (Objects{below, edited_hero, edited_town, above}));
+    EXPECT_EQ(stack_at_1_1(), (Objects{above, edited_town, edited_hero, below}));
+    EXPECT_EQ(map.object_position(edited_town), QPoint(0, 0));
+
+    undo.undo();
+    EXPECT_EQ(objects(), (Objects{below, hero, town, above}));
+    EXPECT_EQ(stack_at_1_1(), (Objects{above, town, hero, below}));
+    EXPECT_EQ(specifications.towns_count(Blue), 1);
+    EXPECT_EQ(specifications.heroes_count(Red), 1);
+    undo.redo();
+    EXPECT_EQ(objects(), (Objects{below, edited_hero, edited_town, above}));
+    EXPECT_EQ(stack_at_1_1(), (Objects{above, edited_town, edited_hero, below}));
+}
+
 TEST_F(Edit_controller_test, a_hero_of_another_race_with_the_same_identity_moves_the_lock)
 {
     auto const hero = make_hero(Human, 3);
