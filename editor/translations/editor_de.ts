@@ -9,362 +9,150 @@
     </message>
     <message>
         <source>Edit map specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Karteneigenschaften bearbeiten</translation>
+    </message>
+    <message>
+        <source>Quenmar Map Editor</source>
+        <translation>Quenmar-Karteneditor</translation>
+    </message>
+    <message>
+        <source>Spell Details</source>
+        <translation>Zauberdetails</translation>
+    </message>
+    <message>
+        <source>Primary Skill Details</source>
+        <translation>Details der Primärfertigkeit</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Details</source>
+        <translation>Details der Sekundärfertigkeit</translation>
+    </message>
+    <message>
+        <source>Building Details</source>
+        <translation>Gebäudedetails</translation>
+    </message>
+    <message>
+        <source>Remove objects</source>
+        <translation>Objekte entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 at (%2, %3)</source>
+        <translation>%1 bei (%2, %3) entfernen</translation>
+    </message>
+    <message>
+        <source>Automatically place obstacles</source>
+        <translation>Hindernisse automatisch platzieren</translation>
+    </message>
+    <message>
+        <source>Clear marked obstacles area</source>
+        <translation>Markierte Hindernisfläche leeren</translation>
+    </message>
+    <message>
+        <source>Edit %1 at (%2, %3)</source>
+        <translation>%1 bei (%2, %3) bearbeiten</translation>
+    </message>
+    <message>
+        <source>Object Details</source>
+        <translation>Objektdetails</translation>
+    </message>
+    <message>
+        <source>Cannot copy object.</source>
+        <translation>Das Objekt kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Copy %1 from (%2, %3) to (%4, %5)</source>
+        <translation>%1 von (%2, %3) nach (%4, %5) kopieren</translation>
+    </message>
+    <message>
+        <source>Erase area</source>
+        <translation>Bereich radieren</translation>
+    </message>
+    <message>
+        <source>Mark obstacles area</source>
+        <translation>Hindernisfläche markieren</translation>
+    </message>
+    <message>
+        <source>Move %1 from (%2, %3) to (%4, %5)</source>
+        <translation>%1 von (%2, %3) nach (%4, %5) verschieben</translation>
+    </message>
+    <message>
+        <source>Place %1 at (%2, %3)</source>
+        <translation>%1 bei (%2, %3) platzieren</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platzieren:</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen:</translation>
+    </message>
+    <message>
+        <source>Rivers</source>
+        <translation>Flüsse</translation>
+    </message>
+    <message>
+        <source>Roads</source>
+        <translation>Straßen</translation>
+    </message>
+    <message>
+        <source>There are no more available heroes of that class!</source>
+        <translation>Es sind keine Helden dieser Klasse mehr verfügbar!</translation>
+    </message>
+    <message>
+        <source>There is a maximum of 24 towns in any map!</source>
+        <translation>Eine Karte kann höchstens 24 Städte haben!</translation>
+    </message>
+    <message>
+        <source>There is a maximum of 8 heroes per player!</source>
+        <translation>Ein Spieler kann höchstens 8 Helden haben!</translation>
+    </message>
+    <message>
+        <source>You must first select a player in the &quot;Player&quot; menu before placing a hero!</source>
+        <translation>Wählen Sie zuerst im Menü „Spieler“ einen Spieler, bevor Sie einen Helden setzen!</translation>
     </message>
 </context>
 <context>
-    <name>Form_edit_map_event</name>
+    <name>Form_about</name>
     <message>
-        <source>Edit Timed Event</source>
-        <translation type="unfinished"></translation>
+        <source>About Map Editor</source>
+        <translation>Über den Karteneditor</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
+        <source>Quenmar Map Editor</source>
+        <translation>Quenmar-Karteneditor</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
+        <source>Editor Version</source>
+        <translation>Editorversion</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation type="unfinished"></translation>
+        <source>1.0</source>
+        <translation>1.0</translation>
     </message>
     <message>
-        <source>Players to which event applies</source>
-        <translation type="unfinished"></translation>
+        <source>Game Version</source>
+        <translation>Spielversion</translation>
     </message>
     <message>
-        <source>Player 1 (red)</source>
-        <translation type="unfinished"></translation>
+        <source>0.08</source>
+        <translation>0.08</translation>
     </message>
     <message>
-        <source>Player 3 (green)</source>
-        <translation type="unfinished"></translation>
+        <source>Copyright (C) 2026 the Korvane editor team. Free to use and share.</source>
+        <translation>Copyright (C) 2026 das Team des Korvane-Editors. Frei zu nutzen und weiterzugeben.</translation>
     </message>
     <message>
-        <source>Player 2 (blue)</source>
-        <translation type="unfinished"></translation>
+        <source>Flag icons designed by</source>
+        <translation>Flaggensymbole gestaltet von</translation>
     </message>
     <message>
-        <source>Player 4 (yellow)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playability</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Human or Computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Human only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day of first occurrence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Subsequent occurrences</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resources</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Take</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wood</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sulfur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Crystal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <source>&lt;a href=&quot;https://korvane.example.org/flags&quot;&gt;https://korvane.example.org/flags&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://korvane.example.org/flags&quot;&gt;https://korvane.example.org/flags&lt;/a&gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 2 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 3 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 4 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 5 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 6 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 7 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 14 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 21 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 28 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Form_edit_object_event</name>
-    <message>
-        <source>Event Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Players allowed to trigger event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player 1 (red)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player 3 (green)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player 2 (blue)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player 4 (yellow)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Allow computer opponent to trigger event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel event after first visit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Guardians</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slot 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slot 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slot 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slot 4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slot 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slot 6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experience</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spell points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resources</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experience bonus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spell points bonus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Take</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wood</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sulfur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Crystal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Form_edit_object_lighthouse</name>
-    <message>
-        <source>Lighthouse Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Form_edit_object_owned</name>
-    <message>
-        <source>Owned Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Form_edit_object_sign</name>
-    <message>
-        <source>Sign Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -391,6 +179,778 @@
     </message>
 </context>
 <context>
+    <name>Form_edit_map_event</name>
+    <message>
+        <source>Edit Timed Event</source>
+        <translation>Zeitereignis bearbeiten</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Players to which event applies</source>
+        <translation>Spieler, für die das Ereignis gilt</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Spieler 1 (rot)</translation>
+    </message>
+    <message>
+        <source>Player 3 (green)</source>
+        <translation>Spieler 3 (grün)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Spieler 2 (blau)</translation>
+    </message>
+    <message>
+        <source>Player 4 (yellow)</source>
+        <translation>Spieler 4 (gelb)</translation>
+    </message>
+    <message>
+        <source>Playability</source>
+        <translation>Spielbarkeit</translation>
+    </message>
+    <message>
+        <source>Human or Computer</source>
+        <translation>Mensch oder Computer</translation>
+    </message>
+    <message>
+        <source>Human only</source>
+        <translation>Nur Mensch</translation>
+    </message>
+    <message>
+        <source>Computer only</source>
+        <translation>Nur Computer</translation>
+    </message>
+    <message>
+        <source>Day of first occurrence</source>
+        <translation>Tag des ersten Eintretens</translation>
+    </message>
+    <message>
+        <source>Subsequent occurrences</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Rohstoffe</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Stein</translation>
+    </message>
+    <message>
+        <source>Give</source>
+        <translation>Geben</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Nehmen</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Quecksilber</translation>
+    </message>
+    <message>
+        <source>Sulfur</source>
+        <translation>Schwefel</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Kristall</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>Alle 2 Tage</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>Alle 3 Tage</translation>
+    </message>
+    <message>
+        <source>Every 4 days</source>
+        <translation>Alle 4 Tage</translation>
+    </message>
+    <message>
+        <source>Every 5 days</source>
+        <translation>Alle 5 Tage</translation>
+    </message>
+    <message>
+        <source>Every 6 days</source>
+        <translation>Alle 6 Tage</translation>
+    </message>
+    <message>
+        <source>Every 7 days</source>
+        <translation>Alle 7 Tage</translation>
+    </message>
+    <message>
+        <source>Every 14 days</source>
+        <translation>Alle 14 Tage</translation>
+    </message>
+    <message>
+        <source>Every 21 days</source>
+        <translation>Alle 21 Tage</translation>
+    </message>
+    <message>
+        <source>Every 28 days</source>
+        <translation>Alle 28 Tage</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_event</name>
+    <message>
+        <source>Event Properties</source>
+        <translation>Ereigniseigenschaften</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Players allowed to trigger event</source>
+        <translation>Spieler, die das Ereignis auslösen dürfen</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Spieler 1 (rot)</translation>
+    </message>
+    <message>
+        <source>Player 3 (green)</source>
+        <translation>Spieler 3 (grün)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Spieler 2 (blau)</translation>
+    </message>
+    <message>
+        <source>Player 4 (yellow)</source>
+        <translation>Spieler 4 (gelb)</translation>
+    </message>
+    <message>
+        <source>Allow computer opponent to trigger event</source>
+        <translation>Computergegner dürfen das Ereignis auslösen</translation>
+    </message>
+    <message>
+        <source>Cancel event after first visit</source>
+        <translation>Ereignis nach dem ersten Besuch aufheben</translation>
+    </message>
+    <message>
+        <source>Guardians</source>
+        <translation>Wächter</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Platz 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Platz 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Platz 3</translation>
+    </message>
+    <message>
+        <source>Slot 4</source>
+        <translation>Platz 4</translation>
+    </message>
+    <message>
+        <source>Slot 5</source>
+        <translation>Platz 5</translation>
+    </message>
+    <message>
+        <source>Slot 6</source>
+        <translation>Platz 6</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Experience</source>
+        <translation>Erfahrung</translation>
+    </message>
+    <message>
+        <source>Spell points</source>
+        <translation>Zauberpunkte</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Rohstoffe</translation>
+    </message>
+    <message>
+        <source>Experience bonus</source>
+        <translation>Erfahrungsbonus</translation>
+    </message>
+    <message>
+        <source>Spell points bonus</source>
+        <translation>Zauberpunktebonus</translation>
+    </message>
+    <message>
+        <source>Give</source>
+        <translation>Geben</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Nehmen</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Stein</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Quecksilber</translation>
+    </message>
+    <message>
+        <source>Sulfur</source>
+        <translation>Schwefel</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Kristall</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_hero</name>
+    <message>
+        <source>Hero Properties</source>
+        <translation>Heldeneigenschaften</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identität</translation>
+    </message>
+    <message>
+        <source>Creatures</source>
+        <translation>Kreaturen</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Platz 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Platz 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Platz 3</translation>
+    </message>
+    <message>
+        <source>Slot 4</source>
+        <translation>Platz 4</translation>
+    </message>
+    <message>
+        <source>Slot 5</source>
+        <translation>Platz 5</translation>
+    </message>
+    <message>
+        <source>Slot 6</source>
+        <translation>Platz 6</translation>
+    </message>
+    <message>
+        <source>Primary Skills</source>
+        <translation>Primärfertigkeiten</translation>
+    </message>
+    <message>
+        <source>P1</source>
+        <translation>P1</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 1</source>
+        <translation>Primärfertigkeit 1</translation>
+    </message>
+    <message>
+        <source>P2</source>
+        <translation>P2</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 2</source>
+        <translation>Primärfertigkeit 2</translation>
+    </message>
+    <message>
+        <source>P3</source>
+        <translation>P3</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 3</source>
+        <translation>Primärfertigkeit 3</translation>
+    </message>
+    <message>
+        <source>P4</source>
+        <translation>P4</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 4</source>
+        <translation>Primärfertigkeit 4</translation>
+    </message>
+    <message>
+        <source>P5</source>
+        <translation>P5</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 5</source>
+        <translation>Primärfertigkeit 5</translation>
+    </message>
+    <message>
+        <source>P6</source>
+        <translation>P6</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 6</source>
+        <translation>Primärfertigkeit 6</translation>
+    </message>
+    <message>
+        <source>P7</source>
+        <translation>P7</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 7</source>
+        <translation>Primärfertigkeit 7</translation>
+    </message>
+    <message>
+        <source>P8</source>
+        <translation>P8</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 8</source>
+        <translation>Primärfertigkeit 8</translation>
+    </message>
+    <message>
+        <source>Press and hold right mouse button on the primary skill name to view primary skill details</source>
+        <translation>Halten Sie die rechte Maustaste auf dem Namen einer Primärfertigkeit gedrückt, um ihre Details zu sehen</translation>
+    </message>
+    <message>
+        <source>Spells</source>
+        <translation>Zauber</translation>
+    </message>
+    <message>
+        <source>Press and hold right mouse button on the spell name to view spell details</source>
+        <translation>Halten Sie die rechte Maustaste auf dem Namen eines Zaubers gedrückt, um seine Details zu sehen</translation>
+    </message>
+    <message>
+        <source>Secondary Skills</source>
+        <translation>Sekundärfertigkeiten</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 1</source>
+        <translation>Sekundärfertigkeit 1</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 2</source>
+        <translation>Sekundärfertigkeit 2</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 3</source>
+        <translation>Sekundärfertigkeit 3</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 4</source>
+        <translation>Sekundärfertigkeit 4</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 5</source>
+        <translation>Sekundärfertigkeit 5</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 6</source>
+        <translation>Sekundärfertigkeit 6</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 7</source>
+        <translation>Sekundärfertigkeit 7</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 8</source>
+        <translation>Sekundärfertigkeit 8</translation>
+    </message>
+    <message>
+        <source>P9</source>
+        <translation>P9</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 9</source>
+        <translation>Sekundärfertigkeit 9</translation>
+    </message>
+    <message>
+        <source>P10</source>
+        <translation>P10</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 10</source>
+        <translation>Sekundärfertigkeit 10</translation>
+    </message>
+    <message>
+        <source>P11</source>
+        <translation>P11</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 11</source>
+        <translation>Sekundärfertigkeit 11</translation>
+    </message>
+    <message>
+        <source>P12</source>
+        <translation>P12</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 12</source>
+        <translation>Sekundärfertigkeit 12</translation>
+    </message>
+    <message>
+        <source>Press and hold right mouse button on the secondary skill name to view secondary skill details</source>
+        <translation>Halten Sie die rechte Maustaste auf dem Namen einer Sekundärfertigkeit gedrückt, um ihre Details zu sehen</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The game texts cannot be read.</source>
+        <translation>Die Spieltexte können nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_lighthouse</name>
+    <message>
+        <source>Lighthouse Properties</source>
+        <translation>Leuchtturmeigenschaften</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_monster</name>
+    <message>
+        <source>Monster Properties</source>
+        <translation>Monstereigenschaften</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Festgelegt</translation>
+    </message>
+    <message>
+        <source>Disposition</source>
+        <translation>Gesinnung</translation>
+    </message>
+    <message>
+        <source>Compliant (will always join hero)</source>
+        <translation>Gefügig (schließt sich dem Helden immer an)</translation>
+    </message>
+    <message>
+        <source>Friendly (likely to join hero)</source>
+        <translation>Freundlich (schließt sich dem Helden wahrscheinlich an)</translation>
+    </message>
+    <message>
+        <source>Aggressive (may join hero)</source>
+        <translation>Aggressiv (schließt sich dem Helden vielleicht an)</translation>
+    </message>
+    <message>
+        <source>Hostile (unlikely to join hero)</source>
+        <translation>Feindselig (schließt sich dem Helden kaum an)</translation>
+    </message>
+    <message>
+        <source>Savage (will never join hero)</source>
+        <translation>Wild (schließt sich dem Helden nie an)</translation>
+    </message>
+    <message>
+        <source>Monster never flees</source>
+        <translation>Monster flieht nie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_owned</name>
+    <message>
+        <source>Owned Properties</source>
+        <translation>Besitzeigenschaften</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_sign</name>
+    <message>
+        <source>Sign Properties</source>
+        <translation>Schildeigenschaften</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_town</name>
+    <message>
+        <source>Town Properties</source>
+        <translation>Stadteigenschaften</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Garrison</source>
+        <translation>Garnison</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Platz 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Platz 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Platz 3</translation>
+    </message>
+    <message>
+        <source>Slot 4</source>
+        <translation>Platz 4</translation>
+    </message>
+    <message>
+        <source>Slot 5</source>
+        <translation>Platz 5</translation>
+    </message>
+    <message>
+        <source>Slot 6</source>
+        <translation>Platz 6</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
+        <source>Building Name 1</source>
+        <translation>Gebäudename 1</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Erlaubt</translation>
+    </message>
+    <message>
+        <source>Built</source>
+        <translation>Gebaut</translation>
+    </message>
+    <message>
+        <source>Building Name 2</source>
+        <translation>Gebäudename 2</translation>
+    </message>
+    <message>
+        <source>Building Name 3</source>
+        <translation>Gebäudename 3</translation>
+    </message>
+    <message>
+        <source>Building Name 4</source>
+        <translation>Gebäudename 4</translation>
+    </message>
+    <message>
+        <source>Building Name 5</source>
+        <translation>Gebäudename 5</translation>
+    </message>
+    <message>
+        <source>Building Name 6</source>
+        <translation>Gebäudename 6</translation>
+    </message>
+    <message>
+        <source>Building Name 7</source>
+        <translation>Gebäudename 7</translation>
+    </message>
+    <message>
+        <source>Building Name 8</source>
+        <translation>Gebäudename 8</translation>
+    </message>
+    <message>
+        <source>Building Name 9</source>
+        <translation>Gebäudename 9</translation>
+    </message>
+    <message>
+        <source>Building Name 10</source>
+        <translation>Gebäudename 10</translation>
+    </message>
+    <message>
+        <source>Building Name 11</source>
+        <translation>Gebäudename 11</translation>
+    </message>
+    <message>
+        <source>Building Name 12</source>
+        <translation>Gebäudename 12</translation>
+    </message>
+    <message>
+        <source>Press and hold right mouse button on the building name to view building details</source>
+        <translation>Halten Sie die rechte Maustaste auf dem Namen eines Gebäudes gedrückt, um seine Details zu sehen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Town name cannot be empty</source>
+        <translation>Der Stadtname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>This town name already exists</source>
+        <translation>Diesen Stadtnamen gibt es bereits</translation>
+    </message>
+</context>
+<context>
     <name>Form_eraser_tool</name>
     <message>
         <source>Dialog</source>
@@ -403,6 +963,85 @@
     <message>
         <source>...</source>
         <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>Form_localization</name>
+    <message>
+        <source>Localization</source>
+        <translation>Lokalisierung</translation>
+    </message>
+    <message>
+        <source>Source Language</source>
+        <translation>Ausgangssprache</translation>
+    </message>
+    <message>
+        <source>Target Language</source>
+        <translation>Zielsprache</translation>
+    </message>
+    <message>
+        <source>Source Text</source>
+        <translation>Ausgangstext</translation>
+    </message>
+    <message>
+        <source>Target Text</source>
+        <translation>Zieltext</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add Language</source>
+        <translation>Sprache hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Language</source>
+        <translation>Sprache entfernen</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: line %2 is longer than 65535 characters.</source>
+        <translation>%1 kann nicht importiert werden: Zeile %2 ist länger als 65535 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: line %2 is not valid UTF-8.</source>
+        <translation>%1 kann nicht importiert werden: Zeile %2 ist kein gültiges UTF-8.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for export</source>
+        <translation>Die Datei kann nicht zum Exportieren geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot open file for import</source>
+        <translation>Die Datei kann nicht zum Importieren geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot write file for export</source>
+        <translation>Die Exportdatei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <translation>Textdateien</translation>
     </message>
 </context>
 <context>
@@ -895,120 +1534,342 @@
         <source>Ctrl+Shift+Z</source>
         <translation>Ctrl+Shift+Z</translation>
     </message>
+    <message>
+        <source>The map %1 cannot be opened.
+%2</source>
+        <translation>Die Karte %1 kann nicht geöffnet werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read or written.</source>
+        <translation>Die Datei %1 kann nicht gelesen oder geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>.map</source>
+        <translation>.map</translation>
+    </message>
+    <message>
+        <source>There are no editable properties for this object.</source>
+        <translation>Dieses Objekt hat keine bearbeitbaren Eigenschaften.</translation>
+    </message>
+    <message>
+        <source>The screenshot is being made...</source>
+        <translation>Das Bildschirmfoto wird erstellt...</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.
+%1</source>
+        <translation>Das Bildschirmfoto konnte nicht gespeichert werden.
+%1</translation>
+    </message>
+    <message>
+        <source>The screenshot has been made sucessfully</source>
+        <translation>Das Bildschirmfoto wurde erfolgreich erstellt</translation>
+    </message>
+    <message>
+        <source>The map archive is being made...</source>
+        <translation>Das Kartenarchiv wird erstellt...</translation>
+    </message>
+    <message>
+        <source>The map archive could not be made.
+%1</source>
+        <translation>Das Kartenarchiv konnte nicht erstellt werden.
+%1</translation>
+    </message>
+    <message>
+        <source>The map archive has been made sucessfully</source>
+        <translation>Das Kartenarchiv wurde erfolgreich erstellt</translation>
+    </message>
+    <message>
+        <source>Please save the map on the disk first</source>
+        <translation>Bitte speichern Sie die Karte zuerst auf der Festplatte</translation>
+    </message>
+    <message>
+        <source>Please install the game and connect your phone to the PC</source>
+        <translation>Bitte installieren Sie das Spiel und schließen Sie Ihr Telefon an den PC an</translation>
+    </message>
+    <message>
+        <source>The map was successfully copied</source>
+        <translation>Die Karte wurde erfolgreich kopiert</translation>
+    </message>
+    <message>
+        <source>Copying failed</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Save changes to </source>
+        <translation>Änderungen speichern in </translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>The map %1 cannot be saved.
+%2</source>
+        <translation>Die Karte %1 kann nicht gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Quenmar Map Files</source>
+        <translation>Quenmar-Kartendateien</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>This map cannot be opened because the file doesn&apos;t exist.
+The map will be removed from the list of recently opened maps.</source>
+        <translation>Diese Karte kann nicht geöffnet werden, weil die Datei nicht existiert.
+Die Karte wird aus der Liste der zuletzt geöffneten Karten entfernt.</translation>
+    </message>
+    <message>
+        <source>The interface language cannot be kept in %1.
+%2</source>
+        <translation>Die Sprache der Oberfläche kann nicht in %1 gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>You must restart application for the changes to take effect</source>
+        <translation>Starten Sie das Programm neu, damit die Änderungen wirksam werden</translation>
+    </message>
+    <message>
+        <source>[*] - </source>
+        <translation>[*] - </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s) placed</source>
+        <translation>
+            <numerusform>%n Objekt platziert</numerusform>
+            <numerusform>%n Objekte platziert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The graphics catalogue %1 cannot be read.
+%2</source>
+        <translation>Der Grafikkatalog %1 kann nicht gelesen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The graphics root must be a folder named Korvane2 or Ovyx.</source>
+        <translation>Der Grafikstammordner muss Korvane2 oder Ovyx heißen.</translation>
+    </message>
+    <message>
+        <source>%1 at (%2, %3): biography</source>
+        <translation>%1 bei (%2, %3): Biografie</translation>
+    </message>
+    <message>
+        <source>%1 at (%2, %3): message</source>
+        <translation>%1 bei (%2, %3): Nachricht</translation>
+    </message>
+    <message>
+        <source>%1 at (%2, %3): name</source>
+        <translation>%1 bei (%2, %3): Name</translation>
+    </message>
+    <message>
+        <source>Edit localization</source>
+        <translation>Lokalisierung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Map event: message</source>
+        <translation>Kartenereignis: Nachricht</translation>
+    </message>
+    <message>
+        <source>Map event: name</source>
+        <translation>Kartenereignis: Name</translation>
+    </message>
+    <message>
+        <source>Map: description</source>
+        <translation>Karte: Beschreibung</translation>
+    </message>
+    <message>
+        <source>Map: name</source>
+        <translation>Karte: Name</translation>
+    </message>
 </context>
 <context>
     <name>Form_map_specifications</name>
     <message>
         <source>Map Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Karteneigenschaften</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeit</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
     <message>
         <source>Impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Unmöglich</translation>
     </message>
     <message>
         <source>Player Specs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Playability</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielbarkeit</translation>
     </message>
     <message>
         <source>Human or Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch oder Computer</translation>
     </message>
     <message>
         <source>Human only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Mensch</translation>
     </message>
     <message>
         <source>Computer only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Computer</translation>
     </message>
     <message>
         <source>Timed Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitereignisse</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Re&amp;move All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle entfernen</translation>
     </message>
     <message>
         <source>Move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No players on map</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spieler auf der Karte</translation>
     </message>
     <message>
         <source>Day %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>Form_new_map</name>
+    <message>
+        <source>New Map</source>
+        <translation>Neue Karte</translation>
+    </message>
+    <message>
+        <source>Map size</source>
+        <translation>Kartengröße</translation>
+    </message>
+    <message>
+        <source>32x32</source>
+        <translation>32x32</translation>
+    </message>
+    <message>
+        <source>48x48</source>
+        <translation>48x48</translation>
+    </message>
+    <message>
+        <source>64x64</source>
+        <translation>64x64</translation>
+    </message>
+    <message>
+        <source>96x96</source>
+        <translation>96x96</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Form_object_details</name>
+    <message>
+        <source>Object Details</source>
+        <translation>Objektdetails</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Object Name&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Objektname&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Form_object_tool</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1885,41 @@
     <message>
         <source>Brush</source>
         <translation>Pinsel</translation>
+    </message>
+</context>
+<context>
+    <name>Form_obstacles_placement_options</name>
+    <message>
+        <source>Obstacles Placement Options</source>
+        <translation>Optionen der Hindernisplatzierung</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Dense</source>
+        <translation>Dicht</translation>
+    </message>
+    <message>
+        <source>Half Dense</source>
+        <translation>Mitteldicht</translation>
+    </message>
+    <message>
+        <source>Sparse</source>
+        <translation>Locker</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +2038,13 @@
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>Town_name</name>
+    <message>
+        <source>Town %1</source>
+        <translation>Stadt %1</translation>
     </message>
 </context>
 </TS>

@@ -9,362 +9,150 @@
     </message>
     <message>
         <source>Edit map specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les propriétés de la carte</translation>
+    </message>
+    <message>
+        <source>Quenmar Map Editor</source>
+        <translation>Éditeur de cartes Quenmar</translation>
+    </message>
+    <message>
+        <source>Spell Details</source>
+        <translation>Détails du sort</translation>
+    </message>
+    <message>
+        <source>Primary Skill Details</source>
+        <translation>Détails de la compétence primaire</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Details</source>
+        <translation>Détails de la compétence secondaire</translation>
+    </message>
+    <message>
+        <source>Building Details</source>
+        <translation>Détails du bâtiment</translation>
+    </message>
+    <message>
+        <source>Remove objects</source>
+        <translation>Supprimer les objets</translation>
+    </message>
+    <message>
+        <source>Remove %1 at (%2, %3)</source>
+        <translation>Supprimer %1 en (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Automatically place obstacles</source>
+        <translation>Placer les obstacles automatiquement</translation>
+    </message>
+    <message>
+        <source>Clear marked obstacles area</source>
+        <translation>Effacer la zone d&apos;obstacles marquée</translation>
+    </message>
+    <message>
+        <source>Edit %1 at (%2, %3)</source>
+        <translation>Modifier %1 en (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Object Details</source>
+        <translation>Détails de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Cannot copy object.</source>
+        <translation>Impossible de copier l&apos;objet.</translation>
+    </message>
+    <message>
+        <source>Copy %1 from (%2, %3) to (%4, %5)</source>
+        <translation>Copier %1 de (%2, %3) vers (%4, %5)</translation>
+    </message>
+    <message>
+        <source>Erase area</source>
+        <translation>Effacer la zone</translation>
+    </message>
+    <message>
+        <source>Mark obstacles area</source>
+        <translation>Marquer la zone d&apos;obstacles</translation>
+    </message>
+    <message>
+        <source>Move %1 from (%2, %3) to (%4, %5)</source>
+        <translation>Déplacer %1 de (%2, %3) vers (%4, %5)</translation>
+    </message>
+    <message>
+        <source>Place %1 at (%2, %3)</source>
+        <translation>Placer %1 en (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Placer :</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer :</translation>
+    </message>
+    <message>
+        <source>Rivers</source>
+        <translation>rivières</translation>
+    </message>
+    <message>
+        <source>Roads</source>
+        <translation>routes</translation>
+    </message>
+    <message>
+        <source>There are no more available heroes of that class!</source>
+        <translation>Il ne reste plus de héros disponibles de cette classe !</translation>
+    </message>
+    <message>
+        <source>There is a maximum of 24 towns in any map!</source>
+        <translation>Une carte ne peut pas compter plus de 24 villes !</translation>
+    </message>
+    <message>
+        <source>There is a maximum of 8 heroes per player!</source>
+        <translation>Un joueur ne peut pas avoir plus de 8 héros !</translation>
+    </message>
+    <message>
+        <source>You must first select a player in the &quot;Player&quot; menu before placing a hero!</source>
+        <translation>Vous devez d&apos;abord choisir un joueur dans le menu « Joueur » avant de placer un héros !</translation>
     </message>
 </context>
 <context>
-    <name>Form_edit_map_event</name>
+    <name>Form_about</name>
     <message>
-        <source>Edit Timed Event</source>
-        <translation type="unfinished"></translation>
+        <source>About Map Editor</source>
+        <translation>À propos de l&apos;éditeur de cartes</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
+        <source>Quenmar Map Editor</source>
+        <translation>Éditeur de cartes Quenmar</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
+        <source>Editor Version</source>
+        <translation>Version de l&apos;éditeur</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation type="unfinished"></translation>
+        <source>1.0</source>
+        <translation>1.0</translation>
     </message>
     <message>
-        <source>Players to which event applies</source>
-        <translation type="unfinished"></translation>
+        <source>Game Version</source>
+        <translation>Version du jeu</translation>
     </message>
     <message>
-        <source>Player 1 (red)</source>
-        <translation type="unfinished"></translation>
+        <source>0.08</source>
+        <translation>0.08</translation>
     </message>
     <message>
-        <source>Player 3 (green)</source>
-        <translation type="unfinished"></translation>
+        <source>Copyright (C) 2026 the Korvane editor team. Free to use and share.</source>
+        <translation>Copyright (C) 2026 l&apos;équipe de l&apos;éditeur Korvane. Libre d&apos;utilisation et de partage.</translation>
     </message>
     <message>
-        <source>Player 2 (blue)</source>
-        <translation type="unfinished"></translation>
+        <source>Flag icons designed by</source>
+        <translation>Icônes de drapeaux conçues par</translation>
     </message>
     <message>
-        <source>Player 4 (yellow)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playability</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Human or Computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Human only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day of first occurrence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Subsequent occurrences</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resources</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Take</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wood</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sulfur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Crystal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <source>&lt;a href=&quot;https://korvane.example.org/flags&quot;&gt;https://korvane.example.org/flags&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://korvane.example.org/flags&quot;&gt;https://korvane.example.org/flags&lt;/a&gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 2 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 3 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 4 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 5 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 6 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 7 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 14 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 21 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 28 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Form_edit_object_event</name>
-    <message>
-        <source>Event Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Players allowed to trigger event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player 1 (red)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player 3 (green)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player 2 (blue)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player 4 (yellow)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Allow computer opponent to trigger event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel event after first visit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Guardians</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slot 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slot 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slot 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slot 4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slot 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slot 6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experience</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spell points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resources</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experience bonus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spell points bonus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Take</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wood</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sulfur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Crystal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Form_edit_object_lighthouse</name>
-    <message>
-        <source>Lighthouse Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Form_edit_object_owned</name>
-    <message>
-        <source>Owned Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Form_edit_object_sign</name>
-    <message>
-        <source>Sign Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -391,6 +179,778 @@
     </message>
 </context>
 <context>
+    <name>Form_edit_map_event</name>
+    <message>
+        <source>Edit Timed Event</source>
+        <translation>Modifier l&apos;événement planifié</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Players to which event applies</source>
+        <translation>Joueurs concernés par l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Joueur 1 (rouge)</translation>
+    </message>
+    <message>
+        <source>Player 3 (green)</source>
+        <translation>Joueur 3 (vert)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Joueur 2 (bleu)</translation>
+    </message>
+    <message>
+        <source>Player 4 (yellow)</source>
+        <translation>Joueur 4 (jaune)</translation>
+    </message>
+    <message>
+        <source>Playability</source>
+        <translation>Jouabilité</translation>
+    </message>
+    <message>
+        <source>Human or Computer</source>
+        <translation>Humain ou ordinateur</translation>
+    </message>
+    <message>
+        <source>Human only</source>
+        <translation>Humain seulement</translation>
+    </message>
+    <message>
+        <source>Computer only</source>
+        <translation>Ordinateur seulement</translation>
+    </message>
+    <message>
+        <source>Day of first occurrence</source>
+        <translation>Jour de la première occurrence</translation>
+    </message>
+    <message>
+        <source>Subsequent occurrences</source>
+        <translation>Répétition</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Pierre</translation>
+    </message>
+    <message>
+        <source>Give</source>
+        <translation>Donner</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Prendre</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Bois</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercure</translation>
+    </message>
+    <message>
+        <source>Sulfur</source>
+        <translation>Soufre</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Cristal</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>Tous les 2 jours</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>Tous les 3 jours</translation>
+    </message>
+    <message>
+        <source>Every 4 days</source>
+        <translation>Tous les 4 jours</translation>
+    </message>
+    <message>
+        <source>Every 5 days</source>
+        <translation>Tous les 5 jours</translation>
+    </message>
+    <message>
+        <source>Every 6 days</source>
+        <translation>Tous les 6 jours</translation>
+    </message>
+    <message>
+        <source>Every 7 days</source>
+        <translation>Tous les 7 jours</translation>
+    </message>
+    <message>
+        <source>Every 14 days</source>
+        <translation>Tous les 14 jours</translation>
+    </message>
+    <message>
+        <source>Every 21 days</source>
+        <translation>Tous les 21 jours</translation>
+    </message>
+    <message>
+        <source>Every 28 days</source>
+        <translation>Tous les 28 jours</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_event</name>
+    <message>
+        <source>Event Properties</source>
+        <translation>Propriétés de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Players allowed to trigger event</source>
+        <translation>Joueurs pouvant déclencher l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Joueur 1 (rouge)</translation>
+    </message>
+    <message>
+        <source>Player 3 (green)</source>
+        <translation>Joueur 3 (vert)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Joueur 2 (bleu)</translation>
+    </message>
+    <message>
+        <source>Player 4 (yellow)</source>
+        <translation>Joueur 4 (jaune)</translation>
+    </message>
+    <message>
+        <source>Allow computer opponent to trigger event</source>
+        <translation>Les adversaires ordinateur peuvent déclencher l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Cancel event after first visit</source>
+        <translation>Annuler l&apos;événement après la première visite</translation>
+    </message>
+    <message>
+        <source>Guardians</source>
+        <translation>Gardiens</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Emplacement 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Emplacement 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Emplacement 3</translation>
+    </message>
+    <message>
+        <source>Slot 4</source>
+        <translation>Emplacement 4</translation>
+    </message>
+    <message>
+        <source>Slot 5</source>
+        <translation>Emplacement 5</translation>
+    </message>
+    <message>
+        <source>Slot 6</source>
+        <translation>Emplacement 6</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Experience</source>
+        <translation>Expérience</translation>
+    </message>
+    <message>
+        <source>Spell points</source>
+        <translation>Points de sort</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>Experience bonus</source>
+        <translation>Bonus d&apos;expérience</translation>
+    </message>
+    <message>
+        <source>Spell points bonus</source>
+        <translation>Bonus de points de sort</translation>
+    </message>
+    <message>
+        <source>Give</source>
+        <translation>Donner</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Prendre</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Pierre</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Bois</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercure</translation>
+    </message>
+    <message>
+        <source>Sulfur</source>
+        <translation>Soufre</translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation>Cristal</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_hero</name>
+    <message>
+        <source>Hero Properties</source>
+        <translation>Propriétés du héros</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identité</translation>
+    </message>
+    <message>
+        <source>Creatures</source>
+        <translation>Créatures</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Emplacement 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Emplacement 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Emplacement 3</translation>
+    </message>
+    <message>
+        <source>Slot 4</source>
+        <translation>Emplacement 4</translation>
+    </message>
+    <message>
+        <source>Slot 5</source>
+        <translation>Emplacement 5</translation>
+    </message>
+    <message>
+        <source>Slot 6</source>
+        <translation>Emplacement 6</translation>
+    </message>
+    <message>
+        <source>Primary Skills</source>
+        <translation>Compétences primaires</translation>
+    </message>
+    <message>
+        <source>P1</source>
+        <translation>P1</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 1</source>
+        <translation>Compétence primaire 1</translation>
+    </message>
+    <message>
+        <source>P2</source>
+        <translation>P2</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 2</source>
+        <translation>Compétence primaire 2</translation>
+    </message>
+    <message>
+        <source>P3</source>
+        <translation>P3</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 3</source>
+        <translation>Compétence primaire 3</translation>
+    </message>
+    <message>
+        <source>P4</source>
+        <translation>P4</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 4</source>
+        <translation>Compétence primaire 4</translation>
+    </message>
+    <message>
+        <source>P5</source>
+        <translation>P5</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 5</source>
+        <translation>Compétence primaire 5</translation>
+    </message>
+    <message>
+        <source>P6</source>
+        <translation>P6</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 6</source>
+        <translation>Compétence primaire 6</translation>
+    </message>
+    <message>
+        <source>P7</source>
+        <translation>P7</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 7</source>
+        <translation>Compétence primaire 7</translation>
+    </message>
+    <message>
+        <source>P8</source>
+        <translation>P8</translation>
+    </message>
+    <message>
+        <source>Primary Skill Name 8</source>
+        <translation>Compétence primaire 8</translation>
+    </message>
+    <message>
+        <source>Press and hold right mouse button on the primary skill name to view primary skill details</source>
+        <translation>Maintenez le bouton droit de la souris sur le nom d&apos;une compétence primaire pour en voir les détails</translation>
+    </message>
+    <message>
+        <source>Spells</source>
+        <translation>Sorts</translation>
+    </message>
+    <message>
+        <source>Press and hold right mouse button on the spell name to view spell details</source>
+        <translation>Maintenez le bouton droit de la souris sur le nom d&apos;un sort pour en voir les détails</translation>
+    </message>
+    <message>
+        <source>Secondary Skills</source>
+        <translation>Compétences secondaires</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 1</source>
+        <translation>Compétence secondaire 1</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 2</source>
+        <translation>Compétence secondaire 2</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 3</source>
+        <translation>Compétence secondaire 3</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 4</source>
+        <translation>Compétence secondaire 4</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 5</source>
+        <translation>Compétence secondaire 5</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 6</source>
+        <translation>Compétence secondaire 6</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 7</source>
+        <translation>Compétence secondaire 7</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 8</source>
+        <translation>Compétence secondaire 8</translation>
+    </message>
+    <message>
+        <source>P9</source>
+        <translation>P9</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 9</source>
+        <translation>Compétence secondaire 9</translation>
+    </message>
+    <message>
+        <source>P10</source>
+        <translation>P10</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 10</source>
+        <translation>Compétence secondaire 10</translation>
+    </message>
+    <message>
+        <source>P11</source>
+        <translation>P11</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 11</source>
+        <translation>Compétence secondaire 11</translation>
+    </message>
+    <message>
+        <source>P12</source>
+        <translation>P12</translation>
+    </message>
+    <message>
+        <source>Secondary Skill Name 12</source>
+        <translation>Compétence secondaire 12</translation>
+    </message>
+    <message>
+        <source>Press and hold right mouse button on the secondary skill name to view secondary skill details</source>
+        <translation>Maintenez le bouton droit de la souris sur le nom d&apos;une compétence secondaire pour en voir les détails</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biographie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The game texts cannot be read.</source>
+        <translation>Impossible de lire les textes du jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_lighthouse</name>
+    <message>
+        <source>Lighthouse Properties</source>
+        <translation>Propriétés du phare</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_monster</name>
+    <message>
+        <source>Monster Properties</source>
+        <translation>Propriétés du monstre</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Fixée</translation>
+    </message>
+    <message>
+        <source>Disposition</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>Compliant (will always join hero)</source>
+        <translation>Docile (rejoint toujours le héros)</translation>
+    </message>
+    <message>
+        <source>Friendly (likely to join hero)</source>
+        <translation>Amical (rejoint probablement le héros)</translation>
+    </message>
+    <message>
+        <source>Aggressive (may join hero)</source>
+        <translation>Agressif (peut rejoindre le héros)</translation>
+    </message>
+    <message>
+        <source>Hostile (unlikely to join hero)</source>
+        <translation>Hostile (rejoint rarement le héros)</translation>
+    </message>
+    <message>
+        <source>Savage (will never join hero)</source>
+        <translation>Sauvage (ne rejoint jamais le héros)</translation>
+    </message>
+    <message>
+        <source>Monster never flees</source>
+        <translation>Le monstre ne fuit jamais</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_owned</name>
+    <message>
+        <source>Owned Properties</source>
+        <translation>Propriétés de possession</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_sign</name>
+    <message>
+        <source>Sign Properties</source>
+        <translation>Propriétés du panneau</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Form_edit_object_town</name>
+    <message>
+        <source>Town Properties</source>
+        <translation>Propriétés de la ville</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Garrison</source>
+        <translation>Garnison</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Emplacement 1</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Emplacement 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Emplacement 3</translation>
+    </message>
+    <message>
+        <source>Slot 4</source>
+        <translation>Emplacement 4</translation>
+    </message>
+    <message>
+        <source>Slot 5</source>
+        <translation>Emplacement 5</translation>
+    </message>
+    <message>
+        <source>Slot 6</source>
+        <translation>Emplacement 6</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Bâtiments</translation>
+    </message>
+    <message>
+        <source>Building Name 1</source>
+        <translation>Nom du bâtiment 1</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Autorisé</translation>
+    </message>
+    <message>
+        <source>Built</source>
+        <translation>Construit</translation>
+    </message>
+    <message>
+        <source>Building Name 2</source>
+        <translation>Nom du bâtiment 2</translation>
+    </message>
+    <message>
+        <source>Building Name 3</source>
+        <translation>Nom du bâtiment 3</translation>
+    </message>
+    <message>
+        <source>Building Name 4</source>
+        <translation>Nom du bâtiment 4</translation>
+    </message>
+    <message>
+        <source>Building Name 5</source>
+        <translation>Nom du bâtiment 5</translation>
+    </message>
+    <message>
+        <source>Building Name 6</source>
+        <translation>Nom du bâtiment 6</translation>
+    </message>
+    <message>
+        <source>Building Name 7</source>
+        <translation>Nom du bâtiment 7</translation>
+    </message>
+    <message>
+        <source>Building Name 8</source>
+        <translation>Nom du bâtiment 8</translation>
+    </message>
+    <message>
+        <source>Building Name 9</source>
+        <translation>Nom du bâtiment 9</translation>
+    </message>
+    <message>
+        <source>Building Name 10</source>
+        <translation>Nom du bâtiment 10</translation>
+    </message>
+    <message>
+        <source>Building Name 11</source>
+        <translation>Nom du bâtiment 11</translation>
+    </message>
+    <message>
+        <source>Building Name 12</source>
+        <translation>Nom du bâtiment 12</translation>
+    </message>
+    <message>
+        <source>Press and hold right mouse button on the building name to view building details</source>
+        <translation>Maintenez le bouton droit de la souris sur le nom d&apos;un bâtiment pour en voir les détails</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Town name cannot be empty</source>
+        <translation>Le nom de la ville ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>This town name already exists</source>
+        <translation>Ce nom de ville existe déjà</translation>
+    </message>
+</context>
+<context>
     <name>Form_eraser_tool</name>
     <message>
         <source>Dialog</source>
@@ -403,6 +963,85 @@
     <message>
         <source>...</source>
         <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>Form_localization</name>
+    <message>
+        <source>Localization</source>
+        <translation>Localisation</translation>
+    </message>
+    <message>
+        <source>Source Language</source>
+        <translation>Langue source</translation>
+    </message>
+    <message>
+        <source>Target Language</source>
+        <translation>Langue cible</translation>
+    </message>
+    <message>
+        <source>Source Text</source>
+        <translation>Texte source</translation>
+    </message>
+    <message>
+        <source>Target Text</source>
+        <translation>Texte cible</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add Language</source>
+        <translation>Ajouter une langue</translation>
+    </message>
+    <message>
+        <source>Remove Language</source>
+        <translation>Supprimer la langue</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduire</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: line %2 is longer than 65535 characters.</source>
+        <translation>Impossible d&apos;importer %1 : la ligne %2 dépasse 65535 caractères.</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: line %2 is not valid UTF-8.</source>
+        <translation>Impossible d&apos;importer %1 : la ligne %2 n&apos;est pas en UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for export</source>
+        <translation>Impossible d&apos;ouvrir le fichier pour l&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Cannot open file for import</source>
+        <translation>Impossible d&apos;ouvrir le fichier pour l&apos;importation</translation>
+    </message>
+    <message>
+        <source>Cannot write file for export</source>
+        <translation>Impossible d&apos;écrire le fichier d&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <translation>Fichiers texte</translation>
     </message>
 </context>
 <context>
@@ -895,120 +1534,342 @@
         <source>Ctrl+Shift+Z</source>
         <translation>Ctrl+Shift+Z</translation>
     </message>
+    <message>
+        <source>The map %1 cannot be opened.
+%2</source>
+        <translation>Impossible d&apos;ouvrir la carte %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read or written.</source>
+        <translation>Impossible de lire ou d&apos;écrire le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>.map</source>
+        <translation>.map</translation>
+    </message>
+    <message>
+        <source>There are no editable properties for this object.</source>
+        <translation>Cet objet n&apos;a aucune propriété modifiable.</translation>
+    </message>
+    <message>
+        <source>The screenshot is being made...</source>
+        <translation>Capture en cours...</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.
+%1</source>
+        <translation>La capture n&apos;a pas pu être enregistrée.
+%1</translation>
+    </message>
+    <message>
+        <source>The screenshot has been made sucessfully</source>
+        <translation>La capture a été réalisée avec succès</translation>
+    </message>
+    <message>
+        <source>The map archive is being made...</source>
+        <translation>Création de l&apos;archive de la carte...</translation>
+    </message>
+    <message>
+        <source>The map archive could not be made.
+%1</source>
+        <translation>L&apos;archive de la carte n&apos;a pas pu être créée.
+%1</translation>
+    </message>
+    <message>
+        <source>The map archive has been made sucessfully</source>
+        <translation>L&apos;archive de la carte a été créée avec succès</translation>
+    </message>
+    <message>
+        <source>Please save the map on the disk first</source>
+        <translation>Veuillez d&apos;abord enregistrer la carte sur le disque</translation>
+    </message>
+    <message>
+        <source>Please install the game and connect your phone to the PC</source>
+        <translation>Veuillez installer le jeu et connecter votre téléphone au PC</translation>
+    </message>
+    <message>
+        <source>The map was successfully copied</source>
+        <translation>La carte a été copiée avec succès</translation>
+    </message>
+    <message>
+        <source>Copying failed</source>
+        <translation>La copie a échoué</translation>
+    </message>
+    <message>
+        <source>Save changes to </source>
+        <translation>Enregistrer les modifications de </translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>The map %1 cannot be saved.
+%2</source>
+        <translation>Impossible d&apos;enregistrer la carte %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Quenmar Map Files</source>
+        <translation>Fichiers de carte Quenmar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer la liste</translation>
+    </message>
+    <message>
+        <source>This map cannot be opened because the file doesn&apos;t exist.
+The map will be removed from the list of recently opened maps.</source>
+        <translation>Impossible d&apos;ouvrir cette carte car le fichier n&apos;existe pas.
+La carte sera retirée de la liste des cartes ouvertes récemment.</translation>
+    </message>
+    <message>
+        <source>The interface language cannot be kept in %1.
+%2</source>
+        <translation>La langue de l&apos;interface ne peut pas être enregistrée dans %1.
+%2</translation>
+    </message>
+    <message>
+        <source>You must restart application for the changes to take effect</source>
+        <translation>Redémarrez l&apos;application pour que les modifications prennent effet</translation>
+    </message>
+    <message>
+        <source>[*] - </source>
+        <translation>[*] - </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s) placed</source>
+        <translation>
+            <numerusform>%n objet placé</numerusform>
+            <numerusform>%n objets placés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The graphics catalogue %1 cannot be read.
+%2</source>
+        <translation>Impossible de lire le catalogue graphique %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The graphics root must be a folder named Korvane2 or Ovyx.</source>
+        <translation>La racine graphique doit être un dossier nommé Korvane2 ou Ovyx.</translation>
+    </message>
+    <message>
+        <source>%1 at (%2, %3): biography</source>
+        <translation>%1 en (%2, %3) : biographie</translation>
+    </message>
+    <message>
+        <source>%1 at (%2, %3): message</source>
+        <translation>%1 en (%2, %3) : message</translation>
+    </message>
+    <message>
+        <source>%1 at (%2, %3): name</source>
+        <translation>%1 en (%2, %3) : nom</translation>
+    </message>
+    <message>
+        <source>Edit localization</source>
+        <translation>Modifier la localisation</translation>
+    </message>
+    <message>
+        <source>Map event: message</source>
+        <translation>Événement de la carte : message</translation>
+    </message>
+    <message>
+        <source>Map event: name</source>
+        <translation>Événement de la carte : nom</translation>
+    </message>
+    <message>
+        <source>Map: description</source>
+        <translation>Carte : description</translation>
+    </message>
+    <message>
+        <source>Map: name</source>
+        <translation>Carte : nom</translation>
+    </message>
 </context>
 <context>
     <name>Form_map_specifications</name>
     <message>
         <source>Map Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la carte</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible</translation>
     </message>
     <message>
         <source>Player Specs</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Playability</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouabilité</translation>
     </message>
     <message>
         <source>Human or Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain ou ordinateur</translation>
     </message>
     <message>
         <source>Human only</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain seulement</translation>
     </message>
     <message>
         <source>Computer only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur seulement</translation>
     </message>
     <message>
         <source>Timed Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements planifiés</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le &amp;haut</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Re&amp;move All</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer &amp;tout</translation>
     </message>
     <message>
         <source>Move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le &amp;bas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>No players on map</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun joueur sur la carte</translation>
     </message>
     <message>
         <source>Day %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>Form_new_map</name>
+    <message>
+        <source>New Map</source>
+        <translation>Nouvelle carte</translation>
+    </message>
+    <message>
+        <source>Map size</source>
+        <translation>Taille de la carte</translation>
+    </message>
+    <message>
+        <source>32x32</source>
+        <translation>32x32</translation>
+    </message>
+    <message>
+        <source>48x48</source>
+        <translation>48x48</translation>
+    </message>
+    <message>
+        <source>64x64</source>
+        <translation>64x64</translation>
+    </message>
+    <message>
+        <source>96x96</source>
+        <translation>96x96</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Form_object_details</name>
+    <message>
+        <source>Object Details</source>
+        <translation>Détails de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Object Name&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Nom de l&apos;objet&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Form_object_tool</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1885,41 @@
     <message>
         <source>Brush</source>
         <translation>Pinceau</translation>
+    </message>
+</context>
+<context>
+    <name>Form_obstacles_placement_options</name>
+    <message>
+        <source>Obstacles Placement Options</source>
+        <translation>Options de placement des obstacles</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Placer</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Dense</source>
+        <translation>Dense</translation>
+    </message>
+    <message>
+        <source>Half Dense</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Sparse</source>
+        <translation>Clairsemée</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +2038,13 @@
     <message>
         <source>None</source>
         <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>Town_name</name>
+    <message>
+        <source>Town %1</source>
+        <translation>Ville %1</translation>
     </message>
 </context>
 </TS>

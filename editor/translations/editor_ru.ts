@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Edit map specifications</source>
-        <translation>Изменение параметров карты</translation>
+        <translation>Изменить параметры карты</translation>
     </message>
     <message>
         <source>Spell Details</source>
@@ -30,6 +30,129 @@
     <message>
         <source>Edit %1 at (%2, %3)</source>
         <translation>Изменить %1 в (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Quenmar Map Editor</source>
+        <translation>Редактор карт Quenmar</translation>
+    </message>
+    <message>
+        <source>Remove objects</source>
+        <translation>Удалить объекты</translation>
+    </message>
+    <message>
+        <source>Remove %1 at (%2, %3)</source>
+        <translation>Удалить %1 в (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Automatically place obstacles</source>
+        <translation>Расставить препятствия автоматически</translation>
+    </message>
+    <message>
+        <source>Clear marked obstacles area</source>
+        <translation>Очистить отмеченную область препятствий</translation>
+    </message>
+    <message>
+        <source>Object Details</source>
+        <translation>Подробности объекта</translation>
+    </message>
+    <message>
+        <source>Cannot copy object.</source>
+        <translation>Не удаётся скопировать объект.</translation>
+    </message>
+    <message>
+        <source>Copy %1 from (%2, %3) to (%4, %5)</source>
+        <translation>Копировать %1 из (%2, %3) в (%4, %5)</translation>
+    </message>
+    <message>
+        <source>Erase area</source>
+        <translation>Стереть область</translation>
+    </message>
+    <message>
+        <source>Mark obstacles area</source>
+        <translation>Отметить область препятствий</translation>
+    </message>
+    <message>
+        <source>Move %1 from (%2, %3) to (%4, %5)</source>
+        <translation>Переместить %1 из (%2, %3) в (%4, %5)</translation>
+    </message>
+    <message>
+        <source>Place %1 at (%2, %3)</source>
+        <translation>Разместить %1 в (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Размещение:</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удаление:</translation>
+    </message>
+    <message>
+        <source>Rivers</source>
+        <translation>реки</translation>
+    </message>
+    <message>
+        <source>Roads</source>
+        <translation>дороги</translation>
+    </message>
+    <message>
+        <source>There are no more available heroes of that class!</source>
+        <translation>Героев этого класса больше не осталось!</translation>
+    </message>
+    <message>
+        <source>There is a maximum of 24 towns in any map!</source>
+        <translation>На карте может быть не больше 24 городов!</translation>
+    </message>
+    <message>
+        <source>There is a maximum of 8 heroes per player!</source>
+        <translation>У игрока может быть не больше 8 героев!</translation>
+    </message>
+    <message>
+        <source>You must first select a player in the &quot;Player&quot; menu before placing a hero!</source>
+        <translation>Прежде чем ставить героя, выберите игрока в меню «Игрок»!</translation>
+    </message>
+</context>
+<context>
+    <name>Form_about</name>
+    <message>
+        <source>About Map Editor</source>
+        <translation>О редакторе карт</translation>
+    </message>
+    <message>
+        <source>Quenmar Map Editor</source>
+        <translation>Редактор карт Quenmar</translation>
+    </message>
+    <message>
+        <source>Editor Version</source>
+        <translation>Версия редактора</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>Game Version</source>
+        <translation>Версия игры</translation>
+    </message>
+    <message>
+        <source>0.08</source>
+        <translation>0.08</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Korvane editor team. Free to use and share.</source>
+        <translation>Copyright (C) 2026 команда редактора Korvane. Можно свободно использовать и распространять.</translation>
+    </message>
+    <message>
+        <source>Flag icons designed by</source>
+        <translation>Автор значков флагов</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://korvane.example.org/flags&quot;&gt;https://korvane.example.org/flags&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://korvane.example.org/flags&quot;&gt;https://korvane.example.org/flags&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -843,6 +966,85 @@
     </message>
 </context>
 <context>
+    <name>Form_localization</name>
+    <message>
+        <source>Localization</source>
+        <translation>Локализация</translation>
+    </message>
+    <message>
+        <source>Source Language</source>
+        <translation>Исходный язык</translation>
+    </message>
+    <message>
+        <source>Target Language</source>
+        <translation>Язык перевода</translation>
+    </message>
+    <message>
+        <source>Source Text</source>
+        <translation>Исходный текст</translation>
+    </message>
+    <message>
+        <source>Target Text</source>
+        <translation>Текст перевода</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Add Language</source>
+        <translation>Добавить язык</translation>
+    </message>
+    <message>
+        <source>Remove Language</source>
+        <translation>Удалить язык</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Перевести</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: line %2 is longer than 65535 characters.</source>
+        <translation>Не удаётся импортировать %1: строка %2 длиннее 65535 символов.</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: line %2 is not valid UTF-8.</source>
+        <translation>Не удаётся импортировать %1: строка %2 не является допустимым текстом UTF-8.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for export</source>
+        <translation>Не удаётся открыть файл для экспорта</translation>
+    </message>
+    <message>
+        <source>Cannot open file for import</source>
+        <translation>Не удаётся открыть файл для импорта</translation>
+    </message>
+    <message>
+        <source>Cannot write file for export</source>
+        <translation>Не удаётся записать файл экспорта</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <translation>Текстовые файлы</translation>
+    </message>
+</context>
+<context>
     <name>Form_main</name>
     <message>
         <source>Korvane 2.5 Map Editor</source>
@@ -1336,6 +1538,172 @@
         <source>There are no editable properties for this object.</source>
         <translation>У этого объекта нет изменяемых свойств.</translation>
     </message>
+    <message>
+        <source>The map %1 cannot be opened.
+%2</source>
+        <translation>Не удаётся открыть карту %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read or written.</source>
+        <translation>Не удаётся прочитать или записать файл %1.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Безымянная</translation>
+    </message>
+    <message>
+        <source>.map</source>
+        <translation>.map</translation>
+    </message>
+    <message>
+        <source>The screenshot is being made...</source>
+        <translation>Создаётся снимок...</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.
+%1</source>
+        <translation>Не удалось сохранить снимок.
+%1</translation>
+    </message>
+    <message>
+        <source>The screenshot has been made sucessfully</source>
+        <translation>Снимок успешно создан</translation>
+    </message>
+    <message>
+        <source>The map archive is being made...</source>
+        <translation>Создаётся архив карты...</translation>
+    </message>
+    <message>
+        <source>The map archive could not be made.
+%1</source>
+        <translation>Не удалось создать архив карты.
+%1</translation>
+    </message>
+    <message>
+        <source>The map archive has been made sucessfully</source>
+        <translation>Архив карты успешно создан</translation>
+    </message>
+    <message>
+        <source>Please save the map on the disk first</source>
+        <translation>Сначала сохраните карту на диск</translation>
+    </message>
+    <message>
+        <source>Please install the game and connect your phone to the PC</source>
+        <translation>Установите игру и подключите телефон к компьютеру</translation>
+    </message>
+    <message>
+        <source>The map was successfully copied</source>
+        <translation>Карта успешно скопирована</translation>
+    </message>
+    <message>
+        <source>Copying failed</source>
+        <translation>Не удалось скопировать карту</translation>
+    </message>
+    <message>
+        <source>Save changes to </source>
+        <translation>Сохранить изменения в </translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>The map %1 cannot be saved.
+%2</source>
+        <translation>Не удаётся сохранить карту %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Quenmar Map Files</source>
+        <translation>Файлы карт Quenmar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить список</translation>
+    </message>
+    <message>
+        <source>This map cannot be opened because the file doesn&apos;t exist.
+The map will be removed from the list of recently opened maps.</source>
+        <translation>Эту карту нельзя открыть: файла больше нет.
+Карта будет удалена из списка последних карт.</translation>
+    </message>
+    <message>
+        <source>The interface language cannot be kept in %1.
+%2</source>
+        <translation>Не удаётся сохранить язык интерфейса в %1.
+%2</translation>
+    </message>
+    <message>
+        <source>You must restart application for the changes to take effect</source>
+        <translation>Перезапустите программу, чтобы изменения вступили в силу</translation>
+    </message>
+    <message>
+        <source>[*] - </source>
+        <translation>[*] - </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s) placed</source>
+        <translation>
+            <numerusform>%n объект размещён</numerusform>
+            <numerusform>%n объекта размещено</numerusform>
+            <numerusform>%n объектов размещено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The graphics catalogue %1 cannot be read.
+%2</source>
+        <translation>Не удаётся прочитать каталог графики %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The graphics root must be a folder named Korvane2 or Ovyx.</source>
+        <translation>Корневая папка графики должна называться Korvane2 или Ovyx.</translation>
+    </message>
+    <message>
+        <source>%1 at (%2, %3): biography</source>
+        <translation>%1 в (%2, %3): биография</translation>
+    </message>
+    <message>
+        <source>%1 at (%2, %3): message</source>
+        <translation>%1 в (%2, %3): сообщение</translation>
+    </message>
+    <message>
+        <source>%1 at (%2, %3): name</source>
+        <translation>%1 в (%2, %3): название</translation>
+    </message>
+    <message>
+        <source>Edit localization</source>
+        <translation>Изменить локализацию</translation>
+    </message>
+    <message>
+        <source>Map event: message</source>
+        <translation>Событие карты: сообщение</translation>
+    </message>
+    <message>
+        <source>Map event: name</source>
+        <translation>Событие карты: название</translation>
+    </message>
+    <message>
+        <source>Map: description</source>
+        <translation>Карта: описание</translation>
+    </message>
+    <message>
+        <source>Map: name</source>
+        <translation>Карта: название</translation>
+    </message>
 </context>
 <context>
     <name>Form_map_specifications</name>
@@ -1453,6 +1821,41 @@
     </message>
 </context>
 <context>
+    <name>Form_new_map</name>
+    <message>
+        <source>New Map</source>
+        <translation>Новая карта</translation>
+    </message>
+    <message>
+        <source>Map size</source>
+        <translation>Размер карты</translation>
+    </message>
+    <message>
+        <source>32x32</source>
+        <translation>32x32</translation>
+    </message>
+    <message>
+        <source>48x48</source>
+        <translation>48x48</translation>
+    </message>
+    <message>
+        <source>64x64</source>
+        <translation>64x64</translation>
+    </message>
+    <message>
+        <source>96x96</source>
+        <translation>96x96</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>Form_object_details</name>
     <message>
         <source>Object Details</source>
@@ -1460,7 +1863,14 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Object Name&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Object Name&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Название объекта&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Form_object_tool</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
     </message>
 </context>
 <context>
@@ -1476,6 +1886,41 @@
     <message>
         <source>Brush</source>
         <translation>Кисть</translation>
+    </message>
+</context>
+<context>
+    <name>Form_obstacles_placement_options</name>
+    <message>
+        <source>Obstacles Placement Options</source>
+        <translation>Параметры расстановки препятствий</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Расставлять</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Dense</source>
+        <translation>Плотно</translation>
+    </message>
+    <message>
+        <source>Half Dense</source>
+        <translation>Средне</translation>
+    </message>
+    <message>
+        <source>Sparse</source>
+        <translation>Редко</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +2039,13 @@
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>Town_name</name>
+    <message>
+        <source>Town %1</source>
+        <translation>Город %1</translation>
     </message>
 </context>
 </TS>
