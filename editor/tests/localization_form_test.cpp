@@ -211,6 +211,19 @@ TEST_F(Localization_form, builds_bars_table_and_boxes_in_order)
     EXPECT_EQ(QStringLiteral("one\ntwo"), target_box->toPlainText());
 }
 
+TEST_F(Localization_form, at_its_first_size_the_table_shows_eight_rows_and_each_box_three_lines)
+{
+    languages = {english, german};
+    for (int r = 0; r < 11; ++r)
+        rows.push_back(row(QString("Row %1").arg(r), "", {{english, "one\ntwo\nthree"}}));
+    open(english);
+    dialog->show();
+    EXPECT_EQ(QSize(800, 700), dialog->size());
+    EXPECT_GE(table->viewport()->height(), 8 * table->rowHeight(0));
+    for (QTextEdit const* box : {source_box, target_box})
+        EXPECT_GE(box->viewport()->height(), 3 * box->fontMetrics().lineSpacing()) << box->objectName().toStdString();
+}
+
 TEST_F(Localization_form, one_language_and_no_rows)
 {
     languages = {english};
