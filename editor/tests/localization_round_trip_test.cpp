@@ -8,12 +8,10 @@
 #include <editor/Src/View/Standard/Form/Form_localization/Localization_edit.h>
 
 #include <editor/tests/support/Dialog_support.h>
+#include <editor/tests/support/Localization_sample_map.h>
 #include <editor/tests/support/Window_fixture.h>
 
-#include <engine/Model/Object_event.h>
 #include <engine/Model/Object_hero.h>
-#include <engine/Model/Object_sign.h>
-#include <engine/Model/Object_town.h>
 #include <engine/View/Graphic/Common/World_object_view_update_manager.h>
 #include <engine/View/Graphic/Common/World_scene.h>
 #include <engine/View/Graphic/Factory/World_object_view_base.h>
@@ -28,30 +26,17 @@
 #include <QTextEdit>
 #include <QToolBar>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 using namespace Editor_test;
-using Korvane::MLString;
 using Object_ptr = boost::shared_ptr<Korvane::Object_base>;
 
 namespace {
 
-int const english = 37;
-int const russian = 38;
-int const german = 39;
-int const french = 40;
-std::vector<int> const all_languages = {english, russian, german, french};
+using namespace Editor_test::Localization_sample;
 
-MLString text(QString const& en, QString const& ru, QString const& de)
-{
-    MLString result;
-    result.SetString(english, en);
-    result.SetString(russian, ru);
-    result.SetString(german, de);
-    return result;
-}
+std::vector<int> const all_languages = {english, russian, german, french};
 
 // One row as a line: label, context and the text in each language, so that a failure
 // shows the whole row.
@@ -86,18 +71,13 @@ std::vector<Row> as_rows(std::vector<Localization_row> const& rows)
 }
 
 // Places an object of the sample catalogue as the palette does.
-template <class Object>
-boost::shared_ptr<Object> place(Window_fixture& f, char const* view_id, QPoint const& tile,
-                                void (*prepare)(Object&))
+void place(Window_fixture& f, Placed_object const& placed)
 {
-    auto const view = f.window.object_factory->create(QString::fromLatin1(view_id));
-    auto const object = boost::dynamic_pointer_cast<Object>(f.window.object_factory->create(view));
-    if (!object)
-        throw std::runtime_error(view_id);
-    prepare(*object);
+    auto const view = f.window.object_factory->create(QString::fromLatin1(placed.view_id));
+    auto const object = f.window.object_factory->create(view);
+    placed.prepare(*object);
     f.window.update_manager->add_assoc(object, view);
-    f.window.add_object_callback(object, tile);
-    return object;
+    f.window.add_object_callback(object, placed.tile);
 }
 
 class Localization_round_trip : public testing::Test {
@@ -105,42 +85,10 @@ protected:
     Localization_round_trip()
     {
         f.files.new_map(QSize(16, 16));
-        f.specifications.set_ls({german, english, russian});
-        f.specifications.set_name(text("Two Rivers", "Две реки", "Zwei Flüsse"));
-        f.specifications.set_description(
-            text("Line one\nLine two <b>bold</b>", "Строка один\nСтрока два", "Zeile eins\r\nZeile zwei"));
-        Korvane::Map_event harvest;
-        harvest.set_name(text("Harvest", "Урожай", "Ernte"));
-        harvest.set_message(text("Gold\u00a0+500", "Золото\u00a0+500", "Gold\u00a0+500"));
-        Korvane::Map_event storm;
-        storm.set_name(text("Storm", "Буря", "Sturm"));
-        storm.set_message(text("Type \\n for a new line", "Введите \\n", "Tippe \\n"));
-        f.specifications.set_events({harvest, storm});
-
+        set_specifications(f.specifications);
         f.edit([&] {
-            place<Korvane::Object_sign>(f, "object_sign", QPoint(9, 9), [](Korvane::Object_sign& sign) {
-                sign.set_message(text("Stop\u00a0here", "Стой", "Halt"));
-            });
-            place<Korvane::Object_hero>(f, "minihero_human", QPoint(1, 2), [](Korvane::Object_hero& hero) {
-                hero.set_identity(0);
-                hero.set_biography(text("My own <b>story</b>\nSecond line", "Моя история", "Meine Geschichte"));
-            });
-            place<Korvane::Object_hero>(f, "minihero_human", QPoint(3, 3), [](Korvane::Object_hero& hero) {
-                hero.set_identity(250);
-                hero.set_biography(text("A random hero has no row", "", ""));
-            });
-            place<Korvane::Object_town>(f, "town_human", QPoint(5, 6), [](Korvane::Object_town& town) {
-                town.set_name(text("Nilsgard", "Нильсград", "Nilsgard"));
-            });
-            place<Korvane::Object_hero>(f, "minihero_human", QPoint(4, 4), [](Korvane::Object_hero& hero) {
-                hero.set_identity(1);
-                hero.set_biography(MLString());
-            });
-            place<Korvane::Object_event>(f, "object_event", QPoint(7, 8), [](Korvane::Object_event& object) {
-                Korvane::Hero_event event;
-                event.set_message(text("A chest\r\nof gold", "Сундук", "Truhe\r\nvoll Gold"));
-                object.set_event(event);
-            });
+            for (Placed_object const& placed : objects())
+                place(f, placed);
         });
         // Read back from a file, the map starts with an empty history.
         f.files.save_map(map_file);
@@ -164,7 +112,7 @@ protected:
         return build_localization_texts(f.game, sources, name).rows;
     }
 
-    std::vector<Object_ptr> objects() const
+    std::vector<Object_ptr> placed_objects() const
     {
         std::vector<Object_ptr> all;
         f.map.get_objects(&all);
@@ -272,7 +220,7 @@ protected:
 TEST_F(Localization_round_trip, table_edits_survive_undo_redo_and_the_map_file_in_every_language)
 {
     std::vector<Row> const before = as_rows(build());
-    std::vector<Object_ptr> const objects_before = objects();
+    std::vector<Object_ptr> const objects_before = placed_objects();
     ASSERT_EQ(before.size(), 11u);
     ASSERT_TRUE(history().empty());
 
@@ -288,15 +236,15 @@ TEST_F(Localization_round_trip, table_edits_survive_undo_redo_and_the_map_file_i
     EXPECT_EQ(history(), std::vector<QString>{"Edit localization"});
     EXPECT_EQ(languages(), (std::vector<int>{english, russian, german, french}));
     std::vector<Row> const edited = as_rows(build());
-    std::vector<Object_ptr> const objects_edited = objects();
+    std::vector<Object_ptr> const objects_edited = placed_objects();
 
     f.window.undo_callback();
     EXPECT_EQ(as_rows(build()), before);
-    EXPECT_EQ(objects(), objects_before);
+    EXPECT_EQ(placed_objects(), objects_before);
     EXPECT_EQ(languages(), (std::vector<int>{german, english, russian}));
     f.window.redo_callback();
     EXPECT_EQ(as_rows(build()), edited);
-    EXPECT_EQ(objects(), objects_edited);
+    EXPECT_EQ(placed_objects(), objects_edited);
 
     f.files.save_map(map_file);
     f.files.close_map();
@@ -308,7 +256,7 @@ TEST_F(Localization_round_trip, table_edits_survive_undo_redo_and_the_map_file_i
     // literal backslash-n of a file line is a line break.
     std::vector<Row> const expected = {
         {"Map: name", "", {"Two Rivers", "", "Zwei Flüsse (neu)", ""}},
-        {"Map: description", "", {"Line one\nLine two <b>bold</b>", "", "Beschreibung\nzweite Zeile", ""}},
+        {"Map: description", "", {"Line one of the description\nLine two <b>bold</b>", "", "Beschreibung\nzweite Zeile", ""}},
         {"Map event: name", "", {"Harvest", "", "Ernte", ""}},
         {"Map event: message", "", {"Gold\u00a0+500", "", "Gold\u00a0+500 (de)", ""}},
         {"Map event: name", "", {"Storm", "", "", ""}},
@@ -324,7 +272,7 @@ TEST_F(Localization_round_trip, table_edits_survive_undo_redo_and_the_map_file_i
     EXPECT_EQ(as_rows(build()), expected);
 
     // The hero left at its default still stores no biography of its own.
-    auto const default_hero = boost::dynamic_pointer_cast<Korvane::Object_hero>(objects()[4]);
+    auto const default_hero = boost::dynamic_pointer_cast<Korvane::Object_hero>(placed_objects()[4]);
     ASSERT_TRUE(default_hero);
     EXPECT_EQ(default_hero->identity(), 1);
     EXPECT_TRUE(default_hero->biography().IsEmpty());
