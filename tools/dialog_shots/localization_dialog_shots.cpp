@@ -4,24 +4,22 @@
 
 #include <editor/Src/Config.h>
 #include <editor/Src/Localization_row.h>
-#include <editor/Src/Program_folders.h>
 #include <editor/Src/View/Standard/Form/Form_add_language/Form_add_language.h>
 #include <editor/Src/View/Standard/Form/Form_main/Flag_icons.h>
 #include <editor/Src/View/Standard/Form/Form_translate/Form_translate.h>
 #include <editor/Src/View/Standard/Form/Form_translation/Form_translation.h>
 #include <editor/Src/View/Standard/Popup_placement.h>
 #include <editor/tests/support/Loopback_http_server.h>
+#include <tools/dialog_shots/Shot_support.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <boost/filesystem.hpp>
 #include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
@@ -35,46 +33,12 @@
 namespace {
 
 namespace fs = boost::filesystem;
+using Shots::sample_settings;
+using Shots::save_shot;
 
 int const english = 37;
 int const russian = 38;
 int const german = 39;
-
-// The sample settings, naming the given loopback port as the translation service.
-std::unique_ptr<Config> sample_settings(QTemporaryDir const& folder, quint16 service_port)
-{
-    QString const root = folder.path();
-    QDir().mkpath(root + "/editor/Release");
-    QDir().mkpath(root + "/home");
-    QByteArray text;
-    for (char const* program_folder : {"Debug", "Release"}) {
-        QFile shipped(QStringLiteral(KORVANE_SAMPLE_ROOT "/editor/%1/Config.xml").arg(program_folder));
-        if (shipped.open(QIODevice::ReadOnly)) {
-            text = shipped.readAll();
-            break;
-        }
-    }
-    text.replace("<Config>", "<Config>\n <TranslationService Host=\"127.0.0.1\" Port=\"" +
-                                 QByteArray::number(service_port) + "\"/>");
-    QFile settings(root + "/editor/Release/Config.xml");
-    if (!settings.open(QIODevice::WriteOnly) || settings.write(text) != text.size())
-        throw std::runtime_error("cannot write the sample settings");
-    settings.close();
-    Program_folders folders;
-    folders.program_folder = fs::path(root.toStdString()) / "editor" / "Release";
-    folders.user_data_folder = fs::path(root.toStdString()) / "home";
-    return std::make_unique<Config>(folders);
-}
-
-bool save_shot(QWidget* widget, QDir const& folder, QString const& name)
-{
-    widget->show();
-    Editor_test::wait_for([] { return false; }, 50);
-    QString const path = folder.filePath(name + ".png");
-    bool const saved = widget->grab().save(path, "PNG");
-    std::cout << (saved ? "wrote " : "FAILED to write ") << path.toStdString() << '\n';
-    return saved;
-}
 
 std::vector<Localization_row> rows_to_translate()
 {
