@@ -21,7 +21,20 @@ bool has_screen()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-void show_message(QWidget* parent, QString const& message)
+QMessageBox::Icon icon_of(Message_kind kind)
+{
+    switch (kind) {
+    case Message_kind::critical:
+        return QMessageBox::Critical;
+    case Message_kind::information:
+        return QMessageBox::Information;
+    case Message_kind::warning:
+        break;
+    }
+    return QMessageBox::Warning;
+}
+
+void show_message(QWidget* parent, QString const& message, Message_kind kind)
 {
     std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -31,7 +44,7 @@ void show_message(QWidget* parent, QString const& message)
             QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), message,
+    auto* box = new QMessageBox(icon_of(kind), QCoreApplication::applicationName(), message,
                                 QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -50,10 +63,18 @@ Message_reporter set_message_reporter(Message_reporter replacement)
     return std::exchange(reporter(), std::move(replacement));
 }
 
-void report_message(QWidget* parent, QString const& message)
+Message_reporter set_message_reporter(std::function<void(QWidget* parent, QString const& message)> replacement)
+{
+    return set_message_reporter(
+        [replacement = std::move(replacement)](QWidget* parent, QString const& message, Message_kind) {
+            replacement(parent, message);
+        });
+}
+
+void report_message(QWidget* parent, QString const& message, Message_kind kind)
 {
     try {
-        reporter()(parent, message);
+        reporter()(parent, message, kind);
     } catch (...) {
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     }

@@ -6,16 +6,22 @@
 
 class QWidget;
 
-// Every message the editor shows about a failure passes here, so that tests can
-// replace the message box with a recorder.
-using Message_reporter = std::function<void(QWidget* parent, QString const& message)>;
+// The box a message comes in: a failure that lost the user's work or request is
+// critical, a notice that asks nothing of the user is information.
+enum class Message_kind { warning, critical, information };
+
+// Every message the editor shows passes here, so that tests can replace the message
+// box with a recorder.
+using Message_reporter = std::function<void(QWidget* parent, QString const& message, Message_kind kind)>;
 
 // Returns the reporter that was in place.
 Message_reporter set_message_reporter(Message_reporter reporter);
-// The default reporter writes the message to stderr and shows it in a message box
-// over parent that does not wait for the user; without a parent (the program cannot
-// start) the box waits, except on a platform without a screen.
-void report_message(QWidget* parent, QString const& message);
+// A reporter that has no use for the kind.
+Message_reporter set_message_reporter(std::function<void(QWidget* parent, QString const& message)> reporter);
+// The default reporter writes the message to stderr and shows it in a message box of
+// its kind over parent that does not wait for the user; without a parent (the program
+// cannot start) the box waits, except on a platform without a screen.
+void report_message(QWidget* parent, QString const& message, Message_kind kind = Message_kind::warning);
 
 // The text of the exception being handled; call only inside a catch block.
 QString current_exception_text();
