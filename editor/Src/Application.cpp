@@ -107,9 +107,7 @@ void Application::open_start_map()
 
 void Application::create_new_map()
 {
-    map->init(new_map_size);
-    add_current_language(view, map_specifications);
-    view->map_created();
+    file_controller->new_map(new_map_size);
 }
 
 void Application::on_aboutToQuit()

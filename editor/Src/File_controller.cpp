@@ -161,6 +161,10 @@ File_controller::File_controller(Config* settings, Korvane::Map* map, Korvane::M
 
 void File_controller::new_map(QSize const& size)
 {
+    // The view's tools and views of a map still open would outlive their map.
+    if (map_open_)
+        close_map();
+    map_open_ = true;
     map_->init(size);
     add_current_language(view_, specifications_);
     view_->map_created();
@@ -168,6 +172,7 @@ void File_controller::new_map(QSize const& size)
 
 void File_controller::close_map()
 {
+    map_open_ = false;
     map_->clear();
     specifications_->clear();
     hero_pool_->clear();
@@ -196,6 +201,10 @@ void File_controller::open_map(wpath const& path)
     Tovrik::Filesystem::load_file(path, &bytes);
     Memory_input_buffer buffer(bytes);
     std::istream input(&buffer);
+    if (map_open_)
+        close_map();
+    // From here on the model and the view may hold part of the file until closed.
+    map_open_ = true;
     read_naming_file(path, [&] {
         boost::archive::binary_iarchive archive(input, archive_flags);
         Korvane::load_map_model(archive, map_, specifications_);

@@ -29,6 +29,7 @@ public:
     File_controller(Config* settings, Korvane::Map* map, Korvane::Map_specifications* specifications,
                     Korvane::Hero_pool* hero_pool, Undo_stack* undo_stack, View_base* view);
 
+    // Both close a map that is still open first.
     void new_map(QSize const& size);
     void open_map(wpath const& path);
     void close_map();
@@ -49,6 +50,7 @@ private:
     Korvane::Hero_pool* hero_pool_;
     Undo_stack* undo_stack_;
     View_base* view_;
+    bool map_open_ = false;
 };
 
 // Appends the view's language to the map's languages when they lack it; not undoable.
