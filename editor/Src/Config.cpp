@@ -216,6 +216,9 @@ Config::wpath Config::documentation_folder() const
 
 Config::wpath Config::help_viewer() const
 {
+    wpath const beside_editor = base_folder_ / "assistant";
+    if (QFileInfo(qt_path(beside_editor)).isExecutable())
+        return beside_editor;
     QString const beside_qt = QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/assistant";
     if (QFileInfo(beside_qt).isExecutable())
         return from_qt_path(beside_qt);

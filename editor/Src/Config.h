@@ -57,7 +57,8 @@ public:
     wpath archives_folder() const;
     wpath localization_folder() const;
     wpath documentation_folder() const;
-    // Qt's help viewer; the bare program name, searched on PATH, when Qt's folder lacks it.
+    // The help viewer beside the editor, else Qt's own, else the bare program name,
+    // searched on PATH.
     wpath help_viewer() const;
     wpath graphics_root() const;
     wpath dependencies_file() const;

@@ -114,6 +114,18 @@ INSTANTIATE_TEST_SUITE_P(Layouts, Config_layout,
                                          Layout_case{"bin", false}),
                          [](auto const& info) { return info.param.program_folder_name; });
 
+TEST(Config, the_help_viewer_beside_the_editor_comes_before_qt_s_own)
+{
+    Settings_fixture fixture("config/Config.xml", "bin");
+    auto const config = fixture.read();
+    fs::path const beside = config->base_folder() / "assistant";
+    EXPECT_NE(config->help_viewer(), beside);
+    write_text(beside, "#!/bin/sh\n");
+    EXPECT_NE(config->help_viewer(), beside) << "not a program";
+    fs::permissions(beside, fs::owner_all);
+    EXPECT_EQ(config->help_viewer(), beside);
+}
+
 TEST(Config, odd_settings_read_with_the_loose_rules)
 {
     Settings_fixture fixture("config/odd.xml");
