@@ -40,17 +40,6 @@ namespace {
 
 using Object_ptr = boost::shared_ptr<Korvane::Object_base>;
 
-// Places the object of a catalogue view as the drop handler does: the view is
-// associated first, then the edit runs.
-Object_ptr place(Window_fixture& f, QString const& view_id, QPoint const& tile)
-{
-    auto const view = f.window.object_factory->create(view_id);
-    Object_ptr const object = f.window.object_factory->create(view);
-    f.window.update_manager->add_assoc(object, view);
-    f.edit([&] { f.window.add_object_callback(object, tile); });
-    return object;
-}
-
 int terrain_views(World_scene const& scene)
 {
     int count = 0;
@@ -192,9 +181,9 @@ void build_sample_map(Window_fixture& f)
         f.window.add_stream_callback(Korvane::Road_dirt, QPoint(4, 7));
         f.window.add_stream_callback(Korvane::River_clear, QPoint(5, 7));
     });
-    place(f, "minihero_human", QPoint(1, 1));
-    place(f, "town_human", QPoint(8, 5));
-    place(f, "object_sign", QPoint(2, 8));
+    f.place("minihero_human", QPoint(1, 1));
+    f.place("town_human", QPoint(8, 5));
+    f.place("object_sign", QPoint(2, 8));
 }
 
 fs::path temporary_path(Window_fixture const& f, std::string const& name)
@@ -368,8 +357,8 @@ TEST(Main_window, terrain_under_objects_removes_those_it_refuses_and_refreshes_t
 {
     Window_fixture f;
     f.files.new_map(QSize(10, 10));
-    Object_ptr const town = place(f, "town_human", QPoint(1, 1));
-    Object_ptr const sign = place(f, "object_sign", QPoint(6, 6));
+    Object_ptr const town = f.place("town_human", QPoint(1, 1));
+    Object_ptr const sign = f.place("object_sign", QPoint(6, 6));
     Picture const before = picture_of(f);
     f.edit([&] {
         f.window.set_terrain_callback(Korvane::Ocean, QRegion(1, 1, 3, 3));
@@ -395,8 +384,8 @@ TEST(Main_window, one_undo_takes_back_a_previewed_stroke_with_its_rivers_roads_a
         f.window.add_stream_callback(Korvane::River_clear, QPoint(4, 5));
         f.window.add_stream_callback(Korvane::Road_dirt, QPoint(6, 4));
     });
-    place(f, "object_sign", QPoint(5, 5));
-    place(f, "minihero_human", QPoint(9, 9));
+    f.place("object_sign", QPoint(5, 5));
+    f.place("minihero_human", QPoint(9, 9));
     Picture const before = picture_of(f);
 
     // What the stroke handlers do: preview the covered tiles while the button is held,
@@ -448,7 +437,7 @@ TEST(Main_window, an_undone_object_lives_on_in_its_record)
 {
     Window_fixture f;
     f.files.new_map(QSize(8, 8));
-    Object_ptr sign = place(f, "object_sign", QPoint(2, 2));
+    Object_ptr sign = f.place("object_sign", QPoint(2, 2));
     boost::weak_ptr<Korvane::Object_base> const watched = sign;
     f.edit([&] { f.window.remove_object_callback(sign); });
     sign.reset();
@@ -730,8 +719,8 @@ TEST(Main_window, erasing_an_area_removes_every_stream_and_the_objects_there)
         f.window.add_stream_callback(Korvane::River_clear, QPoint(2, 2));
         f.window.add_stream_callback(Korvane::Road_dirt, QPoint(2, 2));
     });
-    place(f, "object_sign", QPoint(3, 3));
-    Object_ptr const outside = place(f, "object_sign", QPoint(8, 8));
+    f.place("object_sign", QPoint(3, 3));
+    Object_ptr const outside = f.place("object_sign", QPoint(8, 8));
     f.edit([&] { f.window.erase_area(QRegion(1, 1, 4, 4)); }, "Erase area");
     std::vector<Korvane::Stream> streams;
     f.map.get_streams(QPoint(2, 2), &streams);

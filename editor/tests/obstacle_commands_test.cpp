@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableWidget>
 
 using namespace Editor_test;
@@ -75,6 +76,24 @@ TEST(Obstacle_commands, placing_fills_the_marks_once_and_one_undo_takes_all_back
     f.window.redo_callback();
     EXPECT_EQ(objects_on(f), placed);
     EXPECT_TRUE(f.window.marked_area.isEmpty());
+}
+
+TEST(Obstacle_commands, the_count_of_placed_obstacles_shows_only_in_a_build_tree)
+{
+    struct Case {
+        char const* program_folder;
+        bool shown;
+    };
+    for (Case const& c : {Case{"Debug", true}, Case{"Release", true}, Case{"bin", false}}) {
+        Window_fixture f({}, c.program_folder);
+        f.files.new_map(QSize(16, 16));
+        mark(f, QRegion(2, 2, 8, 6));
+        trigger(f, "on_action_place_obstacles_triggered");
+        std::size_t const placed = objects_on(f);
+        ASSERT_GT(placed, 0u);
+        QString const status = f.window.statusBar()->currentMessage();
+        EXPECT_EQ(status, c.shown ? QString("%1 object(s) placed").arg(placed) : QString()) << c.program_folder;
+    }
 }
 
 TEST(Obstacle_commands, clearing_the_marks_is_not_a_change_of_the_map)

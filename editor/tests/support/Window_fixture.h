@@ -18,6 +18,7 @@
 #include <engine/Model/Hero_pool.h>
 #include <engine/Model/Map.h>
 #include <engine/Model/Map_specifications.h>
+#include <engine/View/Graphic/Common/World_object_view_update_manager.h>
 #include <engine/tests/support/Picture_sets.h>
 
 #include <QAction>
@@ -59,9 +60,12 @@ inline fs::path make_classic_root(fs::path const& folder)
 // another than the settings give.
 class Test_window : public Form_main {
 public:
+    using Form_main::action_group_language;
     using Form_main::action_group_player;
     using Form_main::action_group_recent_maps;
     using Form_main::animation_manager;
+    using Form_main::ask_open_file_name;
+    using Form_main::ask_save_file_name;
     using Form_main::assistant;
     using Form_main::edit_object;
     using Form_main::first_tile;
@@ -84,6 +88,9 @@ public:
     using Form_main::on_minimap_mouse_move;
     using Form_main::on_minimap_mouse_press;
     using Form_main::on_minimap_mouse_release;
+    using Form_main::on_scene_drag_enter;
+    using Form_main::on_scene_drag_move;
+    using Form_main::on_scene_drop;
     using Form_main::on_tile_enter_ruler;
     using Form_main::on_tile_leave_ruler;
     using Form_main::on_view_map_hscrollbar_action_triggered;
@@ -125,11 +132,23 @@ protected:
 };
 
 struct Window_fixture {
-    // prepare runs on the window before init.
-    explicit Window_fixture(std::function<void(Test_window&)> const& prepare = {})
+    // prepare runs on the window before init; a program folder other than a build
+    // tree's (Debug, Release) makes an installed layout; arrange_settings may change
+    // the shipped settings file before it is read.
+    explicit Window_fixture(std::function<void(Test_window&)> const& prepare = {},
+                            std::string const& program_folder_name = "Release",
+                            std::function<void(Settings_fixture const&)> const& arrange_settings = {})
+        : settings_files("config/Config.xml", program_folder_name)
+        , settings([&] {
+            if (arrange_settings)
+                arrange_settings(settings_files);
+            return linked_settings(settings_files);
+        }())
     {
-        previous_reporter = set_message_reporter(
-            [this](QWidget*, QString const& message) { messages.push_back(message); });
+        previous_reporter = set_message_reporter([this](QWidget*, QString const& message, Message_kind kind) {
+            messages.push_back(message);
+            message_kinds.push_back(kind);
+        });
         bind_view_callbacks(&window, &files, &undo, &edits);
         if (prepare)
             prepare(window);
@@ -149,18 +168,33 @@ struct Window_fixture {
         undo.commit(description, true);
     }
 
-    // The sample's catalogue and translations beside the test's program folder.
+    // Places the object of a catalogue view as the drop handler does: the view is
+    // associated first, then the edit runs as one record.
+    boost::shared_ptr<Korvane::Object_base> place(QString const& view_id, QPoint const& tile)
+    {
+        auto const view = window.object_factory->create(view_id);
+        boost::shared_ptr<Korvane::Object_base> const object = window.object_factory->create(view);
+        window.update_manager->add_assoc(object, view);
+        edit([&] { window.add_object_callback(object, tile); });
+        return object;
+    }
+
+    // The sample's catalogue and translations where the settings' layout looks for
+    // them: a build tree keeps the catalogue beside the base folder, an installed
+    // program inside it.
     static std::unique_ptr<Config> linked_settings(Settings_fixture const& files)
     {
-        fs::create_directory_symlink(sample_root() / "Data", files.root() / "Data");
-        fs::create_directory_symlink(sample_root() / "editor" / "Localization",
-                                     files.root() / "editor" / "Localization");
-        return files.read();
+        std::unique_ptr<Config> config = files.read();
+        fs::path const catalogue_parent = config->development_layout() ? files.root() : config->base_folder();
+        fs::create_directory_symlink(sample_root() / "Data", catalogue_parent / "Data");
+        fs::create_directory_symlink(sample_root() / "editor" / "Localization", config->localization_folder());
+        return config;
     }
 
     Settings_fixture settings_files;
-    std::unique_ptr<Config> settings{linked_settings(settings_files)};
+    std::unique_ptr<Config> settings;
     std::vector<QString> messages;
+    std::vector<Message_kind> message_kinds;
     Message_reporter previous_reporter;
     Korvane::Map map;
     Korvane::Map_specifications specifications;

@@ -17,6 +17,7 @@
 #include <engine/View/Graphic/Factory/World_terrain_view_factory_base.h>
 
 #include <QDrag>
+#include <QFileDialog>
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDebug>
@@ -114,6 +115,12 @@ std::vector<int> interface_languages(Config const& config)
 Form_main::Form_main(Qt::WindowFlags flags)
     : QMainWindow(nullptr, flags)
     , ui(std::make_unique<Ui::Form_main>())
+    , ask_open_file_name([](QWidget* parent, QString const& caption, QString const& folder, QString const& filter) {
+        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    })
+    , ask_save_file_name([](QWidget* parent, QString const& caption, QString const& file, QString const& filter) {
+        return QFileDialog::getSaveFileName(parent, caption, file, filter);
+    })
     , run_drag([](QDrag& drag) { drag.exec(Qt::MoveAction); })
 {
 }

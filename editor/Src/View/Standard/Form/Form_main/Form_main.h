@@ -38,6 +38,7 @@ class Form_road_tool;
 class Form_terrain_tool;
 class QDrag;
 class QGraphicsSceneDragDropEvent;
+class QCloseEvent;
 class QKeyEvent;
 class Flag_icons;
 class Help_viewer;
@@ -81,6 +82,10 @@ public:
         double scale_x = 1.0;
         double scale_y = 1.0;
     };
+    // Asks for a file name: (parent, caption, folder or proposed file, filter); empty
+    // when the user cancels.
+    using File_name_asker =
+        std::function<QString(QWidget* parent, QString const& caption, QString const& file, QString const& filter)>;
     using Marker = boost::shared_ptr<QGraphicsRectItem>;
     using Markers = std::pair<Marker, Marker>;
     // Strict order of tiles, by x, then y.
@@ -121,6 +126,13 @@ public:
     // The current map's file name; "Untitled.map" for a map never saved.
     QString map_file_name() const;
 
+    // Before the current map is discarded: asks to save it when it has changes; false
+    // when the user cancels or the save fails.
+    bool ask_save_changes();
+    // Saves the map there and puts it first in the recent maps; a failure is reported
+    // and gives false.
+    bool save_map_to(wpath const& path);
+
     // Scene helpers shared by the window's commands.
     void update_scroll_layout();
     void update_ruler_items();
@@ -155,6 +167,10 @@ public:
     void validate_object(Object_ptr& object) const;
 
 protected slots:
+    void on_action_new_map_triggered();
+    void on_action_open_map_triggered();
+    void on_action_save_map_triggered();
+    bool on_action_save_map_as_triggered();
     void on_action_exit_triggered();
     void on_action_undo_triggered();
     void on_action_redo_triggered();
@@ -199,6 +215,8 @@ protected:
     void on_action_undo_menu_triggered(QAction* action);
     void on_action_redo_menu_triggered(QAction* action);
     void on_action_group_player_triggered();
+    void on_action_group_language_triggered();
+    void on_action_group_recent_maps_triggered(QAction* action);
     void on_view_map_hscrollbar_value_changed(int value);
     void on_view_map_vscrollbar_value_changed(int value);
     void on_view_map_hscrollbar_action_triggered(int action);
@@ -235,7 +253,7 @@ protected:
     void scroll_bar_action_triggered(Qt::Orientation orientation, int action);
     void set_ruler_highlight(QPoint const& tile, bool highlighted);
     void fill_undo_menu(QMenu* menu, std::vector<QString> const& descriptions, QAction const* icon_source);
-    void run_steps(QAction const* action, boost::function<void()> const& step);
+    void run_steps(int count, boost::function<void()> const& step);
     QSize map_size() const;
     // Runs work; an error it raises becomes a message over the window.
     template <typename Work>
@@ -303,6 +321,22 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // Map files dropped on the map.
+    void on_scene_drag_enter(QGraphicsSceneDragDropEvent* event);
+    void on_scene_drag_move(QGraphicsSceneDragDropEvent* event);
+    void on_scene_drop(QGraphicsSceneDragDropEvent* event);
+    // Closes the current map and opens the one at path; a file that cannot be opened
+    // is reported and a new map takes its place.
+    void open_map_from(wpath const& path);
+    QString map_file_filter() const;
+    // One undo record that removes the selected objects and brings them back with the
+    // scroll position.
+    void delete_selected_objects();
+    // The file dialogs of Open and Save As; tests answer instead.
+    File_name_asker ask_open_file_name;
+    File_name_asker ask_save_file_name;
 
     void on_action_group_tool_triggered();
     void on_action_group_terrain_brush_triggered();

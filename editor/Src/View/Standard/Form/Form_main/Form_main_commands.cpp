@@ -1,5 +1,5 @@
-// The window's commands that walk the undo history, zoom, toggle the overlays and keep
-// the recent maps; the resize filter of the map view; the choices of the checked actions.
+// The window's commands that walk the undo history, zoom and toggle the overlays; the
+// resize filter of the map view; the choices of the checked actions.
 
 #include <editor/Src/View/Standard/Form/Form_main/Form_main.h>
 
@@ -30,8 +30,6 @@ constexpr double zoom_scales[] = {0.5, 0.75, 1.0, 1.5, 2.0};
 constexpr int lowest_zoom = 1;
 constexpr int highest_zoom = 5;
 constexpr int default_zoom = 3;
-
-QString const clear_recent_maps = QStringLiteral("Clear");
 
 }
 
@@ -65,39 +63,45 @@ void Form_main::on_action_exit_triggered()
 
 void Form_main::on_action_undo_triggered()
 {
-    guarded([&] {
-        undo_callback();
-        refresh_object_palette();
-    });
+    guarded([&] { run_steps(1, undo_callback); });
 }
 
 void Form_main::on_action_redo_triggered()
 {
-    guarded([&] {
-        redo_callback();
-        refresh_object_palette();
-    });
+    guarded([&] { run_steps(1, redo_callback); });
 }
 
-void Form_main::run_steps(QAction const* action, boost::function<void()> const& step)
+// The views repaint once at the end: a record of many objects would otherwise repaint
+// the minimap for each object it scrolls to.
+void Form_main::run_steps(int count, boost::function<void()> const& step)
 {
     Tovrik::Qt::Update_lock const map_lock(*view_map);
     Tovrik::Qt::Update_lock const minimap_lock(*view_minimap);
-    bool is_int = false;
-    int const count = action->data().toInt(&is_int);
-    for (int i = 0; is_int && i < count; ++i)
+    for (int i = 0; i < count; ++i)
         step();
     refresh_object_palette();
 }
 
+namespace {
+
+// A drop-down entry's step count; anything but a number counts as none.
+int step_count(QAction const* action)
+{
+    bool is_int = false;
+    int const count = action->data().toInt(&is_int);
+    return is_int ? count : 0;
+}
+
+}
+
 void Form_main::on_action_undo_menu_triggered(QAction* action)
 {
-    run_steps(action, undo_callback);
+    run_steps(step_count(action), undo_callback);
 }
 
 void Form_main::on_action_redo_menu_triggered(QAction* action)
 {
-    run_steps(action, redo_callback);
+    run_steps(step_count(action), redo_callback);
 }
 
 void Form_main::on_action_zoom_in_triggered()
@@ -162,41 +166,6 @@ void Form_main::on_action_animation_triggered()
 void Form_main::on_action_group_player_triggered()
 {
     refresh_object_palette();
-}
-
-void Form_main::add_recent_map()
-{
-    std::vector<wpath> maps = config->recent_maps();
-    maps.erase(std::remove(maps.begin(), maps.end(), map_path), maps.end());
-    maps.insert(maps.begin(), map_path);
-    if (config->max_recent_maps_count() >= 0 && maps.size() > std::size_t(config->max_recent_maps_count()))
-        maps.resize(std::size_t(config->max_recent_maps_count()));
-    config->set_recent_maps(maps);
-}
-
-void Form_main::update_recent_maps_menu()
-{
-    QMenu* const menu = ui->action_recent_maps->menu();
-    for (QAction* action : action_group_recent_maps->actions()) {
-        action_group_recent_maps->removeAction(action);
-        delete action;
-    }
-    menu->clear();
-    std::vector<wpath> const maps = config->recent_maps();
-    if (maps.empty()) {
-        menu->addAction(tr("Empty"))->setEnabled(false);
-        return;
-    }
-    for (wpath const& path : maps) {
-        QString const text = Tovrik::Filesystem::qt_path(path);
-        auto* action = new QAction(text, action_group_recent_maps);
-        action->setData(text);
-        menu->addAction(action);
-    }
-    menu->addSeparator();
-    auto* clear = new QAction(tr("Clear"), action_group_recent_maps);
-    clear->setData(clear_recent_maps);
-    menu->addAction(clear);
 }
 
 bool Form_main::eventFilter(QObject* watched, QEvent* event)

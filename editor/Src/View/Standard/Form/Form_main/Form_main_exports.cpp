@@ -54,7 +54,8 @@ void Form_main::make_screenshot(QRect const& source, QString const& suffix)
                 .write(source, folder.filePath(stem + ".png"), folder.filePath(stem + "_preview.png"));
         } catch (std::exception const& error) {
             statusBar()->clearMessage();
-            report_message(this, tr("The screenshot could not be saved.\n%1").arg(QString::fromStdString(error.what())));
+            report_message(this, tr("The screenshot could not be saved.\n%1").arg(QString::fromStdString(error.what())),
+                           Message_kind::critical);
             return;
         }
         statusBar()->showMessage(tr("The screenshot has been made sucessfully"));
@@ -72,7 +73,8 @@ void Form_main::on_action_make_the_map_archive_triggered()
             make_map_archive(map, archive);
         } catch (std::exception const& error) {
             statusBar()->clearMessage();
-            report_message(this, tr("The map archive could not be made.\n%1").arg(QString::fromStdString(error.what())));
+            report_message(this, tr("The map archive could not be made.\n%1").arg(QString::fromStdString(error.what())),
+                           Message_kind::critical);
             return;
         }
         statusBar()->showMessage(tr("The map archive has been made sucessfully"));
@@ -88,25 +90,26 @@ void Form_main::on_action_send_to_phone_triggered()
 {
     guarded([&] {
         if (map_path.empty()) {
-            report_message(this, tr("Please save the map on the disk first"));
+            report_message(this, tr("Please save the map on the disk first"), Message_kind::information);
             return;
         }
         QString const folder = find_phone_maps_folder(volume_source());
         if (folder.isEmpty()) {
-            report_message(this, tr("Please install the game and connect your phone to the PC"));
+            report_message(this, tr("Please install the game and connect your phone to the PC"),
+                           Message_kind::information);
             return;
         }
-        try {
-            if (!undo_stack->is_saved()) {
-                save_map_callback(map_path);
-                add_recent_map();
-                update_recent_maps_menu();
+        bool copied = undo_stack->is_saved() || save_map_to(map_path);
+        if (copied) {
+            try {
+                copy_map_to_folder(Tovrik::Filesystem::qt_path(map_path), folder);
+            } catch (std::exception const&) {
+                copied = false;
             }
-            copy_map_to_folder(Tovrik::Filesystem::qt_path(map_path), folder);
-        } catch (std::exception const&) {
-            report_message(this, tr("Copying failed"));
-            return;
         }
-        report_message(this, tr("The map was successfully copied"));
+        if (copied)
+            report_message(this, tr("The map was successfully copied"), Message_kind::information);
+        else
+            report_message(this, tr("Copying failed"), Message_kind::critical);
     });
 }

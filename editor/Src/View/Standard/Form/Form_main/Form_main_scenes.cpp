@@ -149,6 +149,10 @@ void Form_main::init(Config* settings, Korvane::Game* game_holder, Undo_stack* s
     connect(shortcut_redo, &QShortcut::activated, this, &Form_main::on_action_redo_triggered);
     connect(action_group_player, &QActionGroup::triggered, this,
             [this] { guarded([&] { on_action_group_player_triggered(); }); });
+    connect(action_group_language, &QActionGroup::triggered, this,
+            [this] { guarded([&] { on_action_group_language_triggered(); }); });
+    connect(action_group_recent_maps, &QActionGroup::triggered, this,
+            [this](QAction* action) { guarded([&] { on_action_group_recent_maps_triggered(action); }); });
 
     setup_views();
     setup_scenes();
@@ -203,6 +207,10 @@ void Form_main::setup_views()
 void Form_main::setup_scenes()
 {
     scene = new World_scene(this, view_map, animation_manager);
+    using Drag_event = QGraphicsSceneDragDropEvent*;
+    scene->drag_enter_sig.connect([this](Drag_event e) { guarded([&] { on_scene_drag_enter(e); }); });
+    scene->drag_move_sig.connect([this](Drag_event e) { guarded([&] { on_scene_drag_move(e); }); });
+    scene->drop_sig.connect([this](Drag_event e) { guarded([&] { on_scene_drop(e); }); });
     scene->tile_leave_sig.connect(boost::bind(&Form_main::on_tile_leave_ruler, this, _1));
     scene->tile_enter_sig.connect(boost::bind(&Form_main::on_tile_enter_ruler, this, _1));
     view_map->setScene(scene);

@@ -271,9 +271,14 @@ void Form_main::reselect_tool_unless_alt()
 void Form_main::keyPressEvent(QKeyEvent* event)
 {
     QMainWindow::keyPressEvent(event);
+    bool const dragging = current_tool_ && current_tool_ == drag_tool();
+    if (event->key() == Qt::Key_Delete && dragging) {
+        guarded([&] { delete_selected_objects(); });
+        return;
+    }
     bool const enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Ctrl+Return belongs to the map specifications.
-    if (enter && !(event->modifiers() & Qt::ControlModifier) && current_tool_ && current_tool_ == drag_tool()) {
+    if (enter && !(event->modifiers() & Qt::ControlModifier) && dragging) {
         std::vector<Korvane::World_scene::Object_view_iterator> selected;
         scene->get_selected_object_view_its(&selected);
         if (selected.size() == 1)

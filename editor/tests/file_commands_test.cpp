@@ -1,0 +1,535 @@
+// The main window's file commands over the sample data: the save-changes prompt before
+// every road that discards the map, save and save as, the recent maps, dropped map
+// files, maps that cannot be opened or saved, the interface language and closing.
+
+#include <editor/Src/Undo_stack.h>
+#include <editor/Src/View/Standard/Dialog_runner.h>
+#include <editor/Src/View/Standard/Form/Form_new_map/Form_new_map.h>
+#include <editor/tests/support/Window_fixture.h>
+
+#include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/tests/File_test_support.h>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QActionGroup>
+#include <QGraphicsSceneDragDropEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QMimeData>
+#include <QUrl>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace Editor_test;
+
+namespace {
+
+QString qt(fs::path const& path)
+{
+    return Tovrik::Filesystem::qt_path(path);
+}
+
+// Answers every dialog for the user and counts the questions.
+class Answering_runner {
+public:
+    Answering_runner() : previous_(set_dialog_runner([this](QDialog& dialog) { return answer(dialog); })) {}
+    ~Answering_runner() { set_dialog_runner(previous_); }
+
+    int prompt_answer = QMessageBox::Cancel;
+    std::vector<QString> prompts;
+    int new_maps_asked = 0;
+
+private:
+    int answer(QDialog& dialog)
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Yes));
+            prompts.push_back(box->text());
+            return prompt_answer;
+        }
+        if (qobject_cast<Form_new_map*>(&dialog)) {
+            ++new_maps_asked;
+            return QDialog::Accepted; // 48 is checked
+        }
+        ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();
+        return QDialog::Rejected;
+    }
+
+    Dialog_runner previous_;
+};
+
+// One event of a drag of these URLs, as the scene hands it on.
+struct Url_drag_event {
+    Url_drag_event(QEvent::Type type, QList<QUrl> const& urls, bool accepted = false) : event(type)
+    {
+        data.setUrls(urls);
+        event.setMimeData(&data);
+        event.setProposedAction(Qt::CopyAction);
+        event.setAccepted(accepted);
+    }
+
+    QMimeData data;
+    QGraphicsSceneDragDropEvent event;
+};
+
+QAction* recent_action(Test_window& window, QString const& data)
+{
+    for (QAction* action : window.action_group_recent_maps->actions())
+        if (action->data().toString() == data)
+            return action;
+    return nullptr;
+}
+
+std::vector<QString> recent_texts(Test_window& window)
+{
+    std::vector<QString> texts;
+    for (QAction* action : window.child("action_recent_maps")->menu()->actions())
+        if (!action->isSeparator())
+            texts.push_back(action->text());
+    return texts;
+}
+
+class File_commands : public testing::Test, public Window_fixture {
+protected:
+    File_commands()
+    {
+        // other.map: a 10 x 10 map on disk that the commands open.
+        files.new_map(QSize(10, 10));
+        files.save_map(other);
+        files.close_map();
+        files.new_map(QSize(8, 8));
+        window.ask_open_file_name = [this](QWidget*, QString const&, QString const&, QString const&) {
+            ++open_dialogs;
+            return qt(other);
+        };
+        window.ask_save_file_name = [this](QWidget*, QString const&, QString const& proposed, QString const&) {
+            ++save_dialogs;
+            proposed_files.push_back(proposed);
+            return save_as_answer;
+        };
+    }
+
+    void modify() { edit([&] { window.set_terrain_callback(Korvane::Snow, QRegion(0, 0, 2, 2)); }); }
+    void trigger(char const* action) { window.child(action)->trigger(); }
+    void drop(fs::path const& file)
+    {
+        Url_drag_event drop(QEvent::GraphicsSceneDrop, {QUrl::fromLocalFile(qt(file))});
+        window.on_scene_drop(&drop.event);
+        EXPECT_TRUE(drop.event.isAccepted());
+    }
+    void open_recent(fs::path const& file)
+    {
+        settings->set_recent_maps({file});
+        window.update_recent_maps_menu();
+        QAction* const action = recent_action(window, qt(file));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+    }
+
+    fs::path const other = folder() / "other.map";
+    fs::path const mine = folder() / "mine.map";
+    QString save_as_answer;
+    int open_dialogs = 0;
+    int save_dialogs = 0;
+    std::vector<QString> proposed_files;
+};
+
+}
+
+// ---------------------------------------------------------------- the prompt
+
+enum class Road { new_map, open, recent, drop, close };
+enum class Answer { nothing_asked, no, cancel, yes_with_path, yes_save_as_cancelled, yes_save_as };
+
+struct Prompt_case {
+    char const* name;
+    Road road;
+    Answer answer;
+};
+
+class Prompt : public File_commands, public testing::WithParamInterface<Prompt_case> {};
+
+TEST_P(Prompt, runs_before_the_map_is_discarded_and_cancel_keeps_it)
+{
+    Prompt_case const& c = GetParam();
+    Answering_runner runner;
+    bool const has_path = c.answer == Answer::yes_with_path;
+    if (has_path)
+        files.save_map(mine);
+    if (c.answer != Answer::nothing_asked)
+        modify();
+    runner.prompt_answer = c.answer == Answer::no ? QMessageBox::No
+                           : c.answer == Answer::cancel ? QMessageBox::Cancel
+                                                        : QMessageBox::Yes;
+    if (c.answer == Answer::yes_save_as)
+        save_as_answer = qt(mine);
+
+    bool closed = false;
+    switch (c.road) {
+    case Road::new_map:
+        trigger("action_new_map");
+        break;
+    case Road::open:
+        trigger("action_open_map");
+        EXPECT_EQ(open_dialogs, 1);
+        break;
+    case Road::recent:
+        open_recent(other);
+        break;
+    case Road::drop:
+        drop(other);
+        break;
+    case Road::close:
+        closed = window.close();
+        break;
+    }
+
+    bool const asked = c.answer != Answer::nothing_asked;
+    ASSERT_EQ(runner.prompts.size(), asked ? 1u : 0u);
+    if (asked) {
+        EXPECT_EQ(runner.prompts[0], "Save changes to " + QString(has_path ? "mine.map" : "Untitled.map") + "?");
+    }
+    EXPECT_EQ(save_dialogs, c.answer == Answer::yes_save_as || c.answer == Answer::yes_save_as_cancelled ? 1 : 0);
+    bool const goes_on = c.answer != Answer::cancel && c.answer != Answer::yes_save_as_cancelled;
+    bool const saved = c.answer == Answer::yes_with_path || c.answer == Answer::yes_save_as;
+    if (saved) {
+        // The map went to disk with its change before it was discarded.
+        Window_fixture reader;
+        reader.files.open_map(mine);
+        EXPECT_EQ(reader.map.terrain(QPoint(0, 0)), Korvane::Snow);
+        std::vector<fs::path> const recent = settings->recent_maps();
+        EXPECT_NE(std::find(recent.begin(), recent.end(), mine), recent.end());
+    } else if (c.answer != Answer::nothing_asked) {
+        EXPECT_FALSE(fs::exists(mine));
+    }
+    if (!goes_on) {
+        EXPECT_EQ(map.size(), QSize(8, 8));
+        EXPECT_EQ(map.terrain(QPoint(0, 0)), Korvane::Snow);
+        EXPECT_FALSE(stack.is_saved());
+        EXPECT_FALSE(closed);
+        return;
+    }
+    switch (c.road) {
+    case Road::new_map:
+        EXPECT_EQ(runner.new_maps_asked, 1);
+        EXPECT_EQ(map.size(), QSize(48, 48));
+        EXPECT_TRUE(window.map_path.empty());
+        break;
+    case Road::close:
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(map.size(), QSize(0, 0));
+        break;
+    default:
+        EXPECT_EQ(map.size(), QSize(10, 10));
+        EXPECT_EQ(window.map_path, other);
+    }
+    EXPECT_TRUE(stack.is_saved());
+    EXPECT_TRUE(messages.empty());
+}
+
+std::vector<Prompt_case> prompt_cases()
+{
+    std::vector<Prompt_case> cases;
+    std::pair<Road, char const*> const roads[] = {{Road::new_map, "new"}, {Road::open, "open"},
+                                                  {Road::recent, "recent"}, {Road::drop, "drop"},
+                                                  {Road::close, "close"}};
+    std::pair<Answer, char const*> const answers[] = {
+        {Answer::nothing_asked, "saved_map_asks_nothing"}, {Answer::no, "no_drops_the_changes"},
+        {Answer::cancel, "cancel_keeps_the_map"}, {Answer::yes_with_path, "yes_saves_to_the_path"},
+        {Answer::yes_save_as_cancelled, "yes_then_cancelled_save_as_keeps_the_map"},
+        {Answer::yes_save_as, "yes_saves_as"}};
+    static std::vector<std::string> names;
+    names.reserve(std::size(roads) * std::size(answers));
+    for (auto const& [road, road_name] : roads)
+        for (auto const& [answer, answer_name] : answers) {
+            names.push_back(std::string(road_name) + "_" + answer_name);
+            cases.push_back({names.back().c_str(), road, answer});
+        }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, Prompt, testing::ValuesIn(prompt_cases()),
+                         [](testing::TestParamInfo<Prompt_case> const& info) { return info.param.name; });
+
+TEST_F(File_commands, a_cancelled_new_map_dialog_keeps_the_map)
+{
+    Dialog_runner const previous = set_dialog_runner([](QDialog&) { return int(QDialog::Rejected); });
+    trigger("action_new_map");
+    set_dialog_runner(previous);
+    EXPECT_EQ(map.size(), QSize(8, 8));
+}
+
+TEST_F(File_commands, a_cancelled_open_dialog_asks_nothing_and_keeps_the_map)
+{
+    Answering_runner runner;
+    modify();
+    window.ask_open_file_name = [](QWidget*, QString const&, QString const&, QString const&) { return QString(); };
+    trigger("action_open_map");
+    EXPECT_TRUE(runner.prompts.empty());
+    EXPECT_EQ(map.size(), QSize(8, 8));
+}
+
+// ---------------------------------------------------------------- save, save as
+
+TEST_F(File_commands, save_writes_only_a_modified_map_and_save_as_proposes_the_maps_folder)
+{
+    save_as_answer = qt(mine);
+    trigger("action_save_map_as");
+    ASSERT_EQ(proposed_files.size(), 1u);
+    EXPECT_EQ(proposed_files[0], qt(settings->maps_folder() / "Untitled.map"));
+    ASSERT_TRUE(fs::exists(mine));
+    EXPECT_EQ(window.map_path, mine);
+
+    // Unmodified: nothing is written and the recent list stays as it is.
+    fs::remove(mine);
+    settings->set_recent_maps({});
+    trigger("action_save_map");
+    EXPECT_FALSE(fs::exists(mine));
+    EXPECT_TRUE(settings->recent_maps().empty());
+
+    modify();
+    trigger("action_save_map");
+    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_TRUE(stack.is_saved());
+    EXPECT_EQ(save_dialogs, 1);
+    EXPECT_EQ(settings->recent_maps(), std::vector<fs::path>{mine});
+}
+
+TEST_F(File_commands, a_failed_save_is_critical_keeps_the_file_path_and_mark_and_stops_what_asked)
+{
+    files.save_map(mine);
+    std::string const before = file_text(mine);
+    modify();
+    Answering_runner runner;
+    runner.prompt_answer = QMessageBox::Yes;
+    {
+        Tovrik::Test::File_size_limit const disk_full(16);
+        EXPECT_FALSE(window.close());
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith("The map " + qt(mine) + " cannot be saved.\n")) << messages[0].toStdString();
+    EXPECT_EQ(message_kinds[0], Message_kind::critical);
+    EXPECT_EQ(file_text(mine), before);
+    EXPECT_EQ(window.map_path, mine);
+    EXPECT_FALSE(stack.is_saved());
+    EXPECT_EQ(map.size(), QSize(8, 8));
+
+    // Save As into a folder that is not there.
+    save_as_answer = qt(folder() / "missing" / "x.map");
+    trigger("action_save_map_as");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(message_kinds[1], Message_kind::critical);
+    EXPECT_EQ(window.map_path, mine);
+}
+
+// ---------------------------------------------------------------- recent maps
+
+TEST(Recent_maps, hold_each_map_once_newest_first_within_their_maximum)
+{
+    Window_fixture f({}, "Release", [](Settings_fixture const& files) {
+        std::string text = file_text(files.shipped_file());
+        std::string const count = "<MaxRecentMapsCount>8<";
+        ASSERT_NE(text.find(count), std::string::npos);
+        text.replace(text.find(count), count.size(), "<MaxRecentMapsCount>2<");
+        write_text(files.shipped_file(), text);
+    });
+    ASSERT_EQ(f.settings->max_recent_maps_count(), 2);
+    f.files.new_map(QSize(8, 8));
+    fs::path const a = f.folder() / "a.map";
+    fs::path const b = f.folder() / "b.map";
+    fs::path const c = f.folder() / "c.map";
+    QString answer;
+    f.window.ask_save_file_name = [&](QWidget*, QString const&, QString const&, QString const&) { return answer; };
+    auto const save_as = [&](fs::path const& path) {
+        answer = qt(path);
+        f.window.child("action_save_map_as")->trigger();
+    };
+    save_as(a);
+    save_as(b);
+    save_as(a);
+    EXPECT_EQ(f.settings->recent_maps(), (std::vector<fs::path>{a, b}));
+    EXPECT_EQ(recent_texts(f.window), (std::vector<QString>{qt(a), qt(b), "Clear"}));
+    save_as(c);
+    EXPECT_EQ(f.settings->recent_maps(), (std::vector<fs::path>{c, a}));
+    EXPECT_EQ(f.settings_files.read()->recent_maps(), (std::vector<fs::path>{c, a}));
+    EXPECT_TRUE(f.messages.empty());
+}
+
+TEST_F(File_commands, a_missing_recent_map_is_reported_and_leaves_the_list)
+{
+    fs::path const gone = folder() / "gone.map";
+    settings->set_recent_maps({other, gone});
+    window.update_recent_maps_menu();
+    recent_action(window, qt(gone))->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "This map cannot be opened because the file doesn't exist.\n"
+                           "The map will be removed from the list of recently opened maps.");
+    EXPECT_EQ(settings->recent_maps(), std::vector<fs::path>{other});
+    EXPECT_EQ(settings_files.read()->recent_maps(), std::vector<fs::path>{other});
+    EXPECT_EQ(recent_texts(window), (std::vector<QString>{qt(other), "Clear"}));
+    EXPECT_EQ(map.size(), QSize(8, 8));
+}
+
+TEST_F(File_commands, clear_empties_the_recent_list_the_settings_and_the_menu)
+{
+    settings->set_recent_maps({other, mine});
+    window.update_recent_maps_menu();
+    recent_action(window, "Clear")->trigger();
+    EXPECT_TRUE(settings->recent_maps().empty());
+    EXPECT_TRUE(settings_files.read()->recent_maps().empty());
+    EXPECT_EQ(recent_texts(window), std::vector<QString>{"Empty"});
+    EXPECT_FALSE(window.child("action_recent_maps")->menu()->actions().front()->isEnabled());
+}
+
+// ---------------------------------------------------------------- dropped files
+
+TEST_F(File_commands, only_one_local_file_of_any_extension_is_taken_as_a_map)
+{
+    fs::path const renamed = folder() / "other.txt";
+    fs::copy_file(other, renamed);
+    struct Case {
+        char const* name;
+        QList<QUrl> urls;
+        bool taken;
+    };
+    std::vector<Case> const cases = {
+        {"one local file", {QUrl::fromLocalFile(qt(renamed))}, true},
+        {"two files", {QUrl::fromLocalFile(qt(other)), QUrl::fromLocalFile(qt(renamed))}, false},
+        {"a remote file", {QUrl("https://example.org/other.map")}, false},
+        {"no file", {}, false},
+    };
+    for (Case const& c : cases) {
+        // Events come accepted from Qt; a refusal must say so.
+        Url_drag_event enter(QEvent::GraphicsSceneDragEnter, c.urls, true);
+        window.on_scene_drag_enter(&enter.event);
+        EXPECT_EQ(enter.event.isAccepted(), c.taken) << c.name;
+        Url_drag_event move(QEvent::GraphicsSceneDragMove, c.urls, true);
+        window.on_scene_drag_move(&move.event);
+        EXPECT_EQ(move.event.isAccepted(), c.taken) << c.name;
+        Url_drag_event release(QEvent::GraphicsSceneDrop, c.urls, true);
+        window.on_scene_drop(&release.event);
+        EXPECT_EQ(release.event.isAccepted(), c.taken) << c.name;
+    }
+    EXPECT_EQ(window.map_path, renamed);
+    EXPECT_EQ(map.size(), QSize(10, 10));
+}
+
+// ---------------------------------------------------------------- maps that cannot be opened
+
+struct Broken_case {
+    char const* name;
+    std::string bytes;
+};
+
+class Broken_map : public File_commands, public testing::WithParamInterface<Broken_case> {};
+
+TEST_P(Broken_map, is_reported_by_every_road_and_a_new_map_takes_its_place)
+{
+    fs::path const broken = folder() / "broken.map";
+    std::string bytes = GetParam().bytes;
+    if (bytes == "truncated") {
+        bytes = file_text(other);
+        bytes.resize(bytes.size() / 2);
+    }
+    write_text(broken, bytes);
+    window.ask_open_file_name = [&](QWidget*, QString const&, QString const&, QString const&) { return qt(broken); };
+    std::vector<std::function<void()>> const roads = {
+        [&] { trigger("action_open_map"); },
+        [&] { open_recent(broken); },
+        [&] { drop(broken); },
+    };
+    for (std::size_t road = 0; road < roads.size(); ++road) {
+        messages.clear();
+        message_kinds.clear();
+        files.close_map();
+        files.new_map(QSize(8, 8));
+        roads[road]();
+        ASSERT_EQ(messages.size(), 1u) << road;
+        EXPECT_TRUE(messages[0].startsWith("The map " + qt(broken) + " cannot be opened.\n"))
+            << messages[0].toStdString();
+        EXPECT_EQ(message_kinds[0], Message_kind::critical);
+        EXPECT_EQ(map.size(), QSize(48, 48)) << road;
+        EXPECT_TRUE(window.map_path.empty());
+        EXPECT_TRUE(stack.is_saved());
+        EXPECT_EQ(file_text(broken), bytes);
+        // The new map is whole: it can be painted and saved.
+        modify();
+        files.save_map(mine);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Broken_map,
+                         testing::Values(Broken_case{"garbage", "this is no map at all"},
+                                         Broken_case{"truncated", "truncated"},
+                                         Broken_case{"unknown_version", std::string("\x09\x00\x08\x00\x08\x00", 6)}),
+                         [](testing::TestParamInfo<Broken_case> const& info) { return info.param.name; });
+
+// ---------------------------------------------------------------- language, closing
+
+TEST_F(File_commands, the_interface_language_is_kept_for_the_next_start)
+{
+    QActionGroup* const languages = window.action_group_language;
+    ASSERT_GE(languages->actions().size(), 2);
+    QAction* const other_language = languages->actions().at(languages->actions().front()->isChecked() ? 1 : 0);
+    int const id = other_language->data().toInt();
+    other_language->trigger();
+    EXPECT_EQ(settings_files.read()->ui_language(), id);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "You must restart application for the changes to take effect");
+    EXPECT_EQ(message_kinds[0], Message_kind::information);
+}
+
+TEST_F(File_commands, a_language_that_cannot_be_kept_is_reported_naming_the_settings_file)
+{
+    QActionGroup* const languages = window.action_group_language;
+    ASSERT_GE(languages->actions().size(), 2);
+    std::string const before = file_text(settings->settings_file());
+    {
+        Tovrik::Test::File_size_limit const disk_full(16);
+        languages->actions().at(languages->actions().front()->isChecked() ? 1 : 0)->trigger();
+    }
+    EXPECT_EQ(file_text(settings->settings_file()), before);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[0].contains("Config.xml")) << messages[0].toStdString();
+    EXPECT_EQ(message_kinds[0], Message_kind::warning);
+    EXPECT_EQ(messages[1], "You must restart application for the changes to take effect");
+}
+
+TEST_F(File_commands, closing_releases_the_engine_objects_and_a_second_close_is_harmless)
+{
+    Answering_runner runner;
+    place("object_sign", QPoint(2, 2));
+    edit([&] { window.mark_obstacle_area(QRegion(4, 4, 2, 2)); });
+    runner.prompt_answer = QMessageBox::No;
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(window.scene, nullptr);
+    EXPECT_EQ(window.object_factory, nullptr);
+    EXPECT_EQ(window.update_manager, nullptr);
+    EXPECT_EQ(map.size(), QSize(0, 0));
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(runner.prompts.size(), 1u);
+}
+
+// ---------------------------------------------------------------- a second new map
+
+TEST_F(File_commands, a_new_map_over_an_open_one_closes_it_first)
+{
+    place("town_human", QPoint(2, 2));
+    files.new_map(QSize(12, 12));
+    EXPECT_EQ(map.size(), QSize(12, 12));
+    std::vector<boost::shared_ptr<Korvane::Object_base>> towns;
+    specifications.get_towns(&towns);
+    EXPECT_TRUE(towns.empty());
+    // The tools of the new map answer.
+    window.child("action_tool_terrain")->trigger();
+    window.scene->mouse_press_sig(QPointF(16, 16), QPoint(), Qt::LeftButton);
+    window.scene->mouse_release_sig(QPointF(16, 16), QPoint(), Qt::LeftButton);
+    EXPECT_FALSE(stack.is_saved());
+}
+
