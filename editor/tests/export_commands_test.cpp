@@ -1,5 +1,6 @@
 #include <editor/Src/Config.h>
 #include <editor/tests/support/Window_fixture.h>
+#include <tovrik/tests/File_test_support.h>
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,8 @@ TEST(Export_commands, the_phone_copy_goes_to_the_first_phone_after_saving)
 
     fs::path const map = f.folder() / "x.map";
     f.files.save_map(map);
-    f.edit([&] { f.window.set_terrain_callback(Korvane::Dirt, QRegion(0, 0, 2, 2)); });
+    f.edit([&] { f.window.set_terrain_callback(Korvane::Snow, QRegion(0, 0, 2, 2)); });
+    ASSERT_FALSE(f.stack.is_saved());
     trigger(f, "on_action_send_to_phone_triggered");
     EXPECT_EQ(f.messages.back(), "The map was successfully copied");
     EXPECT_TRUE(f.stack.is_saved());
@@ -100,4 +102,34 @@ TEST(Export_commands, the_phone_copy_goes_to_the_first_phone_after_saving)
     volumes.clear();
     trigger(f, "on_action_send_to_phone_triggered");
     EXPECT_EQ(f.messages.back(), "Please install the game and connect your phone to the PC");
+}
+
+TEST(Export_commands, a_phone_copy_whose_save_fails_reports_both_and_keeps_the_phone_s_map)
+{
+    Window_fixture f;
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("E/data/Quenmar/maps");
+    QString const on_phone = root.filePath("E/data/Quenmar/maps/x.map");
+    {
+        QFile old(on_phone);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the phone's own map");
+    }
+    f.window.volume_source = [&] { return std::vector<Volume>{{root.filePath("E"), true, true}}; };
+    f.files.new_map(QSize(6, 4));
+    fs::path const map = f.folder() / "x.map";
+    f.files.save_map(map);
+    f.edit([&] { f.window.set_terrain_callback(Korvane::Snow, QRegion(0, 0, 2, 2)); });
+    ASSERT_FALSE(f.stack.is_saved());
+    {
+        Tovrik::Test::File_size_limit const disk_full(16);
+        trigger(f, "on_action_send_to_phone_triggered");
+    }
+    ASSERT_EQ(f.messages.size(), 2u) << f.messages[0].toStdString();
+    EXPECT_TRUE(f.messages[0].startsWith("The map ")) << f.messages[0].toStdString();
+    EXPECT_EQ(f.message_kinds[0], Message_kind::critical);
+    EXPECT_EQ(f.messages[1], "Copying failed");
+    EXPECT_EQ(f.message_kinds[1], Message_kind::critical);
+    EXPECT_FALSE(f.stack.is_saved());
+    EXPECT_EQ(bytes_of(on_phone), "the phone's own map");
 }
