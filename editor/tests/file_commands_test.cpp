@@ -14,7 +14,10 @@
 
 #include <QAbstractButton>
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -418,6 +421,28 @@ TEST_F(File_commands, only_one_local_file_of_any_extension_is_taken_as_a_map)
     }
     EXPECT_EQ(window.map_path, renamed);
     EXPECT_EQ(map.size(), QSize(10, 10));
+}
+
+TEST_F(File_commands, a_map_file_dropped_on_the_map_view_opens_it)
+{
+    window.show();
+    QCoreApplication::processEvents();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(qt(other))});
+    QWidget* const viewport = window.view_map->viewport();
+    QPointF const at(40, 40);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(window.map_path, other);
+    EXPECT_EQ(map.size(), QSize(10, 10));
+    EXPECT_TRUE(messages.empty());
 }
 
 // ---------------------------------------------------------------- maps that cannot be opened
