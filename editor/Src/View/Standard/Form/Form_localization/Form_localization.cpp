@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -30,6 +31,7 @@ namespace {
 
 QString const text_files_filter_suffix = QStringLiteral(" (*.txt)");
 constexpr int cell_length = 32;
+constexpr int column_count = 4;
 
 QString tr_localization(char const* text)
 {
@@ -110,7 +112,8 @@ Form_localization::Form_localization(QWidget* parent, Config const& config, Flag
                                      std::vector<Localization_row>* rows)
     : QDialog(parent), ui(std::make_unique<Ui::Form_localization>()), config(config), flag_icons(flag_icons),
       languages(languages), current_language(current_language), rows(rows), model(new QStandardItemModel(this)),
-      source_group(new QActionGroup(this)), target_group(new QActionGroup(this))
+      content_widths(column_count, static_cast<int>(rows->size())), source_group(new QActionGroup(this)),
+      target_group(new QActionGroup(this))
 {
     ui->setupUi(this);
     source_group->setExclusive(true);
@@ -153,6 +156,11 @@ Form_localization::Form_localization(QWidget* parent, Config const& config, Flag
     refresh_rows();
     ui->table_texts->setModel(model);
     ui->table_texts->setItemDelegate(new ItemDelegate(ui->table_texts, false, false));
+    // Measured by the table's own delegate and style, which it has only from here on.
+    ui->table_texts->ensurePolished();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < column_count; ++column)
+            measure_cell(row, column);
     resize_columns();
     ui->table_texts->selectRow(0);
 
@@ -201,6 +209,14 @@ void Form_localization::set_table_cell(int row, int column, QString const& text,
     auto* const item = new QStandardItem(icon, text);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     model->setItem(row, column, item);
+    // Until the table shows the model, the constructor measures every cell at once.
+    if (ui->table_texts->model() == model)
+        measure_cell(row, column);
+}
+
+void Form_localization::measure_cell(int row, int column)
+{
+    content_widths.set(row, column, ui->table_texts->sizeHintForIndex(model->index(row, column)).width());
 }
 
 void Form_localization::refresh_row(int row)
@@ -228,7 +244,17 @@ void Form_localization::refresh_rows()
 
 void Form_localization::resize_columns()
 {
-    ui->table_texts->resizeColumnsToContents();
+    QTableView const* const table = ui->table_texts;
+    QHeaderView* const header = table->horizontalHeader();
+    // As the view sizes a column to its contents: the grid line belongs to the cell,
+    // the header's own text may be wider, and the header's limits hold.
+    int const grid = table->showGrid() ? 1 : 0;
+    for (int column = 0; column < column_count; ++column) {
+        int const width = std::clamp(std::max(content_widths.widest(column) + grid, header->sectionSizeHint(column)),
+                                     header->minimumSectionSize(), header->maximumSectionSize());
+        if (header->sectionSize(column) != width)
+            header->resizeSection(column, width);
+    }
 }
 
 void Form_localization::show_source_text()

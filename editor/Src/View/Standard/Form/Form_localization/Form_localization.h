@@ -1,6 +1,7 @@
 #pragma once
 
 #include <editor/Src/Localization_row.h>
+#include <editor/Src/View/Standard/Form/Form_localization/Column_content_widths.h>
 
 #include <QDialog>
 
@@ -70,8 +71,11 @@ private:
     void show_source_text();
     void show_target_text();
     void set_table_cell(int row, int column, QString const& text, QIcon const& icon = QIcon());
+    void measure_cell(int row, int column);
     void update_remove_state();
     void update_translate_state();
+    // The widths resizeColumnsToContents would give over every row, from the cells
+    // measured as they changed.
     void resize_columns();
     QList<QAction*> target_language_actions() const;
     // Checks the neighbour of the button in the bar (the next one when it is the
@@ -86,6 +90,7 @@ private:
     int const current_language;
     std::vector<Localization_row>* const rows;
     QStandardItemModel* const model;
+    Column_content_widths content_widths;
     QActionGroup* const source_group;
     QActionGroup* const target_group;
     QToolBar* source_bar = nullptr;
