@@ -112,6 +112,8 @@ Form_localization::Form_localization(QWidget* parent, Config const& config, Flag
                                      std::vector<Localization_row>* rows)
     : QDialog(parent), ui(std::make_unique<Ui::Form_localization>()), config(config), flag_icons(flag_icons),
       languages(languages), current_language(current_language), rows(rows), model(new QStandardItemModel(this)),
+      text_present_icon(QStringLiteral(":/Images/Images/localization_on.png")),
+      text_missing_icon(QStringLiteral(":/Images/Images/localization_empty.png")),
       content_widths(column_count, static_cast<int>(rows->size())), source_group(new QActionGroup(this)),
       target_group(new QActionGroup(this))
 {
@@ -229,9 +231,7 @@ void Form_localization::refresh_text_cells(int row)
 {
     Korvane::MLString const& text = (*rows)[row].text;
     QString const target = text.GetString(target_language());
-    set_table_cell(row, 0, QString(),
-                   QIcon(target.isEmpty() ? QStringLiteral(":/Images/Images/localization_empty.png")
-                                          : QStringLiteral(":/Images/Images/localization_on.png")));
+    set_table_cell(row, 0, QString(), target.isEmpty() ? text_missing_icon : text_present_icon);
     set_table_cell(row, 2, abbreviate_for_cell(text.GetString(source_language())));
     set_table_cell(row, 3, abbreviate_for_cell(target));
 }

@@ -4,6 +4,7 @@
 #include <editor/Src/View/Standard/Form/Form_localization/Column_content_widths.h>
 
 #include <QDialog>
+#include <QIcon>
 
 #include <functional>
 #include <memory>
@@ -90,6 +91,9 @@ private:
     int const current_language;
     std::vector<Localization_row>* const rows;
     QStandardItemModel* const model;
+    // Loaded once: every row shows one of the two.
+    QIcon const text_present_icon;
+    QIcon const text_missing_icon;
     Column_content_widths content_widths;
     QActionGroup* const source_group;
     QActionGroup* const target_group;
