@@ -208,11 +208,22 @@ int Form_localization::selected_row() const
 
 void Form_localization::set_table_cell(int row, int column, QString const& text, QIcon const& icon)
 {
-    auto* const item = new QStandardItem(icon, text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    model->setItem(row, column, item);
-    // Until the table shows the model, the constructor measures every cell at once.
-    if (ui->table_texts->model() == model)
+    QStandardItem* const item = model->item(row, column);
+    if (!item) {
+        // Only while the dialog is built, before the table shows the model: a new item
+        // in a shown model sets off a layout change of the whole table.
+        auto* const cell = new QStandardItem(icon, text);
+        cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+        model->setItem(row, column, cell);
+        return;
+    }
+    bool const new_text = item->text() != text;
+    bool const new_icon = item->icon().cacheKey() != icon.cacheKey();
+    if (new_text)
+        item->setText(text);
+    if (new_icon)
+        item->setIcon(icon);
+    if (new_text || new_icon)
         measure_cell(row, column);
 }
 

@@ -71,6 +71,7 @@ private:
     void refresh_rows();
     void show_source_text();
     void show_target_text();
+    // Changes the cell in place, and measures it, only when its text or icon differs.
     void set_table_cell(int row, int column, QString const& text, QIcon const& icon = QIcon());
     void measure_cell(int row, int column);
     void update_remove_state();
