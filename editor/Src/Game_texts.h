@@ -31,7 +31,8 @@ constexpr int game_text_source_language = 37;
 // Reads every "*_<IsoCode>.ts" file of the language (names compared ignoring case) into
 // *texts. A message without a translation adds nothing; of two messages with the same
 // key the first read wins. A language the settings do not know, or one without files,
-// gives nothing. A file that is not well-formed raises QXmlParseException.
+// gives nothing. A file that is not well-formed raises QXmlParseException, its message
+// starting with the file's path.
 void load_game_texts(Config const* settings, int language, Game_texts* texts);
 
 // The text in language to of the game text that reads text in language from, under

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTextEdit>
 
+#include <engine/Model/Object_hero.h>
 #include <engine/Model/Object_sign.h>
 #include <engine/View/Graphic/Common/World_object_view_update_manager.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
@@ -58,6 +59,31 @@ TEST(Localization_command, records_an_accepted_change_once_and_nothing_else)
     EXPECT_EQ(fixture.specifications.name().GetString(fixture.window.current_language()), "Named\u00a0map");
     EXPECT_TRUE(fixture.window.isWindowModified());
     EXPECT_TRUE(fixture.messages.empty());
+}
+
+TEST(Localization_command, a_malformed_game_text_file_is_reported_and_runs_no_table)
+{
+    Window_fixture fixture;
+    fixture.files.new_map(QSize(8, 8));
+    fixture.specifications.set_ls({37, 38});
+    auto const hero = boost::dynamic_pointer_cast<Korvane::Object_hero>(fixture.place("minihero_human", QPoint(2, 2)));
+    ASSERT_TRUE(hero);
+    ASSERT_NE(hero->identity(), 250);
+    ASSERT_TRUE(hero->biography().IsEmpty()) << "its biography comes from the game texts";
+    // The Russian game texts are broken.
+    fs::path const localization = fixture.settings->localization_folder();
+    fs::remove(localization);
+    fs::create_directory_symlink(data_file("localization/ts_malformed"), localization);
+    std::size_t const records = history(fixture.stack).size();
+
+    int opened = 0;
+    Scoped_dialog_runner const count([&](QDialog&) { return ++opened, int(QDialog::Accepted); });
+    fixture.window.child("action_localization")->trigger();
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(fixture.messages.size(), 1u);
+    EXPECT_TRUE(fixture.messages[0].contains("game_ru.ts")) << fixture.messages[0].toStdString();
+    EXPECT_EQ(history(fixture.stack).size(), records);
+    EXPECT_TRUE(hero->biography().IsEmpty());
 }
 
 TEST(Localization_command, labels_a_placed_object_by_its_view_and_replaces_it_when_edited)
