@@ -382,6 +382,14 @@ std::size_t undo_depth(Undo_stack const& stack)
     return descriptions.size();
 }
 
+// As the designer undoes: through the window's Undo, which holds the views' repaints
+// to the end.
+void undo(Texted_window& fixture)
+{
+    fixture.window.child("action_undo")->trigger();
+    QCoreApplication::processEvents();
+}
+
 void BM_apply_every_row(benchmark::State& state)
 {
     Texted_window& fixture = shown_window();
@@ -397,8 +405,7 @@ void BM_apply_every_row(benchmark::State& state)
             state.SkipWithError("the run was not recorded once");
             break;
         }
-        fixture.window.undo_callback();
-        QCoreApplication::processEvents();
+        undo(fixture);
         state.ResumeTiming();
     }
 }
@@ -407,14 +414,20 @@ BENCHMARK(BM_apply_every_row)->Unit(benchmark::kMillisecond);
 void BM_undo_every_row(benchmark::State& state)
 {
     Texted_window& fixture = shown_window();
+    std::size_t const depth = undo_depth(fixture.stack);
     for (auto _ : state) {
         state.PauseTiming();
         Every_row_edited edited(fixture);
         edited.apply(fixture);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        fixture.window.undo_callback();
-        QCoreApplication::processEvents();
+        undo(fixture);
+        state.PauseTiming();
+        if (undo_depth(fixture.stack) != depth) {
+            state.SkipWithError("the run was not undone");
+            break;
+        }
+        state.ResumeTiming();
     }
     if (!fixture.messages.empty())
         state.SkipWithError(fixture.messages.front().toStdString().c_str());
