@@ -3,6 +3,7 @@
 // 8160 x 8160, both files written, at most 1.7 s and 300 MiB peak for the process
 // (peak_MiB); automatic placement over a marked 64 x 64 area at most 50 ms for every
 // density; the zip archive of the map file at most 20 ms.
+#include <bench/Bench_application.h>
 #include <editor/Src/Map_archive.h>
 #include <editor/Src/Obstacles_placer.h>
 #include <editor/Src/Screenshot_writer.h>
@@ -45,17 +46,6 @@ using korvane_test::Stub_terrain_view;
 constexpr int map_side = 255;
 constexpr int tile = 32;
 
-void ensure_application()
-{
-    static std::unique_ptr<QApplication> application;
-    if (application)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "editor_exports_bench";
-    static char* argv[] = {name, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
-}
 
 double peak_rss_mib()
 {
@@ -124,7 +114,7 @@ struct Map_scene {
 
 void BM_screenshot_of_a_whole_255_map(benchmark::State& state)
 {
-    ensure_application();
+    Bench::ensure_application();
     Map_scene built;
     QCoreApplication::processEvents();
     QTemporaryDir folder;

@@ -2,6 +2,7 @@
 // machine-translation reply, translating many texts against a service that answers at
 // once, and opening the translations window of a text in every sample language.
 
+#include <bench/Bench_application.h>
 #include <editor/Src/Config.h>
 #include <editor/Src/Localization_row.h>
 #include <editor/Src/Program_folders.h>
@@ -11,6 +12,7 @@
 #include <editor/Src/View/Standard/Form/Form_translation/Form_translation.h>
 #include <editor/Src/View/Standard/Popup_placement.h>
 #include <editor/tests/support/Loopback_http_server.h>
+#include <editor/tests/support/Sample_settings.h>
 
 #include <benchmark/benchmark.h>
 
@@ -35,54 +37,7 @@ namespace {
 
 namespace fs = boost::filesystem;
 
-void ensure_application()
-{
-    static std::unique_ptr<QApplication> application;
-    if (application)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    fs::path::imbue(std::locale(std::locale::classic(), new fs::detail::utf8_codecvt_facet));
-    static int argc = 1;
-    static char name[] = "editor_localization_bench";
-    static char* argv[] = {name, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
-}
 
-// The sample settings in a development layout of their own, naming the given
-// loopback port as the translation service.
-class Sample_settings
-{
-public:
-    explicit Sample_settings(quint16 service_port)
-    {
-        QString const root = folder_.path();
-        QDir().mkpath(root + "/editor/Release");
-        QDir().mkpath(root + "/home");
-        QByteArray text;
-        for (char const* program_folder : {"Debug", "Release"}) {
-            QFile shipped(QStringLiteral(KORVANE_SAMPLE_ROOT "/editor/%1/Config.xml").arg(program_folder));
-            if (shipped.open(QIODevice::ReadOnly)) {
-                text = shipped.readAll();
-                break;
-            }
-        }
-        text.replace("<Config>", "<Config>\n <TranslationService Host=\"127.0.0.1\" Port=\"" +
-                                     QByteArray::number(service_port) + "\"/>");
-        QFile settings(root + "/editor/Release/Config.xml");
-        settings.open(QIODevice::WriteOnly);
-        settings.write(text);
-        settings.close();
-        Program_folders folders;
-        folders.program_folder = fs::path(root.toStdString()) / "editor" / "Release";
-        folders.user_data_folder = fs::path(root.toStdString()) / "home";
-        config = std::make_unique<Config>(folders);
-    }
-
-    std::unique_ptr<Config> config;
-
-private:
-    QTemporaryDir folder_;
-};
 
 // About 1 MiB: 170,000 escapes of one letter in one sentence.
 void BM_decode_escaped_reply(benchmark::State& state)
@@ -99,19 +54,20 @@ BENCHMARK(BM_decode_escaped_reply)->Unit(benchmark::kMillisecond);
 // Every request is answered as soon as it has arrived.
 void BM_translate_1000_texts(benchmark::State& state)
 {
-    ensure_application();
+    Bench::ensure_application();
     Editor_test::Loopback_http_server server;
     server.handler = [](Editor_test::Http_request const&) {
         return Editor_test::Http_answer::with_body("[[[\"Eine kurze Zeile des Spiels.\",\"x\",null,null,3]],null,\"en\"]");
     };
-    Sample_settings settings(server.port());
+    QTemporaryDir settings_folder;
+    std::unique_ptr<Config> const config = Editor_test::sample_settings(settings_folder, server.port());
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<Localization_row> rows(1000);
         for (std::size_t i = 0; i < rows.size(); ++i)
             rows[i].text.SetString(37, QStringLiteral("A short line of the game, number %1.").arg(i));
         state.ResumeTiming();
-        Form_translate dialog(settings.config.get(), nullptr, 37, 39, &rows);
+        Form_translate dialog(config.get(), nullptr, 37, 39, &rows);
         auto const* button = dialog.findChild<QPushButton*>("button_cancel");
         Editor_test::wait_for([button] { return button->text() == "OK"; }, 60000);
         if (dialog.findChild<QLabel*>("label_status_text")->text() != "Completed")
@@ -123,19 +79,20 @@ BENCHMARK(BM_translate_1000_texts)->Unit(benchmark::kMillisecond)->Iterations(5)
 // The flags are read by the first window; the designer opens the next ones.
 void BM_translations_window_14_languages(benchmark::State& state)
 {
-    ensure_application();
-    Sample_settings settings(80);
+    Bench::ensure_application();
+    QTemporaryDir settings_folder;
+    std::unique_ptr<Config> const config = Editor_test::sample_settings(settings_folder, 80);
     Flag_icons flags(fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Flags");
     std::vector<int> languages;
     Korvane::MLString text;
-    for (int index = 0; index < settings.config->language_count(); ++index) {
-        int const id = settings.config->language_at(index).id;
+    for (int index = 0; index < config->language_count(); ++index) {
+        int const id = config->language_at(index).id;
         languages.push_back(id);
         text.SetString(id, QStringLiteral("The old mill by the river, in language %1.").arg(id));
     }
     QPoint const cursor = QGuiApplication::primaryScreen()->geometry().center();
     auto const open = [&] {
-        auto window = std::make_unique<Form_translation>(settings.config.get(), &flags, nullptr, languages, 38,
+        auto window = std::make_unique<Form_translation>(config.get(), &flags, nullptr, languages, 38,
                                                          QStringLiteral("Старая мельница у реки"), text);
         show_popup_at(window.get(), cursor);
         return window;

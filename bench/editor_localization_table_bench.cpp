@@ -5,6 +5,7 @@
 // and importing the texts, and applying a run that changed every row, with its undo,
 // in the main window with both scenes.
 
+#include <bench/Bench_application.h>
 #include <editor/Src/View/Standard/Dialog_runner.h>
 #include <editor/Src/View/Standard/Form/Form_add_language/Form_add_language.h>
 #include <editor/Src/View/Standard/Form/Form_localization/Form_localization.h>
@@ -61,19 +62,6 @@ constexpr int towns_per_race = 6;
 constexpr int messages_per_kind = 214;
 constexpr int row_count = 2 + 2 * event_count + 4 * heroes_per_race + 4 * towns_per_race + 2 * messages_per_kind;
 
-void ensure_application()
-{
-    static std::unique_ptr<QApplication> application;
-    if (application)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    boost::filesystem::path::imbue(
-        std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
-    static int argc = 1;
-    static char name[] = "editor_localization_table_bench";
-    static char* argv[] = {name, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
-}
 
 // A text in the three languages, some short, some longer than a cell shows.
 Korvane::MLString three_languages(QString const& english_text)
@@ -174,7 +162,7 @@ struct Texted_window : Editor_test::Window_fixture {
 Texted_window& texted_window()
 {
     static Texted_window* const window = [] {
-        ensure_application();
+        Bench::ensure_application();
         return new Texted_window;
     }();
     return *window;

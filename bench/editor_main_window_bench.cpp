@@ -1,6 +1,7 @@
 // Building the main window's vocabulary and its tool panels, as the editor's start
 // does once: both count in the time from program start to the first picture.
 
+#include <bench/Bench_application.h>
 #include <editor/Src/Config.h>
 #include <editor/Src/Program_folders.h>
 #include <editor/Src/View/Standard/Form/Form_eraser_tool/Form_eraser_tool.h>
@@ -29,18 +30,6 @@ namespace {
 
 namespace fs = boost::filesystem;
 
-void ensure_application()
-{
-    static std::unique_ptr<QApplication> application;
-    if (application)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    fs::path::imbue(std::locale(std::locale::classic(), new fs::detail::utf8_codecvt_facet));
-    static int argc = 1;
-    static char name[] = "editor_main_window_bench";
-    static char* argv[] = {name, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
-}
 
 // A development layout in a folder of its own: the sample settings beside the
 // program and the sample translation files in the Localization folder.
@@ -90,7 +79,7 @@ public:
 
 void BM_main_window_setup(benchmark::State& state)
 {
-    ensure_application();
+    Bench::ensure_application();
     Sample_layout layout;
     fs::path const flags_folder = fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Flags";
     for (auto _ : state) {
@@ -107,7 +96,7 @@ BENCHMARK(BM_main_window_setup)->Unit(benchmark::kMillisecond);
 
 void BM_tool_panels(benchmark::State& state)
 {
-    ensure_application();
+    Bench::ensure_application();
     for (auto _ : state) {
         auto host = std::make_unique<QWidget>();
         new Form_terrain_tool(host.get());

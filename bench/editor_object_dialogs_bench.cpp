@@ -1,6 +1,7 @@
 // Opening the hero, town and monster dialogs over the sample catalogue: the time
 // from the designer's double click to the filled dialog.
 
+#include <bench/Bench_application.h>
 #include <editor/Src/Config.h>
 #include <editor/Src/Program_folders.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_hero/Form_edit_object_hero.h>
@@ -56,13 +57,6 @@ Korvane::Passability_matrix footprint(QSize const& size)
 struct Sample_editor {
     Sample_editor()
     {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        fs::path::imbue(std::locale(std::locale::classic(), new fs::detail::utf8_codecvt_facet));
-        static int argc = 1;
-        static char name[] = "editor_object_dialogs_bench";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QApplication>(argc, argv);
-
         QString const root = folder.path();
         QDir().mkpath(root + "/editor/Release");
         QDir().mkpath(root + "/editor/Localization");
@@ -101,7 +95,8 @@ struct Sample_editor {
         monster = boost::make_shared<Korvane::Object_monster>(QSize(1, 1), footprint(QSize(1, 1)), Korvane::Monster(4));
     }
 
-    std::unique_ptr<QApplication> application;
+    // Before any member that is a widget.
+    bool const application_made = (Bench::ensure_application(), true);
     QTemporaryDir folder;
     std::unique_ptr<Config> config;
     std::unique_ptr<Flag_icons> flags;

@@ -1,6 +1,7 @@
 // Applying an accepted hero edit on a full-size map shown in the window: the copy, its
 // comparison, the replacement with the views of both scenes and the undo record; then
 // its undo. The palette refresh that follows an edit is measured apart.
+#include <bench/Bench_application.h>
 #include <editor/Src/View/Standard/Form/Form_main/Object_edit.h>
 #include <editor/tests/support/Window_fixture.h>
 
@@ -36,19 +37,6 @@ char const* const view_ids[] = {
     "flowers_01", "stump_01", "campfire_01", "pond_01", "Obstacle_Crater_01",
 };
 
-void ensure_application()
-{
-    static QApplication* application = nullptr;
-    if (application)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    boost::filesystem::path::imbue(
-        std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
-    static int argc = 1;
-    static char name[] = "editor_object_edit_bench";
-    static char* argv[] = {name, nullptr};
-    application = new QApplication(argc, argv);
-}
 
 // The window showing a 255 x 255 map of 8,000 objects and one hero to edit; kept to the
 // end of the process like the application.
@@ -97,7 +85,7 @@ struct Full_window : Editor_test::Window_fixture {
 Full_window& full_window()
 {
     static Full_window* const window = [] {
-        ensure_application();
+        Bench::ensure_application();
         return new Full_window;
     }();
     return *window;

@@ -1,6 +1,7 @@
 // The object palette's refresh, which runs after every drop, drag start, undo and
 // player change: limits, players and icons of every cell of a 30-view group.
 
+#include <bench/Bench_application.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
 
 #include <engine/Model/Game.h>
@@ -27,17 +28,6 @@ namespace {
 
 QString const graphic_root = QStringLiteral(KORVANE_SAMPLE_ROOT "/Data/View/Graphic");
 
-void ensure_application()
-{
-    static std::unique_ptr<QApplication> application;
-    if (application)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "editor_object_palette_bench";
-    static char* argv[] = {name, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
-}
 
 // Heroes, towns and creatures of the sample catalogue, 30 in all.
 QStringList thirty_views()
@@ -52,7 +42,7 @@ QStringList thirty_views()
 
 void BM_palette_refresh_of_30_views(benchmark::State& state)
 {
-    ensure_application();
+    Bench::ensure_application();
     Korvane::Map map;
     map.init(QSize(255, 255));
     Korvane::Map_specifications specifications;

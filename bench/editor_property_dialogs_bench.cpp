@@ -2,6 +2,7 @@
 // designer's request to a filled dialog. Each loop builds the dialog again, so the
 // figures are of a dialog built before in the process; first_ms gives the first.
 
+#include <bench/Bench_application.h>
 #include <editor/Src/View/Standard/Form/Form_edit_map_event/Form_edit_map_event.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_event/Form_edit_object_event.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_owned/Form_edit_object_owned.h>
@@ -43,19 +44,6 @@ int const english = 37;
 int const russian = 38;
 std::vector<int> const languages = {english, russian};
 
-void ensure_application()
-{
-    static std::unique_ptr<QApplication> application;
-    if (application)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    boost::filesystem::path::imbue(
-        std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
-    static int argc = 1;
-    static char name[] = "editor_property_dialogs_bench";
-    static char* argv[] = {name, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
-}
 
 World_object_view_factory const& sample_factory()
 {
@@ -100,7 +88,7 @@ MLString texts(QString const& text)
 template <class Make>
 void measure_construction(benchmark::State& state, Make const& make)
 {
-    ensure_application();
+    Bench::ensure_application();
     QElapsedTimer first;
     first.start();
     make();
@@ -194,7 +182,7 @@ BENCHMARK(BM_map_specifications_dialog)->Unit(benchmark::kMillisecond);
 // Moving an event rebuilds the whole list of 255.
 void BM_map_specifications_event_list_refill(benchmark::State& state)
 {
-    ensure_application();
+    Bench::ensure_application();
     Map_specifications const specs = full_specifications();
     Form_map_specifications dialog(nullptr, &specs, nullptr, nullptr, languages, english, players());
     auto* const list = dialog.findChild<QListWidget*>("list_events");

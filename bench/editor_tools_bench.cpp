@@ -2,6 +2,7 @@
 // 1,000-tile terrain stroke from press to commit (edits, transition repair, both
 // scenes, the undo record), and placing a hero and a town from the palette.
 
+#include <bench/Bench_application.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
 #include <editor/tests/support/Window_fixture.h>
@@ -38,19 +39,6 @@ constexpr int stream_tile_count = 3000;
 // Kept free of objects, for the objects placed from the palette.
 QRect const free_corner(QPoint(200, 200), QPoint(side - 1, side - 1));
 
-void ensure_application()
-{
-    static std::unique_ptr<QApplication> application;
-    if (application)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    boost::filesystem::path::imbue(
-        std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
-    static int argc = 1;
-    static char name[] = "editor_tools_bench";
-    static char* argv[] = {name, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
-}
 
 QPointF centre(QPoint const& tile)
 {
@@ -114,7 +102,7 @@ Busy_window& busy_window()
 // A 4 x 4 brush along 250 tiles of a row: 1,000 tiles, one new column per move.
 void BM_terrain_stroke_of_1000_tiles(benchmark::State& state)
 {
-    ensure_application();
+    Bench::ensure_application();
     Busy_window& fixture = busy_window();
     double slowest_change = 0;
     int row = 20;
@@ -145,7 +133,7 @@ BENCHMARK(BM_terrain_stroke_of_1000_tiles)->Unit(benchmark::kMillisecond);
 // A drop from the palette into the free corner, undone outside the timing.
 void place_from_palette(benchmark::State& state, char const* id, QPoint const& tile)
 {
-    ensure_application();
+    Bench::ensure_application();
     Busy_window& fixture = busy_window();
     fixture.window.child("action_player_red")->trigger();
     auto const view = fixture.window.object_factory->create(id);

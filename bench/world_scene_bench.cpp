@@ -3,6 +3,7 @@
 // are shared as the factories share them; pictures are pixmaps of the item's size.
 // Marks: building at most 150 ms and 60 MiB (scene_MiB), one tick at most 2 ms,
 // rendering a 1280 x 800 viewport at most 8 ms.
+#include <bench/Bench_application.h>
 #include <engine/View/Graphic/Common/Animation_base.h>
 #include <engine/View/Graphic/Common/Animation_manager.h>
 #include <engine/View/Graphic/Common/GraphicsItemAnimation.h>
@@ -42,17 +43,6 @@ constexpr int tile = 32;
 constexpr int object_count = 8000;
 constexpr int stream_count = 3000;
 
-void ensure_application()
-{
-    static std::unique_ptr<QApplication> application;
-    if (application)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "world_scene_bench";
-    static char* argv[] = {name, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
-}
 
 // Frames of pictures, each shown for one tick, drawn unscaled like the views' own.
 class Pixmap_animation : public Korvane::Animation_base {
@@ -168,7 +158,7 @@ double peak_rss_mib()
 
 void BM_build_map_scene(benchmark::State& state)
 {
-    ensure_application();
+    Bench::ensure_application();
     views();
     { Map_scene warm_up; }
     std::size_t scene_bytes = 0;
@@ -190,7 +180,7 @@ BENCHMARK(BM_build_map_scene)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_clear_map_scene(benchmark::State& state)
 {
-    ensure_application();
+    Bench::ensure_application();
     for (auto _ : state) {
         state.PauseTiming();
         Map_scene built;
@@ -203,7 +193,7 @@ BENCHMARK(BM_clear_map_scene)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_tick_800_animated_objects(benchmark::State& state)
 {
-    ensure_application();
+    Bench::ensure_application();
     Map_scene built;
     built.manager.set_active(true);
     // As in the editor, the event loop indexes the items and handles the changes of
@@ -231,7 +221,7 @@ BENCHMARK(BM_tick_800_animated_objects)->Unit(benchmark::kMicrosecond);
 
 void BM_render_1280_by_800(benchmark::State& state)
 {
-    ensure_application();
+    Bench::ensure_application();
     Map_scene built;
     QCoreApplication::processEvents();
     QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);

@@ -33,7 +33,7 @@
 namespace {
 
 namespace fs = boost::filesystem;
-using Shots::sample_settings;
+using Editor_test::sample_settings;
 using Shots::save_shot;
 
 int const english = 37;

@@ -126,7 +126,7 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir settings_folder;
-    std::unique_ptr<Config> const config = Shots::sample_settings(settings_folder, 0);
+    std::unique_ptr<Config> const config = Editor_test::sample_settings(settings_folder, 0);
     Flag_icons flags(fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Flags");
     Korvane::World_object_view_factory const factory(fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Ovyx");
     Text_map text_map(factory);
