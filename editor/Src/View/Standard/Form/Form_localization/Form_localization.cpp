@@ -150,11 +150,12 @@ Form_localization::Form_localization(QWidget* parent, Config const& config, Flag
     source_bar = make_tool_bar(ui->widget_source_toolbar, source_buttons);
     target_bar = make_tool_bar(ui->widget_target_toolbar, target_buttons);
 
-    int column = 0;
-    make_header_item(model, column, QString(), QIcon(QStringLiteral(":/Images/Images/localization_obsolete.png")));
-    make_header_item(model, column, tr_localization("Object"));
-    make_header_item(model, column, tr_localization("Source Text"));
-    make_header_item(model, column, tr_localization("Target Text"));
+    int header_column = 0;
+    make_header_item(model, header_column, QString(),
+                     QIcon(QStringLiteral(":/Images/Images/localization_obsolete.png")));
+    make_header_item(model, header_column, tr_localization("Object"));
+    make_header_item(model, header_column, tr_localization("Source Text"));
+    make_header_item(model, header_column, tr_localization("Target Text"));
     refresh_rows();
     ui->table_texts->setModel(model);
     ui->table_texts->setItemDelegate(new ItemDelegate(ui->table_texts, false, false));
