@@ -14,7 +14,6 @@
 #include <editor/Src/View/Standard/Dialog_runner.h>
 #include <editor/Src/View/Standard/Form/Form_new_map/Form_new_map.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
-#include <editor/Src/View/Standard/Tool/Drag_tool.h>
 #include <editor/Src/View/Standard/Trigger_tile.h>
 
 #include <engine/Model/Game.h>
@@ -23,19 +22,15 @@
 #include <engine/View/Graphic/Factory/World_object_view_base.h>
 
 #include <tovrik/Filesystem/Qt_path.h>
-#include <tovrik_qt/Update_lock.h>
 
 #include <boost/filesystem/operations.hpp>
 
-#include <QAbstractButton>
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGraphicsSceneDragDropEvent>
-#include <QGraphicsView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
