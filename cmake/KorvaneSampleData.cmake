@@ -15,7 +15,6 @@ set(KORVANE_RESOURCES_CPP ${KORVANE_RESOURCES_DIR}/qrc_korvane_images.cpp)
 # Compiles the generated editor pictures into the target (":/Images/Images/<name>").
 # Give it to executables: a static library would drop the unreferenced registration.
 function(korvane_add_editor_images target)
-  set_source_files_properties(${KORVANE_RESOURCES_CPP} PROPERTIES GENERATED TRUE SKIP_AUTOGEN ON)
-  target_sources(${target} PRIVATE ${KORVANE_RESOURCES_CPP})
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:korvane_editor_images>)
   add_dependencies(${target} sample_data)
 endfunction()

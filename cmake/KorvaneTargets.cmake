@@ -1,5 +1,22 @@
 include(GenerateExportHeader)
 
+# Standard, Boost, Loki and Qt headers that the editor's and the tests' translation
+# units parse again and again. Precompiled once for the editor's library and once for
+# all test programs, they save a third to a half of a widget's or a test's compile; the
+# engine's units are smaller, and loading the header would cost them more than it saves.
+# A precompiled header serves only compiles whose macros agree with it on what its
+# headers test: the archive headers, which depend on the serialization library's
+# macro, are the editor library's own.
+set(KORVANE_COMMON_HEADERS
+  <functional> <map> <memory> <string> <vector>
+  <boost/filesystem.hpp> <boost/function.hpp> <boost/make_shared.hpp> <boost/optional.hpp>
+  <boost/shared_ptr.hpp> <boost/signals2.hpp>
+  <loki/Visitor.h>
+  <QAction> <QApplication> <QDialog> <QDir> <QDomDocument> <QFile> <QGraphicsItem>
+  <QGraphicsScene> <QGraphicsView> <QImage> <QPainter> <QString> <QWidget> <QXmlParseException>)
+set(KORVANE_EDITOR_HEADERS ${KORVANE_COMMON_HEADERS}
+  <boost/archive/binary_iarchive.hpp> <boost/archive/binary_oarchive.hpp>)
+
 # A shared library of this project: sources gathered from the given folders,
 # headers included from the repository root (<tovrik/...>, <engine/...>), and an
 # export header <NAME>_export.h whose macro marks what the library exports.
@@ -26,7 +43,9 @@ function(korvane_add_library name export_macro)
 endfunction()
 
 # One test program per *_test.cpp file of a tests folder, so that a broken test
-# file stops only its own program; ctest lists every GoogleTest case.
+# file stops only its own program. ctest runs each program once, all its cases in one
+# process: starting a sanitized program per case cost five times the tests' own time.
+# Run one case with the program's --gtest_filter.
 function(korvane_add_tests prefix)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -36,15 +55,14 @@ function(korvane_add_tests prefix)
     set(target ${prefix}_${stem})
     add_executable(${target} ${source})
     target_link_libraries(${target} PRIVATE korvane_test_main ${ARG_LIBS})
+    target_precompile_headers(${target} REUSE_FROM korvane_test_main)
     target_compile_definitions(${target} PRIVATE
       KORVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       KORVANE_SAMPLE_ROOT="${CMAKE_BINARY_DIR}")
     add_dependencies(${target} sample_data)
     list(APPEND added ${target})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
-    gtest_discover_tests(${target}
-      DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
   # The caller may give the programs more settings.
   set(korvane_added_tests ${added} PARENT_SCOPE)

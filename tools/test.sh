@@ -16,6 +16,10 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# Each test program reports its cases here, to be counted at the end.
+results="$build/test-results"
+rm -rf "$results"
+export GTEST_OUTPUT="xml:$results/"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 # Fuzz the map file reader in a clang build of its own: the model part, then whole
@@ -53,7 +57,11 @@ object_transfer_runs=50000
 fuzz_repeatably map_model_fuzz "$map_model_runs"
 fuzz_repeatably map_file_fuzz "$map_file_runs"
 fuzz_repeatably object_transfer_fuzz "$object_transfer_runs"
-ctest_count=$(ctest --test-dir "$build" -N | sed -n 's/^Total Tests: //p')
-echo "$((ctest_count + 3)) passed, 0 failed: $ctest_count tests under ctest and three fuzzers (seed $fuzz_seed;" \
+# Every case that ran passed, or ctest would have stopped the script; skipped cases
+# (those that need a folder to write pictures to) are not counted.
+ran=$(cat "$results"/*.xml | sed -n 's/^<testsuites tests="\([0-9]*\)".*/\1/p' | awk '{s += $1} END {print s}')
+skipped=$(cat "$results"/*.xml | grep -c 'result="skipped"' || true)
+ctest_count=$((ran - skipped))
+echo "$((ctest_count + 3)) passed, 0 failed: $ctest_count test cases under ctest and three fuzzers (seed $fuzz_seed;" \
   "$map_model_runs runs of the map model, $map_file_runs of whole map files, $object_transfer_runs of" \
   "object transfer bytes; no finding)"
