@@ -1,21 +1,21 @@
 #pragma once
 
-// The one offscreen application that an editor benchmark runs its windows on, made at
-// first use and kept to the end of the process.
+// The one offscreen application that a benchmark runs on, made at first use and kept to
+// the end of the process: a QApplication for widgets, a QGuiApplication for scenes and
+// pictures, a QCoreApplication for timers alone.
 
 #include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
 #include <boost/filesystem/path.hpp>
-
-#include <QApplication>
 
 #include <cstdlib>
 #include <locale>
 
 namespace Bench {
 
-inline void ensure_application()
+template <class Application>
+void ensure_application()
 {
-    static QApplication* application = nullptr;
+    static Application* application = nullptr;
     if (application)
         return;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -25,7 +25,7 @@ inline void ensure_application()
     static int argc = 1;
     static char name[] = "korvane_bench";
     static char* argv[] = {name, nullptr};
-    application = new QApplication(argc, argv);
+    application = new Application(argc, argv);
 }
 
 }

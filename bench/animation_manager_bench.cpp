@@ -1,10 +1,11 @@
 #include <engine/View/Graphic/Common/Animation_manager.h>
 
+#include <bench/Bench_application.h>
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
-#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -27,17 +28,9 @@ private:
     std::vector<int> delays_;
 };
 
-void ensure_application()
-{
-    static int argc = 1;
-    static char name[] = "animation_manager_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
-
 void BM_manager_tick_10000_records(benchmark::State& state)
 {
-    ensure_application();
+    Bench::ensure_application<QCoreApplication>();
     Korvane::Animation_manager manager;
     manager.set_active(true);
     std::mt19937 random(7);

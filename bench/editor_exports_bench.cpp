@@ -114,7 +114,7 @@ struct Map_scene {
 
 void BM_screenshot_of_a_whole_255_map(benchmark::State& state)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     Map_scene built;
     QCoreApplication::processEvents();
     QTemporaryDir folder;

@@ -54,7 +54,7 @@ BENCHMARK(BM_decode_escaped_reply)->Unit(benchmark::kMillisecond);
 // Every request is answered as soon as it has arrived.
 void BM_translate_1000_texts(benchmark::State& state)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     Editor_test::Loopback_http_server server;
     server.handler = [](Editor_test::Http_request const&) {
         return Editor_test::Http_answer::with_body("[[[\"Eine kurze Zeile des Spiels.\",\"x\",null,null,3]],null,\"en\"]");
@@ -79,7 +79,7 @@ BENCHMARK(BM_translate_1000_texts)->Unit(benchmark::kMillisecond)->Iterations(5)
 // The flags are read by the first window; the designer opens the next ones.
 void BM_translations_window_14_languages(benchmark::State& state)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     QTemporaryDir settings_folder;
     std::unique_ptr<Config> const config = Editor_test::sample_settings(settings_folder, 80);
     Flag_icons flags(fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Flags");

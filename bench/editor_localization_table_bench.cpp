@@ -162,7 +162,7 @@ struct Texted_window : Editor_test::Window_fixture {
 Texted_window& texted_window()
 {
     static Texted_window* const window = [] {
-        Bench::ensure_application();
+        Bench::ensure_application<QApplication>();
         return new Texted_window;
     }();
     return *window;

@@ -79,7 +79,7 @@ public:
 
 void BM_main_window_setup(benchmark::State& state)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     Sample_layout layout;
     fs::path const flags_folder = fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Flags";
     for (auto _ : state) {
@@ -96,7 +96,7 @@ BENCHMARK(BM_main_window_setup)->Unit(benchmark::kMillisecond);
 
 void BM_tool_panels(benchmark::State& state)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     for (auto _ : state) {
         auto host = std::make_unique<QWidget>();
         new Form_terrain_tool(host.get());

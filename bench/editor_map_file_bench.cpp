@@ -12,10 +12,11 @@
 #include <engine/View/Graphic/Factory/World_stream_view_factory_ovyx.h>
 #include <engine/View/Graphic/Factory/World_terrain_view_factory_ovyx.h>
 
+#include <bench/Bench_application.h>
+
 #include <benchmark/benchmark.h>
 
 #include <boost/filesystem.hpp>
-#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
-#include <locale>
 #include <memory>
 #include <random>
 #include <set>
@@ -36,21 +36,6 @@ using namespace Korvane;
 constexpr int side = 255;
 constexpr int object_count = 8000;
 constexpr int stream_tile_count = 3000;
-
-// Kept to the end of the process, like the editor that outlives it: the pictures of
-// the factories must not outlive the application.
-void ensure_application()
-{
-    static QGuiApplication* application = nullptr;
-    if (application)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    fs::path::imbue(std::locale(std::locale::classic(), new fs::detail::utf8_codecvt_facet));
-    static int argc = 1;
-    static char name[] = "editor_map_file_bench";
-    static char* argv[] = {name, nullptr};
-    application = new QGuiApplication(argc, argv);
-}
 
 fs::path graphics_root()
 {
@@ -140,9 +125,10 @@ struct Editor {
         files.save_map(path);
     }
 
-    // Before anything that loads pictures.
+    // Before anything that loads pictures, and kept to the end of the process like the
+    // editor that outlives it: the factories' pictures must not outlive the application.
     struct Application {
-        Application() { ensure_application(); }
+        Application() { Bench::ensure_application<QGuiApplication>(); }
     } application;
     QTemporaryDir folder;
     std::unique_ptr<Config> config;

@@ -96,7 +96,7 @@ struct Sample_editor {
     }
 
     // Before any member that is a widget.
-    bool const application_made = (Bench::ensure_application(), true);
+    bool const application_made = (Bench::ensure_application<QApplication>(), true);
     QTemporaryDir folder;
     std::unique_ptr<Config> config;
     std::unique_ptr<Flag_icons> flags;

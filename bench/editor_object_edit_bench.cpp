@@ -85,7 +85,7 @@ struct Full_window : Editor_test::Window_fixture {
 Full_window& full_window()
 {
     static Full_window* const window = [] {
-        Bench::ensure_application();
+        Bench::ensure_application<QApplication>();
         return new Full_window;
     }();
     return *window;

@@ -42,7 +42,7 @@ QStringList thirty_views()
 
 void BM_palette_refresh_of_30_views(benchmark::State& state)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     Korvane::Map map;
     map.init(QSize(255, 255));
     Korvane::Map_specifications specifications;

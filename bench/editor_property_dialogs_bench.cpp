@@ -88,7 +88,7 @@ MLString texts(QString const& text)
 template <class Make>
 void measure_construction(benchmark::State& state, Make const& make)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     QElapsedTimer first;
     first.start();
     make();
@@ -182,7 +182,7 @@ BENCHMARK(BM_map_specifications_dialog)->Unit(benchmark::kMillisecond);
 // Moving an event rebuilds the whole list of 255.
 void BM_map_specifications_event_list_refill(benchmark::State& state)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     Map_specifications const specs = full_specifications();
     Form_map_specifications dialog(nullptr, &specs, nullptr, nullptr, languages, english, players());
     auto* const list = dialog.findChild<QListWidget*>("list_events");

@@ -102,7 +102,7 @@ Busy_window& busy_window()
 // A 4 x 4 brush along 250 tiles of a row: 1,000 tiles, one new column per move.
 void BM_terrain_stroke_of_1000_tiles(benchmark::State& state)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     Busy_window& fixture = busy_window();
     double slowest_change = 0;
     int row = 20;
@@ -133,7 +133,7 @@ BENCHMARK(BM_terrain_stroke_of_1000_tiles)->Unit(benchmark::kMillisecond);
 // A drop from the palette into the free corner, undone outside the timing.
 void place_from_palette(benchmark::State& state, char const* id, QPoint const& tile)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     Busy_window& fixture = busy_window();
     fixture.window.child("action_player_red")->trigger();
     auto const view = fixture.window.object_factory->create(id);

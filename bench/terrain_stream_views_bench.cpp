@@ -8,17 +8,12 @@
 #include <engine/View/Graphic/Factory/World_terrain_view_factory_ovyx.h>
 #include <engine/tests/support/Picture_sets.h>
 
-#include <benchmark/benchmark.h>
+#include <bench/Bench_application.h>
 
-#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
-#include <boost/filesystem/path.hpp>
+#include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-
-#include <cstdlib>
-#include <locale>
-#include <memory>
 
 namespace {
 
@@ -26,25 +21,11 @@ using namespace Korvane;
 
 constexpr int side = 255;
 
-void ensure_application()
-{
-    static std::unique_ptr<QGuiApplication> application;
-    if (application)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    boost::filesystem::path::imbue(
-        std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
-    static int argc = 1;
-    static char name[] = "terrain_stream_views_bench";
-    static char* argv[] = {name, nullptr};
-    application = std::make_unique<QGuiApplication>(argc, argv);
-}
-
 // Both sets' pictures, drawn once for the whole run.
 struct Picture_folder {
     Picture_folder()
     {
-        ensure_application();
+        Bench::ensure_application<QGuiApplication>();
         korvane_test::write_classic_ground(folder.path() + "/Korvane2");
         korvane_test::write_classic_streams(folder.path() + "/Korvane3");
         korvane_test::write_ovyx_terrain(folder.path() + "/Ovyx", 8);

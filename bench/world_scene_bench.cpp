@@ -158,7 +158,7 @@ double peak_rss_mib()
 
 void BM_build_map_scene(benchmark::State& state)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     views();
     { Map_scene warm_up; }
     std::size_t scene_bytes = 0;
@@ -180,7 +180,7 @@ BENCHMARK(BM_build_map_scene)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_clear_map_scene(benchmark::State& state)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     for (auto _ : state) {
         state.PauseTiming();
         Map_scene built;
@@ -193,7 +193,7 @@ BENCHMARK(BM_clear_map_scene)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_tick_800_animated_objects(benchmark::State& state)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     Map_scene built;
     built.manager.set_active(true);
     // As in the editor, the event loop indexes the items and handles the changes of
@@ -221,7 +221,7 @@ BENCHMARK(BM_tick_800_animated_objects)->Unit(benchmark::kMicrosecond);
 
 void BM_render_1280_by_800(benchmark::State& state)
 {
-    Bench::ensure_application();
+    Bench::ensure_application<QApplication>();
     Map_scene built;
     QCoreApplication::processEvents();
     QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);

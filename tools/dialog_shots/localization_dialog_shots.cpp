@@ -12,7 +12,6 @@
 #include <editor/tests/support/Loopback_http_server.h>
 #include <tools/dialog_shots/Shot_support.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -22,11 +21,7 @@
 #include <QTemporaryDir>
 
 #include <boost/filesystem.hpp>
-#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
 
-#include <cstdlib>
-#include <iostream>
-#include <locale>
 #include <memory>
 #include <vector>
 
@@ -71,52 +66,40 @@ bool shoot_translate(Config const* config, Editor_test::Loopback_http_server& se
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER\n";
-        return 2;
-    }
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    fs::path::imbue(std::locale(std::locale::classic(), new fs::detail::utf8_codecvt_facet));
-    QApplication application(argc, argv);
-    QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(folder.path())) {
-        std::cerr << "cannot make " << argv[1] << '\n';
-        return 1;
-    }
+    return Shots::run(argc, argv, [](QDir const& folder) {
+        Editor_test::Loopback_http_server server;
+        QTemporaryDir settings_folder;
+        std::unique_ptr<Config> const config = sample_settings(settings_folder, server.port());
+        Flag_icons flags(fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Flags");
+        bool ok = true;
 
-    Editor_test::Loopback_http_server server;
-    QTemporaryDir settings_folder;
-    std::unique_ptr<Config> const config = sample_settings(settings_folder, server.port());
-    Flag_icons flags(fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Flags");
-    bool ok = true;
-
-    {
-        Form_add_language chooser(nullptr, config.get(), &flags, {english, russian});
-        ok &= save_shot(&chooser, folder, "add_language");
-        auto* table = chooser.findChild<QTableView*>("table_languages");
-        table->selectRow(2);
-        chooser.findChild<QLineEdit*>("edit_substring")->setText(QStringLiteral("ES"));
-        ok &= save_shot(&chooser, folder, "add_language_filtered");
-    }
-    ok &= shoot_translate(config.get(), server, folder, "translate_completed", 200);
-    ok &= shoot_translate(config.get(), server, folder, "translate_failed", 404);
-    {
-        // Port 0 makes the service unusable.
-        QTemporaryDir unusable_folder;
-        std::unique_ptr<Config> const unusable = sample_settings(unusable_folder, 0);
-        ok &= shoot_translate(unusable.get(), server, folder, "translate_no_service", 200);
-    }
-    {
-        Korvane::MLString text;
-        text.SetString(english, QStringLiteral("The old mill stands where the river bends, and the miller "
-                                               "still sells flour to every hero who passes by."));
-        text.SetString(russian, QStringLiteral("Старая мельница стоит у излучины реки."));
-        text.SetString(german, QStringLiteral("<b>Die alte Mühle</b>"));
-        Form_translation window(config.get(), &flags, nullptr, {russian, english, german}, english,
-                                QStringLiteral("The old mill (edited)"), text);
-        show_popup_at(&window, QGuiApplication::primaryScreen()->geometry().center());
-        ok &= save_shot(&window, folder, "translation_three_languages");
-    }
-    return ok ? 0 : 1;
+        {
+            Form_add_language chooser(nullptr, config.get(), &flags, {english, russian});
+            ok &= save_shot(&chooser, folder, "add_language");
+            auto* table = chooser.findChild<QTableView*>("table_languages");
+            table->selectRow(2);
+            chooser.findChild<QLineEdit*>("edit_substring")->setText(QStringLiteral("ES"));
+            ok &= save_shot(&chooser, folder, "add_language_filtered");
+        }
+        ok &= shoot_translate(config.get(), server, folder, "translate_completed", 200);
+        ok &= shoot_translate(config.get(), server, folder, "translate_failed", 404);
+        {
+            // Port 0 makes the service unusable.
+            QTemporaryDir unusable_folder;
+            std::unique_ptr<Config> const unusable = sample_settings(unusable_folder, 0);
+            ok &= shoot_translate(unusable.get(), server, folder, "translate_no_service", 200);
+        }
+        {
+            Korvane::MLString text;
+            text.SetString(english, QStringLiteral("The old mill stands where the river bends, and the miller "
+                                                   "still sells flour to every hero who passes by."));
+            text.SetString(russian, QStringLiteral("Старая мельница стоит у излучины реки."));
+            text.SetString(german, QStringLiteral("<b>Die alte Mühle</b>"));
+            Form_translation window(config.get(), &flags, nullptr, {russian, english, german}, english,
+                                    QStringLiteral("The old mill (edited)"), text);
+            show_popup_at(&window, QGuiApplication::primaryScreen()->geometry().center());
+            ok &= save_shot(&window, folder, "translation_three_languages");
+        }
+        return ok;
+    });
 }

@@ -19,7 +19,6 @@
 #include <engine/View/Graphic/Factory/World_object_view_factory.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -27,11 +26,7 @@
 #include <QTranslator>
 
 #include <boost/filesystem.hpp>
-#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
 
-#include <cstdlib>
-#include <iostream>
-#include <locale>
 #include <map>
 #include <memory>
 #include <vector>
@@ -111,44 +106,32 @@ QAction* target_button(Form_localization& dialog, int language)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER\n";
-        return 2;
-    }
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    fs::path::imbue(std::locale(std::locale::classic(), new fs::detail::utf8_codecvt_facet));
-    QApplication application(argc, argv);
-    QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(folder.path())) {
-        std::cerr << "cannot make " << argv[1] << '\n';
-        return 1;
-    }
+    return Shots::run(argc, argv, [](QDir const& folder) {
+        QTemporaryDir settings_folder;
+        std::unique_ptr<Config> const config = Editor_test::sample_settings(settings_folder, 0);
+        Flag_icons flags(fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Flags");
+        Korvane::World_object_view_factory const factory(fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Ovyx");
+        Text_map text_map(factory);
+        bool ok = true;
 
-    QTemporaryDir settings_folder;
-    std::unique_ptr<Config> const config = Editor_test::sample_settings(settings_folder, 0);
-    Flag_icons flags(fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Flags");
-    Korvane::World_object_view_factory const factory(fs::path(KORVANE_SAMPLE_ROOT) / "Data/View/Graphic/Ovyx");
-    Text_map text_map(factory);
-    bool ok = true;
-
-    {
-        Localization_texts texts = text_map.texts(*config, factory, sample::english);
-        Form_localization dialog(nullptr, *config, flags, &texts.languages, sample::english, &texts.rows);
-        // The description: two lines in English, CR LF between them in German.
-        dialog.findChild<QTableView*>("table_texts")->selectRow(1);
-        ok &= Shots::save_shot(&dialog, folder, "table_english_deutsch");
-        target_button(dialog, sample::russian)->trigger();
-        ok &= Shots::save_shot(&dialog, folder, "table_english_russian");
-    }
-    {
-        Interface_language const russian_interface(QStringLiteral("ru"));
-        Localization_texts texts = text_map.texts(*config, factory, sample::russian);
-        Form_localization dialog(nullptr, *config, flags, &texts.languages, sample::russian, &texts.rows);
-        auto* const table = dialog.findChild<QTableView*>("table_texts");
-        table->selectRow(table->model()->rowCount() - 1);
-        table->scrollToBottom();
-        ok &= Shots::save_shot(&dialog, folder, "table_russian_interface_last_rows");
-    }
-    return ok ? 0 : 1;
+        {
+            Localization_texts texts = text_map.texts(*config, factory, sample::english);
+            Form_localization dialog(nullptr, *config, flags, &texts.languages, sample::english, &texts.rows);
+            // The description: two lines in English, CR LF between them in German.
+            dialog.findChild<QTableView*>("table_texts")->selectRow(1);
+            ok &= Shots::save_shot(&dialog, folder, "table_english_deutsch");
+            target_button(dialog, sample::russian)->trigger();
+            ok &= Shots::save_shot(&dialog, folder, "table_english_russian");
+        }
+        {
+            Interface_language const russian_interface(QStringLiteral("ru"));
+            Localization_texts texts = text_map.texts(*config, factory, sample::russian);
+            Form_localization dialog(nullptr, *config, flags, &texts.languages, sample::russian, &texts.rows);
+            auto* const table = dialog.findChild<QTableView*>("table_texts");
+            table->selectRow(table->model()->rowCount() - 1);
+            table->scrollToBottom();
+            ok &= Shots::save_shot(&dialog, folder, "table_russian_interface_last_rows");
+        }
+        return ok;
+    });
 }
