@@ -12,6 +12,7 @@
 #include <editor/Src/View/Standard/Form/Form_localization/Localization_edit.h>
 #include <editor/Src/View/Standard/Form/Form_localization/Localization_text_file.h>
 #include <editor/Src/View/Standard/Form/Form_main/Flag_icons.h>
+#include <editor/tests/support/Undo_history.h>
 #include <editor/tests/support/Window_fixture.h>
 
 #include <engine/Model/Hero_event.h>
@@ -363,13 +364,6 @@ Texted_window& shown_window()
     return fixture;
 }
 
-std::size_t undo_depth(Undo_stack const& stack)
-{
-    std::vector<QString> descriptions;
-    stack.undo_descriptions(&descriptions);
-    return descriptions.size();
-}
-
 // As the designer undoes: through the window's Undo, which holds the views' repaints
 // to the end.
 void undo(Texted_window& fixture)
@@ -381,7 +375,7 @@ void undo(Texted_window& fixture)
 void BM_apply_every_row(benchmark::State& state)
 {
     Texted_window& fixture = shown_window();
-    std::size_t const depth = undo_depth(fixture.stack);
+    std::size_t const depth = Editor_test::undo_history(fixture.stack).size();
     for (auto _ : state) {
         state.PauseTiming();
         Every_row_edited edited(fixture);
@@ -389,7 +383,7 @@ void BM_apply_every_row(benchmark::State& state)
         edited.apply(fixture);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        if (undo_depth(fixture.stack) != depth + 1) {
+        if (Editor_test::undo_history(fixture.stack).size() != depth + 1) {
             state.SkipWithError("the run was not recorded once");
             break;
         }
@@ -402,7 +396,7 @@ BENCHMARK(BM_apply_every_row)->Unit(benchmark::kMillisecond);
 void BM_undo_every_row(benchmark::State& state)
 {
     Texted_window& fixture = shown_window();
-    std::size_t const depth = undo_depth(fixture.stack);
+    std::size_t const depth = Editor_test::undo_history(fixture.stack).size();
     for (auto _ : state) {
         state.PauseTiming();
         Every_row_edited edited(fixture);
@@ -411,7 +405,7 @@ void BM_undo_every_row(benchmark::State& state)
         state.ResumeTiming();
         undo(fixture);
         state.PauseTiming();
-        if (undo_depth(fixture.stack) != depth) {
+        if (Editor_test::undo_history(fixture.stack).size() != depth) {
             state.SkipWithError("the run was not undone");
             break;
         }

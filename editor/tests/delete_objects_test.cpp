@@ -4,6 +4,7 @@
 
 #include <editor/Src/Undo_stack.h>
 #include <editor/tests/support/Fake_key_state.h>
+#include <editor/tests/support/Undo_history.h>
 #include <editor/tests/support/Window_fixture.h>
 
 #include <editor/Src/View/Standard/Tool/Drag_tool.h>
@@ -62,9 +63,7 @@ protected:
     }
     std::vector<QString> records() const
     {
-        std::vector<QString> out;
-        stack.undo_descriptions(&out);
-        return out;
+        return undo_history(stack);
     }
 
     Fake_key_state keys;

@@ -5,6 +5,7 @@
 #include <editor/Src/View/Standard/Trigger_tile.h>
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Fake_key_state.h>
+#include <editor/tests/support/Undo_history.h>
 #include <editor/tests/support/Window_fixture.h>
 
 #include <engine/Model/Object_artifact.h>
@@ -103,9 +104,7 @@ protected:
 
     std::vector<QString> descriptions() const
     {
-        std::vector<QString> out;
-        stack.undo_descriptions(&out);
-        return out;
+        return undo_history(stack);
     }
 
     QString view_name(QString const& view_id) const

@@ -1,4 +1,5 @@
 #include <editor/tests/support/Dialog_support.h>
+#include <editor/tests/support/Undo_history.h>
 #include <editor/tests/support/Window_fixture.h>
 
 #include <gtest/gtest.h>
@@ -15,13 +16,6 @@
 using namespace Editor_test;
 
 namespace {
-
-std::vector<QString> history(Undo_stack const& stack)
-{
-    std::vector<QString> descriptions;
-    stack.undo_descriptions(&descriptions);
-    return descriptions;
-}
 
 TEST(Localization_command, records_an_accepted_change_once_and_nothing_else)
 {
@@ -49,13 +43,13 @@ TEST(Localization_command, records_an_accepted_change_once_and_nothing_else)
         });
         action->trigger();
     }
-    EXPECT_TRUE(history(fixture.stack).empty());
+    EXPECT_TRUE(undo_history(fixture.stack).empty());
     EXPECT_FALSE(fixture.window.isWindowModified());
 
     Scoped_dialog_runner const rename([&](QDialog& dialog) { return type_name(dialog, QDialog::Accepted); });
     action->trigger();
     EXPECT_EQ(opened, 3);
-    EXPECT_EQ(history(fixture.stack), std::vector<QString>{"Edit localization"});
+    EXPECT_EQ(undo_history(fixture.stack), std::vector<QString>{"Edit localization"});
     EXPECT_EQ(fixture.specifications.name().GetString(fixture.window.current_language()), "Named\u00a0map");
     EXPECT_TRUE(fixture.window.isWindowModified());
     EXPECT_TRUE(fixture.messages.empty());
@@ -74,7 +68,7 @@ TEST(Localization_command, a_malformed_game_text_file_is_reported_and_runs_no_ta
     fs::path const localization = fixture.settings->localization_folder();
     fs::remove(localization);
     fs::create_directory_symlink(data_file("localization/ts_malformed"), localization);
-    std::size_t const records = history(fixture.stack).size();
+    std::size_t const records = undo_history(fixture.stack).size();
 
     int opened = 0;
     Scoped_dialog_runner const count([&](QDialog&) { return ++opened, int(QDialog::Accepted); });
@@ -82,7 +76,7 @@ TEST(Localization_command, a_malformed_game_text_file_is_reported_and_runs_no_ta
     EXPECT_EQ(opened, 0);
     ASSERT_EQ(fixture.messages.size(), 1u);
     EXPECT_TRUE(fixture.messages[0].contains("game_ru.ts")) << fixture.messages[0].toStdString();
-    EXPECT_EQ(history(fixture.stack).size(), records);
+    EXPECT_EQ(undo_history(fixture.stack).size(), records);
     EXPECT_TRUE(hero->biography().IsEmpty());
 }
 
@@ -112,7 +106,7 @@ TEST(Localization_command, labels_a_placed_object_by_its_view_and_replaces_it_wh
     auto const edited = boost::dynamic_pointer_cast<Korvane::Object_sign>(objects.front());
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->message().GetString(fixture.window.current_language()), "Stop\nhere");
-    EXPECT_EQ(history(fixture.stack).back(), "Edit localization");
+    EXPECT_EQ(undo_history(fixture.stack).back(), "Edit localization");
     EXPECT_TRUE(fixture.messages.empty());
 }
 

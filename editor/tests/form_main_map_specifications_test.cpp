@@ -1,4 +1,5 @@
 #include <editor/tests/support/Dialog_support.h>
+#include <editor/tests/support/Undo_history.h>
 #include <editor/tests/support/Window_fixture.h>
 
 #include <gtest/gtest.h>
@@ -9,13 +10,6 @@
 using namespace Editor_test;
 
 namespace {
-
-std::vector<QString> history(Undo_stack const& stack)
-{
-    std::vector<QString> descriptions;
-    stack.undo_descriptions(&descriptions);
-    return descriptions;
-}
 
 TEST(Map_specifications_command, opens_on_ctrl_return_and_records_an_accepted_change_once)
 {
@@ -43,7 +37,7 @@ TEST(Map_specifications_command, opens_on_ctrl_return_and_records_an_accepted_ch
         });
         action->trigger();
     }
-    EXPECT_TRUE(history(fixture.stack).empty());
+    EXPECT_TRUE(undo_history(fixture.stack).empty());
 
     Scoped_dialog_runner const rename([&](QDialog& dialog) {
         ++opened;
@@ -52,7 +46,7 @@ TEST(Map_specifications_command, opens_on_ctrl_return_and_records_an_accepted_ch
     });
     action->trigger();
     EXPECT_EQ(opened, 3);
-    EXPECT_EQ(history(fixture.stack), std::vector<QString>{"Edit map specifications"});
+    EXPECT_EQ(undo_history(fixture.stack), std::vector<QString>{"Edit map specifications"});
     EXPECT_EQ(fixture.specifications.name().GetString(fixture.window.current_language()), "Renamed");
     EXPECT_TRUE(fixture.window.isWindowModified());
     EXPECT_TRUE(fixture.messages.empty());

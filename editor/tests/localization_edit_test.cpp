@@ -6,6 +6,7 @@
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Editor_fixture.h>
 #include <editor/tests/support/Settings_fixture.h>
+#include <editor/tests/support/Undo_history.h>
 
 #include <engine/Model/Game.h>
 #include <engine/Model/Object_event.h>
@@ -90,9 +91,7 @@ protected:
 
     std::vector<QString> history() const
     {
-        std::vector<QString> descriptions;
-        stack.undo_descriptions(&descriptions);
-        return descriptions;
+        return undo_history(stack);
     }
 
     Settings_fixture settings;

@@ -9,6 +9,7 @@
 
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Localization_sample_map.h>
+#include <editor/tests/support/Undo_history.h>
 #include <editor/tests/support/Window_fixture.h>
 
 #include <engine/Model/Object_hero.h>
@@ -128,9 +129,7 @@ protected:
 
     std::vector<QString> history() const
     {
-        std::vector<QString> descriptions;
-        f.stack.undo_descriptions(&descriptions);
-        return descriptions;
+        return undo_history(f.stack);
     }
 
     // Answers the language chooser with the language of chosen.

@@ -12,6 +12,7 @@
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Editor_fixture.h>
 #include <editor/tests/support/Settings_fixture.h>
+#include <editor/tests/support/Undo_history.h>
 
 #include <engine/Model/Object_event.h>
 #include <engine/Model/Object_lighthouse.h>
@@ -70,9 +71,7 @@ protected:
 
     std::vector<QString> history() const
     {
-        std::vector<QString> descriptions;
-        stack.undo_descriptions(&descriptions);
-        return descriptions;
+        return undo_history(stack);
     }
 
     // Places the object, replaces it by the edited copy as one edit, saves the map,

@@ -6,6 +6,7 @@
 #include <editor/Src/View/Standard/Tool/Brush_tool.h>
 #include <editor/Src/View/Standard/Tool/Drag_tool.h>
 #include <editor/tests/support/Fake_key_state.h>
+#include <editor/tests/support/Undo_history.h>
 #include <editor/tests/support/Window_fixture.h>
 
 #include <engine/Model/Object_hero.h>
@@ -46,9 +47,7 @@ struct Window_tools : testing::Test, Window_fixture {
     QPointF centre(QPoint const& tile) { return QPointF(tile.x() * 32 + 16, tile.y() * 32 + 16); }
     std::vector<QString> records()
     {
-        std::vector<QString> out;
-        stack.undo_descriptions(&out);
-        return out;
+        return undo_history(stack);
     }
     // Drops the bytes on the tile as the scene reports it.
     void drop(QByteArray const& bytes, QPoint const& tile)
