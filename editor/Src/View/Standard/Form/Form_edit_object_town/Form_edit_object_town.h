@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <engine/Model/MLString.h>
 #include <engine/Model/Model_types.h>
 
