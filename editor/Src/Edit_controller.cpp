@@ -22,9 +22,6 @@ using Calls = Undo_command::Calls;
 
 namespace {
 
-// The identity of a random hero: it stands for no hero of the pool.
-constexpr int random_hero = 250;
-
 // Keeps the hero pool's locks in step with the heroes an edit takes off and puts on
 // the map: the lock changes at once, and the calls that repeat and revert it join the
 // edit's lists. Either object may be no hero at all. A lock belongs to a race and an
@@ -61,7 +58,7 @@ private:
 
     void change(Korvane::Race race, int identity, bool lock)
     {
-        if (identity == random_hero)
+        if (identity == Korvane::random_hero)
             return;
         Calls::value_type const lock_call = boost::bind(&Hero_pool::lock, pool_, race, identity);
         Calls::value_type const unlock_call = boost::bind(&Hero_pool::unlock, pool_, race, identity);

@@ -31,7 +31,6 @@ using Korvane::MLString;
 
 namespace {
 
-constexpr int random_hero = 250;
 // Version-2 files know no languages: every text stands under this id.
 constexpr int unnamed_language = 0;
 constexpr unsigned int version_without_languages = 2;
@@ -227,7 +226,7 @@ void File_controller::register_objects()
     specifications_->get_heroes(&heroes);
     for (auto const& object : heroes) {
         auto const hero = boost::static_pointer_cast<Korvane::Object_hero>(object);
-        if (hero->identity() != random_hero)
+        if (hero->identity() != Korvane::random_hero)
             hero_pool_->lock(hero->race(), hero->identity());
     }
 }

@@ -9,16 +9,11 @@
 
 namespace {
 
-std::string text(QString const& s)
-{
-    return s.toStdString();
-}
-
 [[noreturn]] void fail(zip_t* archive, QString const& archive_path)
 {
-    std::string const reason = zip_strerror(archive);
+    QString const reason = QString::fromUtf8(zip_strerror(archive));
     zip_discard(archive);
-    throw Export_error(text(archive_path) + ": " + reason);
+    throw Export_error(archive_path, reason);
 }
 
 }
@@ -27,10 +22,10 @@ void make_map_archive(QString const& map_path, QString const& archive_path)
 {
     QFile map_file(map_path);
     if (!map_file.open(QIODevice::ReadOnly))
-        throw Export_error(text(map_path) + ": " + text(map_file.errorString()));
+        throw Export_error(map_path, map_file.errorString());
     QByteArray const bytes = map_file.readAll();
     if (map_file.error() != QFileDevice::NoError)
-        throw Export_error(text(map_path) + ": " + text(map_file.errorString()));
+        throw Export_error(map_path, map_file.errorString());
 
     int error = 0;
     QByteArray const archive_name = QFile::encodeName(archive_path);
@@ -38,9 +33,9 @@ void make_map_archive(QString const& map_path, QString const& archive_path)
     if (!archive) {
         zip_error_t reason;
         zip_error_init_with_code(&reason, error);
-        std::string const message = zip_error_strerror(&reason);
+        QString const message = QString::fromUtf8(zip_error_strerror(&reason));
         zip_error_fini(&reason);
-        throw Export_error(text(archive_path) + ": " + message);
+        throw Export_error(archive_path, message);
     }
     // libzip reads the buffer only at zip_close, which the bytes outlive.
     zip_source_t* const source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);

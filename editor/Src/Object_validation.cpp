@@ -19,8 +19,6 @@
 
 namespace {
 
-int const random_hero = 250;
-
 QStringList sorted(QStringList names)
 {
     std::sort(names.begin(), names.end());
@@ -71,7 +69,7 @@ public:
     {
     }
 
-    void Visit(Korvane::Object_hero& hero) override { hero.set_identity(random_hero); }
+    void Visit(Korvane::Object_hero& hero) override { hero.set_identity(Korvane::random_hero); }
 
     void Visit(Korvane::Object_town& town) override
     {

@@ -22,11 +22,6 @@ QString child_folder(QString const& folder, QString const& name)
     return {};
 }
 
-std::string text(QString const& s)
-{
-    return s.toStdString();
-}
-
 }
 
 std::vector<Volume> mounted_volumes()
@@ -59,12 +54,12 @@ void copy_map_to_folder(QString const& map_path, QString const& folder)
 {
     QFile source(map_path);
     if (!source.open(QIODevice::ReadOnly))
-        throw Export_error(text(map_path) + ": " + text(source.errorString()));
+        throw Export_error(map_path, source.errorString());
     QByteArray const bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
-        throw Export_error(text(map_path) + ": " + text(source.errorString()));
+        throw Export_error(map_path, source.errorString());
 
     QSaveFile target(QDir(folder).filePath(QFileInfo(map_path).fileName()));
     if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
-        throw Export_error(text(target.fileName()) + ": " + text(target.errorString()));
+        throw Export_error(target.fileName(), target.errorString());
 }

@@ -39,6 +39,8 @@ constexpr int direction_count = 16;
 enum Race : int { Human = 0, Elf = 1, Undead = 2, Lord = 3 };
 constexpr int race_count = 4;
 constexpr int random_race = 250;
+// The identity of a random hero: it stands for any hero of its race, none of the pool.
+constexpr int random_hero = 250;
 
 // Stone, wood, mercury, sulfur, crystal, gold: events hold one amount each, in this order.
 enum Resource : int { Stone = 0, Wood = 1, Mercury = 2, Sulfur = 3, Crystal = 4, Gold = 5 };

@@ -44,11 +44,11 @@ constexpr int code_2_only_full_offset = 16;
 
 // The mask table: five border codes (north-west, north, north-east, east,
 // south-east), each 0 to 2, read as a number in base 3.
-struct Mask_entry {
+struct Terrain_mask_entry {
     int tile;
     int rotation;
 };
-using Mask_table = std::array<std::optional<Mask_entry>, 243>;
+using Mask_table = std::array<std::optional<Terrain_mask_entry>, 243>;
 
 constexpr int mask_key(int nw, int n, int ne, int e, int se)
 {
@@ -81,7 +81,7 @@ Mask_table make_mask_table()
     Mask_table table;
     for (Row const& row : rows)
         table[std::size_t(mask_key(row.codes[0], row.codes[1], row.codes[2], row.codes[3], row.codes[4]))] =
-            Mask_entry{row.tile, row.rotation};
+            Terrain_mask_entry{row.tile, row.rotation};
     return table;
 }
 
@@ -91,14 +91,14 @@ Mask_table const& mask_table()
     return table;
 }
 
-std::optional<Mask_entry> find(int const* codes)
+std::optional<Terrain_mask_entry> find(int const* codes)
 {
     return mask_table()[std::size_t(mask_key(codes[0], codes[1], codes[2], codes[3], codes[4]))];
 }
 
 // A key of code-1 borders found only with its codes swapped is a code-2 piece: the
 // swapped entry's kind maps to the code-2 kind and, for two kinds, a further turn.
-Mask_entry code_2_entry(Mask_entry entry)
+Terrain_mask_entry code_2_entry(Terrain_mask_entry entry)
 {
     switch (entry.tile) {
     case 1: case 9: return {4, entry.rotation};
@@ -242,7 +242,7 @@ Classic_terrain_tiles::Piece Classic_terrain_tiles::transition(Terrain_matrix co
     for (int i = 0; i < 5; ++i)
         key[i] = key[i] == 1 ? 2 : key[i] == 2 ? 1 : key[i];
     if (auto const entry = find(key)) {
-        Mask_entry const mapped = code_2_entry(*entry);
+        Terrain_mask_entry const mapped = code_2_entry(*entry);
         return {t, Tile(mapped.tile), (mapped.rotation + r) % 4};
     }
     qDebug("Can't find mask: (%d %d) (%d %d %d %d %d)\n", p.x(), p.y(), key[0], key[1], key[2], key[3], key[4]);

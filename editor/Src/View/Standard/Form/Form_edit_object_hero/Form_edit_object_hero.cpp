@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int random_hero = 250;
 constexpr int max_secondary_skills = 8;
 constexpr int secondary_skill_level_count = 3;
 constexpr int spells_per_school = 9;
@@ -146,7 +145,7 @@ Form_edit_object_hero::secondary_skills() const
 // before would show in no language the designer sees.
 Korvane::MLString Form_edit_object_hero::biography() const
 {
-    if (identity() == random_hero)
+    if (identity() == Korvane::random_hero)
         return Korvane::MLString();
     Korvane::MLString text = biography_text;
     text.SetString(current_language, read_plain_text(ui->edit_biography));
@@ -270,7 +269,7 @@ QSpinBox* Form_edit_object_hero::count_of_slot(int slot) const
 Form_edit_object_hero::Hero_info Form_edit_object_hero::hero_info(int identity) const
 {
     Hero_info info;
-    if (identity == random_hero) {
+    if (identity == Korvane::random_hero) {
         info.pixmap = QPixmap(QStringLiteral(":/Images/Images/random_hero_portrait.png"));
         info.name = "<Random>";
     } else {
@@ -299,12 +298,12 @@ void Form_edit_object_hero::fill_identities()
 {
     std::vector<int> ids;
     game->hero_pool()->get_unlocked(hero.race(), &ids);
-    if (hero.identity() != random_hero)
+    if (hero.identity() != Korvane::random_hero)
         ids.push_back(hero.identity());
-    ids.erase(std::remove(ids.begin(), ids.end(), random_hero), ids.end());
+    ids.erase(std::remove(ids.begin(), ids.end(), Korvane::random_hero), ids.end());
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    ids.push_back(random_hero);
+    ids.push_back(Korvane::random_hero);
     for (int id : ids) {
         Hero_info const info = hero_info(id);
         ui->combobox_name->addItem(translated("Hero_name", info.name), id);
@@ -483,7 +482,7 @@ void Form_edit_object_hero::update_primary_skills()
 
 void Form_edit_object_hero::update_secondary_skills()
 {
-    bool const random = identity() == random_hero;
+    bool const random = identity() == Korvane::random_hero;
     long const checked = std::count_if(secondary_rows.begin(), secondary_rows.end(),
                                        [](Skill_row const& row) { return row.enabled->isChecked(); });
     for (std::size_t skill = 0; skill < secondary_rows.size(); ++skill) {
@@ -506,7 +505,7 @@ void Form_edit_object_hero::init_biography(Hero_info const& info, int identity, 
 {
     delete biography_helper;
     biography_helper = nullptr;
-    if (identity == random_hero) {
+    if (identity == Korvane::random_hero) {
         ui->checkbox_biography_customize->setChecked(false);
         ui->checkbox_biography_customize->setEnabled(false);
         fill_plain_text(ui->edit_biography, QString());

@@ -25,8 +25,6 @@ namespace {
 
 using Object_ptr = Localization_texts::Object_ptr;
 
-constexpr int random_hero = 250;
-
 QString tr_main(char const* text)
 {
     return QCoreApplication::translate("Form_main", text);
@@ -45,7 +43,7 @@ public:
 
     void Visit(Korvane::Object_hero& hero) override
     {
-        if (hero.identity() != random_hero)
+        if (hero.identity() != Korvane::random_hero)
             texts.heroes.push_back(object);
     }
     void Visit(Korvane::Object_town&) override { texts.towns.push_back(object); }
