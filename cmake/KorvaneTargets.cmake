@@ -17,6 +17,11 @@ set(KORVANE_COMMON_HEADERS
 set(KORVANE_EDITOR_HEADERS ${KORVANE_COMMON_HEADERS}
   <boost/archive/binary_iarchive.hpp> <boost/archive/binary_oarchive.hpp>)
 
+# The libraries compile their sources eight to a unit: each unit parses the Qt, Boost
+# and Loki headers once instead of eight times, which cuts their sanitized build to a
+# third. Every build does it, so the tests run the code as it ships; names of one
+# file's unnamed namespace must not repeat in another's.
+#
 # A shared library of this project: sources gathered from the given folders,
 # headers included from the repository root (<tovrik/...>, <engine/...>), and an
 # export header <NAME>_export.h whose macro marks what the library exports.
@@ -39,7 +44,7 @@ function(korvane_add_library name export_macro)
     EXPORT_MACRO_NAME ${export_macro}
     EXPORT_FILE_NAME ${CMAKE_BINARY_DIR}/exports/${lower_name}_export.h)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/exports)
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON UNITY_BUILD ON)
 endfunction()
 
 # One test program per *_test.cpp file of a tests folder, so that a broken test
