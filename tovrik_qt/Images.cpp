@@ -1,13 +1,16 @@
 #include <tovrik_qt/Images.h>
 
-#include <tovrik/Filesystem/Empty_filesystem_error.h>
-#include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/Filesystem/File_error.h>
+#include <tovrik/Filesystem/Whole_file.h>
 
+#include <QBuffer>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 #include <algorithm>
+#include <vector>
 
 namespace Tovrik::Qt {
 
@@ -31,11 +34,19 @@ void replace(Colour_pairs const& pairs, QImage* image)
             replace_pixel(pairs, image, x, y);
 }
 
+// The bytes are read here, so that a file that cannot be read says why; the file's
+// extension is the reader's first guess at the format, as when Qt reads the file.
 void load(wpath const& path, QImage* image)
 {
-    image->load(Filesystem::qt_path(path));
+    *image = QImage();
+    std::vector<char> bytes;
+    Filesystem::load_file(path, &bytes);
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, QByteArray::fromStdString(path.extension().string()).mid(1));
+    *image = reader.read();
     if (image->isNull())
-        throw Filesystem::empty_filesystem_error();
+        throw Filesystem::file_error("Tovrik::Qt::load", path, Filesystem::undecodable_content());
     if (image->format() != QImage::Format_ARGB32)
         *image = image->convertToFormat(QImage::Format_ARGB32);
 }

@@ -27,9 +27,10 @@ using Colour_pairs = std::vector<std::pair<QRgb, QRgb>>;
 // colour of the first such pair; other pixels stay.
 TOVRIK_QT_EXPORT void replace(Colour_pairs const& pairs, QImage* image);
 
-// Loads the image (format by content and extension) as 32-bit ARGB. An
-// unreadable file leaves the image null and throws
-// Filesystem::empty_filesystem_error().
+// Loads the image (format by content and extension) as 32-bit ARGB. A file that
+// cannot be read, or holds no picture Qt can decode, leaves the image null and
+// throws Filesystem::file_error() with the system's reason or
+// Filesystem::undecodable_content().
 TOVRIK_QT_EXPORT void load(wpath const& path, QImage* image);
 
 TOVRIK_QT_EXPORT void load_and_replace(wpath const& path, Colour_pairs const& pairs, QImage* image);

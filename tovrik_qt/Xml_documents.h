@@ -10,15 +10,15 @@ namespace Tovrik::Qt {
 
 using Filesystem::wpath;
 
-// Parses the file into *document. A file that cannot be opened throws
-// Filesystem::empty_filesystem_error(); malformed XML throws QXmlParseException
+// Parses the file into *document. A file that cannot be read throws
+// Filesystem::file_error(); malformed XML throws QXmlParseException
 // with the parser's message, line and column, leaving the document as the
 // parser left it.
 TOVRIK_QT_EXPORT void load(wpath const& path, QDomDocument* document);
 
-// Writes the document's text, indented by one space per level. The old file
-// stays untouched unless the whole text was written; a failure throws
-// Filesystem::empty_filesystem_error().
+// Writes the document's text, indented by one space per level, through a
+// Filesystem::Replacing_file: the old file stays untouched unless the whole text
+// was written; a failure throws Filesystem::file_error().
 TOVRIK_QT_EXPORT void save(wpath const& path, QDomDocument const& document);
 
 }

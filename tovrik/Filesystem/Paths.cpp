@@ -1,11 +1,12 @@
 #include <tovrik/Filesystem/Paths.h>
 
-#include <tovrik/Filesystem/Empty_filesystem_error.h>
+#include <tovrik/Filesystem/File_error.h>
 #include <tovrik/Filesystem/Qt_path.h>
 
 #include <QDir>
 
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <string>
 #include <unistd.h>
@@ -14,16 +15,7 @@ namespace Tovrik::Filesystem {
 
 namespace {
 
-// The kernel's name of the running executable; empty when it cannot be read
-// or does not fit.
-std::string executable_file_name()
-{
-    std::array<char, PATH_MAX> buffer;
-    ssize_t const length = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size())
-        return std::string();
-    return std::string(buffer.data(), static_cast<std::size_t>(length));
-}
+char const self_link[] = "/proc/self/exe";
 
 }
 
@@ -41,10 +33,13 @@ wpath normalize_copy(wpath const& path)
 
 wpath module_path()
 {
-    std::string const name = executable_file_name();
-    if (name.empty())
-        throw empty_filesystem_error();
-    return wpath(name);
+    std::array<char, PATH_MAX> buffer;
+    ssize_t const length = readlink(self_link, buffer.data(), buffer.size());
+    if (length < 0)
+        throw file_error("Tovrik::Filesystem::module_path", self_link, errno);
+    if (static_cast<std::size_t>(length) >= buffer.size())
+        throw file_error("Tovrik::Filesystem::module_path", self_link, ENAMETOOLONG);
+    return wpath(std::string(buffer.data(), static_cast<std::size_t>(length)));
 }
 
 }

@@ -12,7 +12,7 @@ TOVRIK_EXPORT void normalize(wpath* path);
 TOVRIK_EXPORT wpath normalize_copy(wpath const& path);
 
 // The running program's executable file, also when asked from a library.
-// Throws empty_filesystem_error() when the system cannot tell.
+// Throws file_error() when the system cannot tell.
 TOVRIK_EXPORT wpath module_path();
 
 }

@@ -1,38 +1,68 @@
 #include <tovrik/Filesystem/Whole_file.h>
 
-#include <tovrik/Filesystem/Empty_filesystem_error.h>
-#include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/Filesystem/File_error.h>
+#include <tovrik/Filesystem/Replacing_file.h>
 
-#include <QFile>
-#include <QSaveFile>
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Tovrik::Filesystem {
 
 namespace {
 
-// QSaveFile writes beside the target and renames only after every write and
-// the close succeeded, so a failed save never truncates the old file. Unbuffered,
-// because a failure while commit writes out Qt's buffer goes unreported and the
-// short file replaces the old one.
+char const loading_helper[] = "Tovrik::Filesystem::load_file";
+
 void write_whole_file(wpath const& path, char const* bytes, std::size_t size)
 {
-    QSaveFile file(qt_path(path));
-    qint64 const length = static_cast<qint64>(size);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes, length) != length || !file.commit())
-        throw empty_filesystem_error();
+    Replacing_file file(path);
+    file.write(bytes, static_cast<qint64>(size));
+    file.commit();
 }
 
-std::vector<char> read_whole_file(wpath const& path)
-{
-    QFile file(qt_path(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw empty_filesystem_error();
-    qint64 const size = file.size();
-    std::vector<char> bytes(static_cast<std::size_t>(size));
-    if (file.read(bytes.data(), size) != size)
-        throw empty_filesystem_error();
-    return bytes;
-}
+class Read_descriptor {
+public:
+    explicit Read_descriptor(wpath const& path)
+        : path_(path)
+        , descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        if (descriptor_ < 0)
+            throw file_error(loading_helper, path_, errno);
+    }
+    ~Read_descriptor() { ::close(descriptor_); }
+    Read_descriptor(Read_descriptor const&) = delete;
+    Read_descriptor& operator=(Read_descriptor const&) = delete;
+
+    // To the end of the file, however long it has grown since it was opened.
+    std::vector<char> read_all() const
+    {
+        struct stat status {};
+        if (::fstat(descriptor_, &status) != 0)
+            fail(errno);
+        if (S_ISDIR(status.st_mode))
+            fail(EISDIR);
+        std::vector<char> bytes;
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+        std::array<char, 65536> chunk;
+        for (;;) {
+            ssize_t const count = ::read(descriptor_, chunk.data(), chunk.size());
+            if (count == 0)
+                return bytes;
+            if (count > 0)
+                bytes.insert(bytes.end(), chunk.data(), chunk.data() + count);
+            else if (errno != EINTR)
+                fail(errno);
+        }
+    }
+
+private:
+    [[noreturn]] void fail(int system_error) const { throw file_error(loading_helper, path_, system_error); }
+
+    wpath const& path_;
+    int const descriptor_;
+};
 
 }
 
@@ -48,12 +78,12 @@ void save_file(wpath const& path, std::vector<char> const& data)
 
 void load_file(wpath const& path, std::vector<char>* data)
 {
-    *data = read_whole_file(path);
+    *data = Read_descriptor(path).read_all();
 }
 
 void load_file(wpath const& path, std::string* data)
 {
-    std::vector<char> const bytes = read_whole_file(path);
+    std::vector<char> const bytes = Read_descriptor(path).read_all();
     data->assign(bytes.begin(), bytes.end());
 }
 

@@ -9,13 +9,13 @@
 
 namespace Tovrik::Filesystem {
 
-// Replaces the file's whole content. The old file stays untouched unless the
-// new content was written completely. Throws empty_filesystem_error().
+// Replaces the file's whole content through a Replacing_file: the old file stays
+// untouched unless the new content was written completely. Throws file_error().
 TOVRIK_EXPORT void save_file(wpath const& path, std::string const& data);
 TOVRIK_EXPORT void save_file(wpath const& path, std::vector<char> const& data);
 
 // Replaces *data with the file's whole content; on failure *data is unchanged
-// and empty_filesystem_error() is thrown.
+// and file_error() is thrown (a folder fails with EISDIR).
 TOVRIK_EXPORT void load_file(wpath const& path, std::vector<char>* data);
 TOVRIK_EXPORT void load_file(wpath const& path, std::string* data);
 

@@ -8,32 +8,39 @@
 
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <linux/capability.h>
 #include <locale>
 #include <string>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
 
 namespace Tovrik::Test {
 
 namespace fs = boost::filesystem;
 
-// Checks that action throws the helpers' own empty error: no message, value 0
-// in the system category, no path.
-inline void expect_empty_filesystem_error(std::function<void()> const& action)
+// Checks that action throws the helpers' file error: it names the file and gives
+// the system's reason, the error number expected when one is given; never a reason
+// of value 0, which reads "Success".
+inline void expect_file_error(std::function<void()> const& action, fs::path const& file, int expected = 0)
 {
     try {
         action();
-        ADD_FAILURE() << "no filesystem_error thrown";
+        ADD_FAILURE() << "no filesystem_error thrown for " << file;
     } catch (fs::filesystem_error const& error) {
-        EXPECT_EQ(error.code().value(), 0);
-        EXPECT_EQ(error.code().category(), boost::system::system_category());
-        EXPECT_TRUE(error.path1().empty());
-        EXPECT_TRUE(error.path2().empty());
+        EXPECT_NE(error.code().value(), 0) << error.what();
+        EXPECT_EQ(error.path1(), file) << error.what();
+        if (expected != 0) {
+            EXPECT_EQ(error.code(), boost::system::error_code(expected, boost::system::system_category()))
+                << error.what();
+        }
     }
 }
 
@@ -121,6 +128,63 @@ inline std::vector<fs::path> unwritable_targets(fs::path const& folder)
     write_bytes(folder / "plain_file", "x");
     return {folder / "missing_folder" / "target", folder / "plain_file" / "target",
             fs::path("/proc/tovrik_no_such_entry")};
+}
+
+// For the lifetime of the object the calling thread, even as root, cannot override
+// file permissions (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH): files and folders that
+// are not writable or readable are not, to it. The power comes back at the end.
+class No_permission_override
+{
+public:
+    No_permission_override()
+    {
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header_, lowered);
+    }
+    ~No_permission_override() { syscall(SYS_capset, &header_, saved_); }
+    No_permission_override(No_permission_override const&) = delete;
+    No_permission_override& operator=(No_permission_override const&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+};
+
+// Nothing can be made in the folder for the lifetime of the object, even by root.
+class Read_only_folder
+{
+public:
+    explicit Read_only_folder(fs::path const& folder)
+        : folder_(folder)
+        , saved_(fs::status(folder).permissions())
+    {
+        fs::permissions(folder_, fs::owner_read | fs::owner_exe | fs::group_read | fs::group_exe | fs::others_read
+                                     | fs::others_exe);
+    }
+    ~Read_only_folder() { fs::permissions(folder_, saved_); }
+    Read_only_folder(Read_only_folder const&) = delete;
+    Read_only_folder& operator=(Read_only_folder const&) = delete;
+
+private:
+    fs::path folder_;
+    fs::perms saved_;
+    No_permission_override const no_override_;
+};
+
+// Entries of the folder whose names begin with the file's name and go on: what a
+// save could leave of its new file beside the file.
+inline std::vector<std::string> leftovers_beside(fs::path const& file)
+{
+    std::vector<std::string> found;
+    std::string const name = file.filename().string();
+    for (fs::directory_iterator it(file.parent_path()), end; it != end; ++it) {
+        std::string const entry = it->path().filename().string();
+        if (entry.size() > name.size() && entry.compare(0, name.size(), name) == 0)
+            found.push_back(entry);
+    }
+    return found;
 }
 
 }

@@ -57,27 +57,53 @@ TEST(Whole_file, empty_data_makes_an_empty_file_that_loads_empty)
     }
 }
 
-TEST(Whole_file, loading_a_folder_or_a_missing_file_throws_and_keeps_the_data)
+TEST(Whole_file, loading_what_cannot_be_read_throws_the_reason_and_keeps_the_data)
 {
     Temp_folder folder;
-    for (fs::path const& path : {folder.path(), folder / "missing.map"}) {
+    write_bytes(folder / "locked.map", "secret");
+    fs::permissions(folder / "locked.map", fs::no_perms);
+    struct Case {
+        fs::path path;
+        int reason;
+    };
+    for (Case const& c : {Case{folder.path(), EISDIR}, Case{folder / "missing.map", ENOENT},
+                          Case{folder / "locked.map" / "inside", ENOTDIR}}) {
         std::string text = "kept";
         std::vector<char> bytes(2, 'k');
-        expect_empty_filesystem_error([&] { load_file(path, &text); });
-        expect_empty_filesystem_error([&] { load_file(path, &bytes); });
-        EXPECT_EQ(text, "kept") << path;
-        EXPECT_EQ(bytes, std::vector<char>(2, 'k')) << path;
+        expect_file_error([&] { load_file(c.path, &text); }, c.path, c.reason);
+        expect_file_error([&] { load_file(c.path, &bytes); }, c.path, c.reason);
+        EXPECT_EQ(text, "kept") << c.path;
+        EXPECT_EQ(bytes, std::vector<char>(2, 'k')) << c.path;
     }
+    No_permission_override const no_override;
+    std::string text;
+    expect_file_error([&] { load_file(folder / "locked.map", &text); }, folder / "locked.map", EACCES);
 }
 
-TEST(Whole_file, saving_where_no_file_can_be_written_throws)
+TEST(Whole_file, saving_where_no_file_can_be_written_throws_the_reason)
 {
     Temp_folder folder;
     for (fs::path const& target : unwritable_targets(folder.path())) {
-        expect_empty_filesystem_error([&] { save_file(target, "data"s); });
-        expect_empty_filesystem_error([&] { save_file(target, std::vector<char>(4, 'd')); });
+        expect_file_error([&] { save_file(target, "data"s); }, target);
+        expect_file_error([&] { save_file(target, std::vector<char>(4, 'd')); }, target);
         EXPECT_FALSE(fs::exists(target)) << target;
     }
+    expect_file_error([&] { save_file(folder / "missing_folder" / "target", "data"s); },
+                      folder / "missing_folder" / "target", ENOENT);
+    expect_file_error([&] { save_file(folder.path(), "data"s); }, folder.path(), EISDIR);
+}
+
+TEST(Whole_file, a_read_only_folder_keeps_its_old_file)
+{
+    Temp_folder folder;
+    fs::path const target = folder / "world.map";
+    write_bytes(target, "old map");
+    {
+        Read_only_folder const read_only(folder.path());
+        expect_file_error([&] { save_file(target, "new map"s); }, target, EACCES);
+    }
+    EXPECT_EQ(file_bytes(target), "old map");
+    EXPECT_EQ(entry_count(folder.path()), 1) << "no temporary file left behind";
 }
 
 TEST(Whole_file, a_write_that_fails_midway_keeps_the_old_file)
@@ -87,10 +113,10 @@ TEST(Whole_file, a_write_that_fails_midway_keeps_the_old_file)
     write_bytes(target, "old map");
     {
         File_size_limit const disk_full(16);
-        expect_empty_filesystem_error([&] { save_file(target, std::string(100000, 'n')); });
-        expect_empty_filesystem_error([&] { save_file(target, std::vector<char>(100000, 'n')); });
-        // Less than one buffer: the failure comes when the buffer is written out.
-        expect_empty_filesystem_error([&] { save_file(target, std::string(500, 'n')); });
+        expect_file_error([&] { save_file(target, std::string(100000, 'n')); }, target, EFBIG);
+        expect_file_error([&] { save_file(target, std::vector<char>(100000, 'n')); }, target, EFBIG);
+        // Less than one buffer of a buffered file.
+        expect_file_error([&] { save_file(target, std::string(500, 'n')); }, target, EFBIG);
     }
     EXPECT_EQ(file_bytes(target), "old map");
     EXPECT_EQ(entry_count(folder.path()), 1) << "no temporary file left behind";

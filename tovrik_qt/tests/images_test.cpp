@@ -1,5 +1,6 @@
 #include <tovrik_qt/Images.h>
 
+#include <tovrik/Filesystem/File_error.h>
 #include <tovrik/tests/File_test_support.h>
 
 #include <gtest/gtest.h>
@@ -102,13 +103,22 @@ TEST(Load_image, a_missing_or_undecodable_file_throws_and_leaves_a_null_image)
     write_bytes(folder / "broken.png", "not an image at all");
     for (fs::path const& path : {folder / "missing.png", folder / "broken.png", folder.path()}) {
         QImage image = sprite();
-        expect_empty_filesystem_error([&] { load(path, &image); });
+        expect_file_error([&] { load(path, &image); }, path);
         EXPECT_TRUE(image.isNull()) << path;
         QPixmap pixmap;
-        expect_empty_filesystem_error([&] { load_and_replace(path, key_then_black, &pixmap); });
+        expect_file_error([&] { load_and_replace(path, key_then_black, &pixmap); }, path);
         QIcon icon;
-        expect_empty_filesystem_error([&] { load_and_replace(path, key_then_black, &icon); });
+        expect_file_error([&] { load_and_replace(path, key_then_black, &icon); }, path);
     }
+    try {
+        QImage image;
+        load(folder / "broken.png", &image);
+        ADD_FAILURE() << "an undecodable picture loaded";
+    } catch (fs::filesystem_error const& error) {
+        EXPECT_EQ(error.code(), Tovrik::Filesystem::undecodable_content());
+        EXPECT_EQ(error.code().message(), "The file cannot be read.");
+    }
+    expect_file_error([&] { QImage image; load(folder / "missing.png", &image); }, folder / "missing.png", ENOENT);
 }
 
 }

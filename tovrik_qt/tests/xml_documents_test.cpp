@@ -63,13 +63,12 @@ TEST(Xml_document, malformed_xml_throws_the_parse_position)
     }
 }
 
-TEST(Xml_document, a_missing_file_or_a_folder_throws_the_filesystem_error)
+TEST(Xml_document, a_missing_file_or_a_folder_throws_the_file_error_with_its_reason)
 {
     Temp_folder folder;
-    for (fs::path const& path : {folder / "missing.xml", folder.path()}) {
-        QDomDocument document;
-        expect_empty_filesystem_error([&] { load(path, &document); });
-    }
+    QDomDocument document;
+    expect_file_error([&] { load(folder / "missing.xml", &document); }, folder / "missing.xml", ENOENT);
+    expect_file_error([&] { load(folder.path(), &document); }, folder.path(), EISDIR);
 }
 
 TEST(Xml_document, saves_indented_by_one_space_and_loads_back)
@@ -91,9 +90,17 @@ TEST(Xml_document, saving_where_no_file_can_be_written_throws)
 {
     Temp_folder folder;
     for (fs::path const& target : unwritable_targets(folder.path())) {
-        expect_empty_filesystem_error([&] { save(target, settings_document()); });
+        expect_file_error([&] { save(target, settings_document()); }, target);
         EXPECT_FALSE(fs::exists(target)) << target;
     }
+    fs::path const kept = folder / "Config.xml";
+    write_bytes(kept, settings_text);
+    {
+        Read_only_folder const read_only(folder.path());
+        expect_file_error([&] { save(kept, QDomDocument()); }, kept, EACCES);
+    }
+    EXPECT_EQ(file_bytes(kept), settings_text);
+    EXPECT_TRUE(leftovers_beside(kept).empty());
 }
 
 TEST(Xml_document, a_write_that_fails_midway_keeps_the_old_file)
@@ -105,9 +112,9 @@ TEST(Xml_document, a_write_that_fails_midway_keeps_the_old_file)
     big.documentElement().appendChild(big.createTextNode(QString(100000, 'x')));
     {
         File_size_limit const disk_full(16);
-        expect_empty_filesystem_error([&] { save(path, big); });
-        // Less than one buffer: the failure comes when the buffer is written out.
-        expect_empty_filesystem_error([&] { save(path, settings_document()); });
+        expect_file_error([&] { save(path, big); }, path, EFBIG);
+        // Less than one buffer of a buffered file.
+        expect_file_error([&] { save(path, settings_document()); }, path, EFBIG);
     }
     EXPECT_EQ(file_bytes(path), settings_text);
     EXPECT_EQ(entry_count(folder.path()), 1) << "no temporary file left behind";

@@ -3,10 +3,9 @@
 #include <engine/View/Graphic/Factory/Object_view_rules.h>
 #include <engine/Model/Matrix.h>
 
-#include <tovrik/Filesystem/Empty_filesystem_error.h>
 #include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/Filesystem/Whole_file.h>
 
-#include <QFile>
 #include <QXmlParseException>
 
 #include <algorithm>
@@ -86,10 +85,9 @@ auto Object_view_file_reader::name_from(QString const& attribute, Convert conver
 
 World_object_view::Data Object_view_file_reader::read()
 {
-    QFile file(file_);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Tovrik::Filesystem::empty_filesystem_error();
-    reader_.setDevice(&file);
+    std::vector<char> bytes;
+    Tovrik::Filesystem::load_file(path_, &bytes);
+    reader_.addData(QByteArray(bytes.data(), qsizetype(bytes.size())));
     reader_.setNamespaceProcessing(false);
 
     Data data;

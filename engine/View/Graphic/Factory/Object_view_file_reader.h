@@ -17,7 +17,7 @@ public:
     explicit Object_view_file_reader(boost::filesystem::path const& path);
 
     // Fills a fresh Data; the caller's data is touched only once all of it was read.
-    // A file that cannot be opened raises Tovrik's empty filesystem error.
+    // A file that cannot be read raises Tovrik's file error with the system's reason.
     World_object_view::Data read();
 
     // The file's error at a line and column (-1 for none).

@@ -1,0 +1,172 @@
+#include <tovrik/Filesystem/Replacing_file.h>
+
+#include <tovrik/Filesystem/File_error.h>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Tovrik::Filesystem {
+
+namespace {
+
+char const replacing_helper[] = "Tovrik::Filesystem::Replacing_file";
+int const name_attempts = 100;
+
+wpath final_target(wpath const& target)
+{
+    boost::system::error_code error;
+    if (!boost::filesystem::is_symlink(target, error))
+        return target;
+    wpath const named = boost::filesystem::canonical(target, error);
+    return error ? target : named;
+}
+
+std::string folder_of(wpath const& target)
+{
+    wpath const folder = target.parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+// Beside the target and named after it, "<name>.XXXXXX", as Qt names such files.
+std::string candidate_name(wpath const& target)
+{
+    static char const letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string name = target.string() + '.';
+    for (int i = 0; i < 6; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return name;
+}
+
+// File systems and kernels without unnamed files refuse O_TMPFILE so.
+bool unnamed_files_unsupported(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+}
+
+// The new file is unnamed where the file system allows, so that a save cut short by
+// the end of the process leaves nothing behind; it gets a name only when whole.
+Replacing_file::Replacing_file(wpath const& target)
+    : target_(final_target(target))
+{
+    struct stat old {};
+    bool const exists = ::stat(target_.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        throw file_error(replacing_helper, target_, errno);
+    if (exists && S_ISDIR(old.st_mode))
+        throw file_error(replacing_helper, target_, EISDIR);
+    if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
+        throw file_error(replacing_helper, target_, errno);
+
+    descriptor_ = ::open(folder_of(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    int error = descriptor_ < 0 ? errno : 0;
+    if (unnamed_files_unsupported(error)) {
+        error = make_with_free_name([this](std::string const& name) {
+            descriptor_ = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            return descriptor_ >= 0;
+        });
+    }
+    if (error != 0)
+        throw file_error(replacing_helper, target_, error);
+    if (exists && ::fchmod(descriptor_, old.st_mode & 07777) != 0)
+        fail(errno);
+    QIODevice::open(WriteOnly | Unbuffered);
+}
+
+Replacing_file::~Replacing_file()
+{
+    discard();
+}
+
+void Replacing_file::check_writes() const
+{
+    if (write_error_ != 0)
+        throw file_error(replacing_helper, target_, write_error_);
+}
+
+void Replacing_file::commit()
+{
+    if (write_error_ != 0)
+        fail(write_error_);
+    // A file system that cannot flush this file says so with EINVAL.
+    if (::fsync(descriptor_) != 0 && errno != EINVAL)
+        fail(errno);
+    if (temporary_.empty()) {
+        std::string const self = "/proc/self/fd/" + std::to_string(descriptor_);
+        int const error = make_with_free_name([&self](std::string const& name) {
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        });
+        if (error != 0)
+            fail(error);
+    }
+    int const closed = ::close(descriptor_);
+    descriptor_ = -1;
+    if (closed != 0)
+        fail(errno);
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        fail(errno);
+    temporary_.clear();
+    QIODevice::close();
+}
+
+qint64 Replacing_file::readData(char*, qint64)
+{
+    return -1;
+}
+
+qint64 Replacing_file::writeData(char const* data, qint64 size)
+{
+    for (qint64 done = 0; done < size && write_error_ == 0;) {
+        ssize_t const written = ::write(descriptor_, data + done, std::size_t(size - done));
+        if (written > 0)
+            done += written;
+        else if (written == 0)
+            write_error_ = ENOSPC;
+        else if (errno != EINTR)
+            write_error_ = errno;
+    }
+    return write_error_ == 0 ? size : -1;
+}
+
+// make(name) creates the file of that name, failing with EEXIST when it is taken.
+// Answers 0 or the error that stopped it.
+template <typename Make>
+int Replacing_file::make_with_free_name(Make const& make)
+{
+    for (int attempt = 0; attempt < name_attempts; ++attempt) {
+        std::string const name = candidate_name(target_);
+        if (make(name)) {
+            temporary_ = name;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
+void Replacing_file::fail(int system_error)
+{
+    discard();
+    throw file_error(replacing_helper, target_, system_error);
+}
+
+void Replacing_file::discard()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+    temporary_.clear();
+    QIODevice::close();
+}
+
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <tovrik/Filesystem/Wpath.h>
+
+#include <tovrik_export.h>
+
+#include <QIODevice>
+
+#include <string>
+
+namespace Tovrik::Filesystem {
+
+// A file that is replaced whole or not at all, the one way every save goes. What
+// is written goes straight through (no buffer whose last write could fail unseen)
+// into a new file beside the target; commit() flushes that file to the disk and
+// only then puts it in the target's place. Until then, and after any failure, the
+// target stays as it was, and the new file is removed: at once when something
+// fails, by the destructor when commit() never came.
+//
+// Every failure throws file_error() naming the target with the system's reason. A
+// write that fails answers -1 and stops all later writes; commit() then throws its
+// reason. An existing target that is a folder, or that this process may not
+// write, is not replaced. Through a symbolic link the file it names is replaced,
+// keeping its permissions.
+class TOVRIK_EXPORT Replacing_file : public QIODevice {
+public:
+    explicit Replacing_file(wpath const& target);
+    ~Replacing_file() override;
+
+    // Throws the reason of the first write that failed; nothing when none did.
+    void check_writes() const;
+    void commit();
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 size) override;
+    qint64 writeData(char const* data, qint64 size) override;
+
+private:
+    template <typename Make>
+    int make_with_free_name(Make const& make);
+    [[noreturn]] void fail(int system_error);
+    void discard();
+
+    wpath const target_;
+    // Empty while the new file has no name of its own.
+    std::string temporary_;
+    int descriptor_ = -1;
+    int write_error_ = 0;
+};
+
+}

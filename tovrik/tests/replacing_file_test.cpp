@@ -1,0 +1,116 @@
+#include <tovrik/Filesystem/Replacing_file.h>
+#include <tovrik/Filesystem/Whole_file.h>
+
+#include <tovrik/tests/File_test_support.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace Tovrik::Filesystem;
+using namespace Tovrik::Test;
+using namespace std::string_literals;
+
+TEST(Replacing_file, what_is_written_replaces_the_target_only_at_commit)
+{
+    Temp_folder folder;
+    fs::path const target = folder / "world.map";
+    write_bytes(target, "old map, longer than the new one");
+    Replacing_file file(target);
+    EXPECT_EQ(file.write("new "), 4);
+    EXPECT_EQ(file.write("map"), 3);
+    EXPECT_EQ(file_bytes(target), "old map, longer than the new one");
+    file.commit();
+    EXPECT_EQ(file_bytes(target), "new map");
+    EXPECT_EQ(entry_count(folder.path()), 1) << "no temporary file left behind";
+}
+
+TEST(Replacing_file, without_commit_the_target_stays_and_nothing_is_left)
+{
+    Temp_folder folder;
+    fs::path const target = folder / "world.map";
+    write_bytes(target, "old map");
+    {
+        Replacing_file file(target);
+        file.write("new map");
+    }
+    EXPECT_EQ(file_bytes(target), "old map");
+    EXPECT_EQ(entry_count(folder.path()), 1);
+}
+
+TEST(Replacing_file, a_save_cut_short_by_the_end_of_the_process_leaves_nothing)
+{
+    Temp_folder folder;
+    int const probe = ::open(folder.path().c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << "the file system has no unnamed files";
+    ::close(probe);
+    fs::path const target = folder / "world.map";
+    write_bytes(target, "old map");
+    pid_t const child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Replacing_file file(target);
+        file.write("half of a new m");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(file_bytes(target), "old map");
+    EXPECT_EQ(entry_count(folder.path()), 1);
+}
+
+TEST(Replacing_file, a_failed_write_stops_the_writes_and_commit_reports_it)
+{
+    Temp_folder folder;
+    fs::path const target = folder / "world.map";
+    write_bytes(target, "old map");
+    {
+        File_size_limit const disk_full(16);
+        Replacing_file file(target);
+        EXPECT_EQ(file.write(std::string(100, 'n').c_str(), 100), -1);
+        expect_file_error([&] { file.check_writes(); }, target, EFBIG);
+        EXPECT_EQ(file.write("x"), -1);
+        expect_file_error([&] { file.commit(); }, target, EFBIG);
+    }
+    EXPECT_EQ(file_bytes(target), "old map");
+    EXPECT_EQ(entry_count(folder.path()), 1);
+}
+
+TEST(Replacing_file, a_link_stays_a_link_and_the_file_keeps_its_permissions)
+{
+    Temp_folder folder;
+    fs::path const file = folder / "Config.xml";
+    write_bytes(file, "old");
+    fs::permissions(file, fs::owner_read | fs::owner_write | fs::group_read);
+    fs::create_symlink(file, folder / "link.xml");
+
+    save_file(folder / "link.xml", "new"s);
+
+    EXPECT_TRUE(fs::is_symlink(folder / "link.xml"));
+    EXPECT_EQ(file_bytes(file), "new");
+    EXPECT_EQ(fs::status(file).permissions(), fs::owner_read | fs::owner_write | fs::group_read);
+    EXPECT_EQ(entry_count(folder.path()), 2);
+}
+
+TEST(Replacing_file, a_file_this_process_may_not_write_is_not_replaced)
+{
+    Temp_folder folder;
+    fs::path const target = folder / "Config.xml";
+    write_bytes(target, "old");
+    fs::permissions(target, fs::owner_read | fs::group_read | fs::others_read);
+    {
+        No_permission_override const no_override;
+        expect_file_error([&] { save_file(target, "new"s); }, target, EACCES);
+    }
+    EXPECT_EQ(file_bytes(target), "old");
+    EXPECT_EQ(entry_count(folder.path()), 1);
+}
+
+}
