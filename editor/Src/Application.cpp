@@ -16,7 +16,8 @@
 #include <engine/Model/Map.h>
 #include <engine/Model/Map_specifications.h>
 
-#include <boost/filesystem/operations.hpp>
+#include <tovrik/Filesystem/Paths.h>
+#include <tovrik/Filesystem/Qt_path.h>
 
 #include <QApplication>
 #include <QIcon>
@@ -80,19 +81,21 @@ void Application::apply_application_settings()
     QCoreApplication::setApplicationName(QCoreApplication::translate("", "Quenmar Map Editor"));
 }
 
+// The map is named by its absolute path, as every other road names it, so that the
+// title and the recent maps show one file one way. A path that names nothing is
+// reported like any map that cannot be opened.
 void Application::open_start_map()
 {
     QStringList const arguments = QCoreApplication::arguments();
-    QString const argument = arguments.size() > 1 ? arguments.at(1) : QString();
-    Tovrik::Filesystem::wpath const path(argument.toStdString());
-    boost::system::error_code error;
     QString failure;
-    if (!argument.isEmpty() && boost::filesystem::exists(path, error)) {
+    if (arguments.size() > 1 && !arguments.at(1).isEmpty()) {
+        Tovrik::Filesystem::wpath const path =
+            Tovrik::Filesystem::normalize_copy(Tovrik::Filesystem::from_qt_path(arguments.at(1)));
         try {
             file_controller->open_map(path);
         } catch (...) {
             failure = QCoreApplication::translate("Form_main", "The map %1 cannot be opened.\n%2")
-                          .arg(argument, current_exception_text());
+                          .arg(Tovrik::Filesystem::qt_path(path), current_exception_text());
             file_controller->close_map();
             create_new_map();
         }

@@ -47,7 +47,8 @@ private:
     Application() = default;
 
     void apply_application_settings();
-    // The map named by the first program argument, or else a new 48 x 48 map.
+    // The map named by the first program argument, or else a new 48 x 48 map; one that
+    // cannot be opened (or is not there) is reported and a new map takes its place.
     void open_start_map();
     void create_new_map();
 

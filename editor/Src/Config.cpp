@@ -310,10 +310,19 @@ boost::optional<Object_view_group> Config::object_view_group(std::string const& 
     return boost::none;
 }
 
+// A language that could not be written is not left in the document either, where the
+// next write of the recent maps would keep it after all.
 void Config::set_ui_language(int id)
 {
-    key_element("UILanguage").setAttribute("Id", id);
-    write();
+    QDomElement element = key_element("UILanguage");
+    QString const written = element.attribute("Id");
+    element.setAttribute("Id", id);
+    try {
+        write();
+    } catch (...) {
+        element.setAttribute("Id", written);
+        throw;
+    }
 }
 
 void Config::set_recent_maps(std::vector<wpath> const& maps)

@@ -77,7 +77,8 @@ public:
     void get_object_view_groups(std::vector<Object_view_group>* groups) const;
     boost::optional<Object_view_group> object_view_group(std::string const& name) const;
 
-    // Each writes the settings file at once; a failed write raises the file error.
+    // Each writes the settings file at once; a failed write raises the file error. The
+    // recent maps serve the session even so; a language not written is forgotten.
     void set_ui_language(int id);
     std::vector<wpath> recent_maps() const { return recent_maps_; }
     void set_recent_maps(std::vector<wpath> const& maps);

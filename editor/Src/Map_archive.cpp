@@ -2,56 +2,97 @@
 
 #include <editor/Src/Export_error.h>
 
-#include <QFile>
+#include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/Filesystem/Whole_file.h>
+
 #include <QFileInfo>
 
 #include <zip.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
-[[noreturn]] void fail(zip_t* archive, QString const& archive_path)
+struct Source_release {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+using Source_ptr = std::unique_ptr<zip_source_t, Source_release>;
+
+// An error of our own, which holds its text until it goes.
+struct Zip_error {
+    Zip_error() { zip_error_init(&error); }
+    ~Zip_error() { zip_error_fini(&error); }
+    Zip_error(Zip_error const&) = delete;
+    Zip_error& operator=(Zip_error const&) = delete;
+
+    zip_error_t error;
+};
+
+[[noreturn]] void zip_failed(QString const& archive_path, zip_error_t* error)
+{
+    throw Export_error(archive_path, QString::fromUtf8(zip_error_strerror(error)));
+}
+
+[[noreturn]] void archive_failed(zip_t* archive, QString const& archive_path)
 {
     QString const reason = QString::fromUtf8(zip_strerror(archive));
     zip_discard(archive);
     throw Export_error(archive_path, reason);
 }
 
+std::vector<char> written_bytes(zip_source_t* memory, QString const& archive_path)
+{
+    zip_stat_t status;
+    zip_stat_init(&status);
+    if (zip_source_stat(memory, &status) < 0 || zip_source_open(memory) < 0)
+        zip_failed(archive_path, zip_source_error(memory));
+    std::vector<char> bytes(static_cast<std::size_t>(status.size));
+    zip_int64_t const read = zip_source_read(memory, bytes.data(), bytes.size());
+    zip_source_close(memory);
+    if (read != static_cast<zip_int64_t>(bytes.size()))
+        zip_failed(archive_path, zip_source_error(memory));
+    return bytes;
+}
+
+// The archive is made in memory, so that it reaches the disk as every file the editor
+// saves does, whole or not at all.
+std::vector<char> zipped(std::vector<char> const& content, QByteArray const& entry_name,
+                         QString const& archive_path)
+{
+    Zip_error error;
+    Source_ptr const memory(zip_source_buffer_create(nullptr, 0, 0, &error.error));
+    if (!memory)
+        zip_failed(archive_path, &error.error);
+    zip_t* const archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, &error.error);
+    if (!archive)
+        zip_failed(archive_path, &error.error);
+    // The archive lets go of the memory at its close; the bytes are read after that.
+    zip_source_keep(memory.get());
+    // libzip reads the content only at zip_close, which the content outlives.
+    zip_source_t* const source = zip_source_buffer(archive, content.data(), content.size(), 0);
+    if (!source)
+        archive_failed(archive, archive_path);
+    zip_int64_t const entry = zip_file_add(archive, entry_name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    if (entry < 0) {
+        zip_source_free(source);
+        archive_failed(archive, archive_path);
+    }
+    // The fastest deflate level: a full map zips in a few milliseconds instead of tens,
+    // for a slightly larger archive.
+    if (zip_set_file_compression(archive, zip_uint64_t(entry), ZIP_CM_DEFLATE, 1) < 0 || zip_close(archive) < 0)
+        archive_failed(archive, archive_path);
+    return written_bytes(memory.get(), archive_path);
+}
+
 }
 
 void make_map_archive(QString const& map_path, QString const& archive_path)
 {
-    QFile map_file(map_path);
-    if (!map_file.open(QIODevice::ReadOnly))
-        throw Export_error(map_path, map_file.errorString());
-    QByteArray const bytes = map_file.readAll();
-    if (map_file.error() != QFileDevice::NoError)
-        throw Export_error(map_path, map_file.errorString());
-
-    int error = 0;
-    QByteArray const archive_name = QFile::encodeName(archive_path);
-    zip_t* const archive = zip_open(archive_name.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive) {
-        zip_error_t reason;
-        zip_error_init_with_code(&reason, error);
-        QString const message = QString::fromUtf8(zip_error_strerror(&reason));
-        zip_error_fini(&reason);
-        throw Export_error(archive_path, message);
-    }
-    // libzip reads the buffer only at zip_close, which the bytes outlive.
-    zip_source_t* const source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-    if (!source)
-        fail(archive, archive_path);
-    QByteArray const entry_name = QFileInfo(map_path).fileName().toUtf8();
-    zip_int64_t const entry = zip_file_add(archive, entry_name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
-    if (entry < 0) {
-        zip_source_free(source);
-        fail(archive, archive_path);
-    }
-    // The fastest deflate level: a full map zips in a few milliseconds instead of tens,
-    // for a slightly larger archive.
-    if (zip_set_file_compression(archive, zip_uint64_t(entry), ZIP_CM_DEFLATE, 1) < 0)
-        fail(archive, archive_path);
-    // The archive is written to a temporary file and renamed into place here.
-    if (zip_close(archive) < 0)
-        fail(archive, archive_path);
+    using Tovrik::Filesystem::from_qt_path;
+    std::vector<char> content;
+    Tovrik::Filesystem::load_file(from_qt_path(map_path), &content);
+    std::vector<char> const archive =
+        zipped(content, QFileInfo(map_path).fileName().toUtf8(), archive_path);
+    Tovrik::Filesystem::save_file(from_qt_path(archive_path), archive);
 }

@@ -1,5 +1,6 @@
 #include <editor/Src/Message_reporter.h>
 
+#include <tovrik/Filesystem/File_error.h>
 #include <tovrik/Filesystem/Qt_path.h>
 
 #include <boost/filesystem/exception.hpp>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QXmlParseException>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -50,6 +52,18 @@ void show_message(QWidget* parent, QString const& message, Message_kind kind)
     box->open();
 }
 
+// A plain sentence where there is one, else the system's own words.
+QString file_error_reason(boost::system::error_code const& reason)
+{
+    if (reason == Tovrik::Filesystem::undecodable_content())
+        return QCoreApplication::translate("Form_main", "The file cannot be read.");
+    bool const full = reason.category() == boost::system::system_category()
+                      && (reason.value() == ENOSPC || reason.value() == EDQUOT || reason.value() == EFBIG);
+    if (full)
+        return QCoreApplication::translate("Form_main", "The disk is full.");
+    return QString::fromLocal8Bit(reason.message());
+}
+
 Message_reporter& reporter()
 {
     static Message_reporter current = &show_message;
@@ -87,8 +101,7 @@ QString current_exception_text()
     } catch (boost::filesystem::filesystem_error const& error) {
         QString const path = Tovrik::Filesystem::qt_path(error.path1());
         return path.isEmpty() ? QString::fromLocal8Bit(error.what())
-                              : QCoreApplication::translate("Form_main", "The file %1 cannot be read or written.")
-                                    .arg(path);
+                              : path + QStringLiteral(": ") + file_error_reason(error.code());
     } catch (QXmlParseException const& error) {
         return QStringLiteral("%1 (line %2, column %3)")
             .arg(error.message())

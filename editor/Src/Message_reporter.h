@@ -23,7 +23,8 @@ Message_reporter set_message_reporter(std::function<void(QWidget* parent, QStrin
 // cannot start) the box waits, except on a platform without a screen.
 void report_message(QWidget* parent, QString const& message, Message_kind kind = Message_kind::warning);
 
-// The text of the exception being handled; call only inside a catch block.
+// The text of the exception being handled; call only inside a catch block. A file
+// error reads "<file>: <reason>".
 QString current_exception_text();
 
 // Runs work; an exception it raises becomes a message over parent. Slots, event

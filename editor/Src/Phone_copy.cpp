@@ -1,14 +1,14 @@
 #include <editor/Src/Phone_copy.h>
 
-#include <editor/Src/Export_error.h>
+#include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/Filesystem/Whole_file.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -52,14 +52,8 @@ QString find_phone_maps_folder(std::vector<Volume> const& volumes)
 
 void copy_map_to_folder(QString const& map_path, QString const& folder)
 {
-    QFile source(map_path);
-    if (!source.open(QIODevice::ReadOnly))
-        throw Export_error(map_path, source.errorString());
-    QByteArray const bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        throw Export_error(map_path, source.errorString());
-
-    QSaveFile target(QDir(folder).filePath(QFileInfo(map_path).fileName()));
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
-        throw Export_error(target.fileName(), target.errorString());
+    using Tovrik::Filesystem::from_qt_path;
+    std::vector<char> bytes;
+    Tovrik::Filesystem::load_file(from_qt_path(map_path), &bytes);
+    Tovrik::Filesystem::save_file(from_qt_path(QDir(folder).filePath(QFileInfo(map_path).fileName())), bytes);
 }

@@ -11,7 +11,7 @@ std::vector<Volume> mounted_volumes();
 // volume other than "/", taken in mount-point order; empty when no volume has one.
 QString find_phone_maps_folder(std::vector<Volume> const& volumes);
 
-// Copies the map file into the folder under its own name: first into a temporary file
-// there, then renamed over the old copy, so that a failed copy leaves the old one.
-// Raises Export_error.
+// Copies the map file into the folder under its own name, replacing the old copy
+// only once the new one is whole. Raises Tovrik's file error, naming the file that
+// could not be read or written.
 void copy_map_to_folder(QString const& map_path, QString const& folder);

@@ -3,17 +3,23 @@
 #include <editor/Src/Export_error.h>
 #include <editor/Src/Png_row_writer.h>
 
+#include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/Filesystem/Replacing_file.h>
+
 #include <QGraphicsScene>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 
 namespace {
 
-[[noreturn]] void fail(QSaveFile const& file)
+using Tovrik::Filesystem::Replacing_file;
+
+// The encoder stops at the first write that fails: that is the reason, where there is one.
+[[noreturn]] void encoding_failed(Replacing_file const& file, QString const& path)
 {
-    throw Export_error(file.fileName().toStdString() + ": " + file.errorString().toStdString());
+    file.check_writes();
+    throw Export_error(path, "the picture cannot be encoded");
 }
 
 // Each band is shrunk by a whole factor into the reduced picture; a band's height is a
@@ -58,9 +64,7 @@ void Screenshot_writer::write(QRect const& source, QString const& picture_path, 
     QImage reduced(reduced_size, QImage::Format_RGB32);
     reduced.fill(Qt::black);
 
-    QSaveFile picture_file(picture_path);
-    if (!picture_file.open(QIODevice::WriteOnly))
-        fail(picture_file);
+    Replacing_file picture_file(Tovrik::Filesystem::from_qt_path(picture_path));
     {
         Png_row_writer png(&picture_file, source.size());
         QImage band(source.width(), std::min(band_height, source.height()), QImage::Format_RGB32);
@@ -72,21 +76,21 @@ void Screenshot_writer::write(QRect const& source, QString const& picture_path, 
             render_band(&band, source, top);
             for (int y = 0; y < rows; ++y)
                 if (!png.write_row(band.constScanLine(y)))
-                    fail(picture_file);
+                    encoding_failed(picture_file, picture_path);
             QSize const band_reduced(reduced_size.width(), std::max(1, rows / factor));
             reduced_painter.drawImage(QPoint(0, top / factor),
                                       band.scaled(band_reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
         if (!png.finish())
-            fail(picture_file);
+            encoding_failed(picture_file, picture_path);
     }
-    if (!picture_file.commit())
-        fail(picture_file);
+    picture_file.commit();
 
     // The preview's size is that of the whole picture fitted into the square.
     QSize const preview_size = source.size().scaled(preview_size_, preview_size_, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     QImage const preview = reduced.scaled(preview_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QSaveFile preview_file(preview_path);
-    if (!preview_file.open(QIODevice::WriteOnly) || !preview.save(&preview_file, "PNG") || !preview_file.commit())
-        fail(preview_file);
+    Replacing_file preview_file(Tovrik::Filesystem::from_qt_path(preview_path));
+    if (!preview.save(&preview_file, "PNG"))
+        encoding_failed(preview_file, preview_path);
+    preview_file.commit();
 }

@@ -15,8 +15,9 @@ public:
 
     Screenshot_writer(QGraphicsScene* scene, int preview_size, int band_height = default_band_height);
 
-    // Replaces both files, each only once it is complete; raises Export_error naming the
-    // file that could not be written.
+    // Replaces both files, each only once it is complete; a file that cannot be written
+    // raises Tovrik's file error with its reason, a picture that cannot be made
+    // Export_error.
     void write(QRect const& source, QString const& picture_path, QString const& preview_path) const;
 
     // The same picture in one piece, as the bands put it together.

@@ -16,12 +16,16 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <csignal>
 #include <locale>
 #include <memory>
 
 int main(int argc, char** argv)
 {
     Start_timeline::start();
+    // A write past the user's file-size limit then fails like a write to a full disk
+    // and is reported, instead of ending the editor with the unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Paths are UTF-8 whatever the locale, before any path is made.
     boost::filesystem::path::imbue(
         std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));

@@ -1,5 +1,6 @@
 #include <editor/Src/Config.h>
 #include <editor/tests/support/Window_fixture.h>
+#include <editor/tests/support/Write_faults.h>
 #include <tovrik/tests/File_test_support.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,11 @@
 #include <QTemporaryDir>
 
 #include <zip.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 using namespace Editor_test;
 
@@ -31,7 +37,38 @@ QByteArray bytes_of(QString const& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString qt(fs::path const& path)
+{
+    return QString::fromStdString(path.string());
 }
+
+void modify(Window_fixture& f)
+{
+    f.edit([&] { f.window.set_terrain_callback(Korvane::Snow, QRegion(0, 0, 2, 2)); });
+}
+
+}
+
+// A command that writes its files into a folder of the application data folder.
+struct Export_writer {
+    char const* name;
+    char const* slot;
+    char const* headline;
+    fs::path (Config::*folder)() const;
+    // The first is written first.
+    std::vector<char const*> files;
+};
+
+std::vector<Export_writer> export_writers()
+{
+    return {{"screenshot", "on_action_make_the_map_screenshot_entire_triggered", "The screenshot could not be saved.",
+             &Config::screenshots_folder, {"x.png", "x_preview.png"}},
+            {"archive", "on_action_make_the_map_archive_triggered", "The map archive could not be made.",
+             &Config::archives_folder, {"x.zip"}}};
+}
+
+class Export_file_fault : public testing::TestWithParam<std::tuple<Export_writer, Write_fault_case>> {};
+class Phone_write_fault : public testing::TestWithParam<Write_fault_case> {};
 
 TEST(Export_commands, screenshots_are_named_after_the_map_at_scene_scale)
 {
@@ -133,3 +170,72 @@ TEST(Export_commands, a_phone_copy_whose_save_fails_reports_both_and_keeps_the_p
     EXPECT_FALSE(f.stack.is_saved());
     EXPECT_EQ(bytes_of(on_phone), "the phone's own map");
 }
+
+// ---------------------------------------------------------------- writes that fail
+
+TEST_P(Export_file_fault, is_reported_with_its_reason_and_keeps_the_earlier_files)
+{
+    auto const& [writer, fault] = GetParam();
+    Window_fixture f;
+    f.files.new_map(QSize(6, 4));
+    f.files.save_map(f.folder() / "x.map");
+    trigger(f, writer.slot);
+    fs::path const folder = (f.settings.get()->*writer.folder)();
+    for (char const* name : writer.files)
+        write_text(folder / name, std::string("an earlier ") + name);
+    {
+        Write_fault_scope const scope(fault.fault, folder);
+        trigger(f, writer.slot);
+    }
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.messages[0],
+              QString(writer.headline) + "\n" + qt(folder / writer.files.front()) + ": " + reason_of(fault.fault));
+    EXPECT_EQ(f.message_kinds[0], Message_kind::critical);
+    for (char const* name : writer.files) {
+        EXPECT_EQ(file_text(folder / name), std::string("an earlier ") + name);
+        EXPECT_TRUE(Tovrik::Test::leftovers_beside(folder / name).empty()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Export_file_fault,
+                         testing::Combine(testing::ValuesIn(export_writers()), testing::ValuesIn(write_fault_cases())),
+                         [](auto const& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+TEST_P(Phone_write_fault, is_reported_with_its_reason_and_keeps_the_phone_s_map)
+{
+    Window_fixture f;
+    QTemporaryDir root;
+    fs::path const phone_maps = fs::path(root.path().toStdString()) / "E" / "data" / "Quenmar" / "maps";
+    fs::create_directories(phone_maps);
+    fs::path const on_phone = phone_maps / "x.map";
+    write_text(on_phone, "the phone's own map");
+    f.window.volume_source = [&] { return std::vector<Volume>{{root.filePath("E"), true, true}}; };
+    f.files.new_map(QSize(6, 4));
+    f.files.save_map(f.folder() / "x.map");
+
+    std::optional<Write_fault_scope> fault;
+    if (GetParam().fault == Write_fault::missing_folder) {
+        // The phone goes away after it was found, while the changed map is saved.
+        modify(f);
+        auto const save = f.window.save_map_callback;
+        f.window.save_map_callback = [&, save](fs::path const& path) {
+            save(path);
+            fault.emplace(Write_fault::missing_folder, phone_maps);
+        };
+    } else {
+        fault.emplace(GetParam().fault, phone_maps);
+    }
+    trigger(f, "on_action_send_to_phone_triggered");
+    fault.reset();
+
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.messages[0], "Copying failed\n" + qt(on_phone) + ": " + reason_of(GetParam().fault));
+    EXPECT_EQ(f.message_kinds[0], Message_kind::critical);
+    EXPECT_EQ(file_text(on_phone), "the phone's own map");
+    EXPECT_TRUE(Tovrik::Test::leftovers_beside(on_phone).empty());
+    EXPECT_TRUE(f.stack.is_saved());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Phone_write_fault, testing::ValuesIn(write_fault_cases()), write_fault_name);

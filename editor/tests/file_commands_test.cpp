@@ -6,6 +6,7 @@
 #include <editor/Src/View/Standard/Dialog_runner.h>
 #include <editor/Src/View/Standard/Form/Form_new_map/Form_new_map.h>
 #include <editor/tests/support/Window_fixture.h>
+#include <editor/tests/support/Write_faults.h>
 
 #include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik/tests/File_test_support.h>
@@ -25,6 +26,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -331,6 +334,102 @@ TEST_F(File_commands, a_failed_save_is_critical_keeps_the_file_path_and_mark_and
     EXPECT_EQ(window.map_path, mine);
 }
 
+TEST_F(File_commands, open_and_save_as_start_in_the_maps_folder_which_they_make)
+{
+    ASSERT_FALSE(fs::exists(settings->maps_folder()));
+    QString started_in;
+    window.ask_open_file_name = [&](QWidget*, QString const&, QString const& folder, QString const&) {
+        started_in = folder;
+        return QString();
+    };
+    trigger("action_open_map");
+    EXPECT_EQ(started_in, qt(settings->maps_folder()));
+    EXPECT_TRUE(fs::is_directory(settings->maps_folder()));
+
+    fs::remove(settings->maps_folder());
+    trigger("action_save_map_as");
+    ASSERT_EQ(proposed_files.size(), 1u);
+    EXPECT_EQ(proposed_files[0], qt(settings->maps_folder() / "Untitled.map"));
+    EXPECT_TRUE(fs::is_directory(settings->maps_folder()));
+}
+
+// ---------------------------------------------------------------- writes that fail
+
+class Map_write_fault : public File_commands, public testing::WithParamInterface<Write_fault_case> {};
+
+TEST_P(Map_write_fault, is_reported_with_its_reason_and_keeps_the_old_file_and_the_mark)
+{
+    fs::path const maps = folder() / "maps";
+    fs::create_directory(maps);
+    fs::path const saved = maps / "mine.map";
+    files.save_map(saved);
+    std::string const before = file_text(saved);
+    modify();
+    {
+        Write_fault_scope const fault(GetParam().fault, maps);
+        trigger("action_save_map");
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The map " + qt(saved) + " cannot be saved.\n" + qt(saved) + ": " + reason_of(GetParam().fault));
+    EXPECT_EQ(message_kinds[0], Message_kind::critical);
+    EXPECT_EQ(file_text(saved), before);
+    EXPECT_TRUE(Tovrik::Test::leftovers_beside(saved).empty());
+    EXPECT_EQ(window.map_path, saved);
+    EXPECT_FALSE(stack.is_saved());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Map_write_fault, testing::ValuesIn(write_fault_cases()), write_fault_name);
+
+// The settings file lies in the application data folder, which the fault strikes.
+class Settings_write_fault : public File_commands, public testing::WithParamInterface<Write_fault_case> {
+protected:
+    fs::path const config = settings->settings_file();
+    std::string const before = file_text(config);
+    QString const failure_end = ".\n" + qt(config) + ": " + reason_of(GetParam().fault);
+};
+
+TEST_P(Settings_write_fault, a_language_not_kept_is_reported_with_its_reason_and_asks_for_no_restart)
+{
+    QActionGroup* const languages = window.action_group_language;
+    ASSERT_GE(languages->actions().size(), 2);
+    int const kept = settings->ui_language();
+    {
+        Write_fault_scope const fault(GetParam().fault, config.parent_path());
+        languages->actions().at(languages->actions().front()->isChecked() ? 1 : 0)->trigger();
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The interface language cannot be kept in " + qt(config) + failure_end);
+    EXPECT_EQ(message_kinds[0], Message_kind::warning);
+    EXPECT_EQ(file_text(config), before);
+    EXPECT_TRUE(Tovrik::Test::leftovers_beside(config).empty());
+    // Nor does a later write of the settings keep it after all.
+    settings->set_recent_maps({other});
+    EXPECT_EQ(settings_files.read()->ui_language(), kept);
+}
+
+TEST_P(Settings_write_fault, maps_still_open_and_the_recent_maps_failure_is_reported_once)
+{
+    {
+        Write_fault_scope const fault(GetParam().fault, config.parent_path());
+        trigger("action_open_map");
+        EXPECT_EQ(window.map_path, other);
+        files.new_map(QSize(8, 8));
+        drop(other);
+    }
+    EXPECT_EQ(map.size(), QSize(10, 10));
+    EXPECT_EQ(window.map_path, other);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The list of recent maps cannot be kept in " + qt(config) + failure_end);
+    EXPECT_EQ(message_kinds[0], Message_kind::warning);
+    EXPECT_EQ(file_text(config), before);
+    EXPECT_TRUE(Tovrik::Test::leftovers_beside(config).empty());
+    // The list serves the session all the same.
+    EXPECT_EQ(settings->recent_maps(), std::vector<fs::path>{other});
+    EXPECT_EQ(recent_texts(window), (std::vector<QString>{qt(other), "Clear"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Settings_write_fault, testing::ValuesIn(write_fault_cases()), write_fault_name);
+
 // ---------------------------------------------------------------- recent maps
 
 TEST(Recent_maps, hold_each_map_once_newest_first_within_their_maximum)
@@ -495,6 +594,28 @@ INSTANTIATE_TEST_SUITE_P(Files, Broken_map,
                                          Broken_case{"unknown_version", std::string("\x09\x00\x08\x00\x08\x00", 6)}),
                          [](testing::TestParamInfo<Broken_case> const& info) { return info.param.name; });
 
+TEST_F(File_commands, a_folder_or_an_unreadable_file_is_named_with_the_reason)
+{
+    fs::path const a_folder = folder() / "a_folder.map";
+    fs::create_directory(a_folder);
+    fs::path const locked = folder() / "locked.map";
+    fs::copy_file(other, locked);
+    fs::permissions(locked, fs::no_perms);
+    std::pair<fs::path, int> const cases[] = {{a_folder, EISDIR}, {locked, EACCES}};
+    for (auto const& [path, reason] : cases) {
+        messages.clear();
+        window.ask_open_file_name = [&](QWidget*, QString const&, QString const&, QString const&) { return qt(path); };
+        {
+            Tovrik::Test::No_permission_override const no_override;
+            trigger("action_open_map");
+        }
+        ASSERT_EQ(messages.size(), 1u) << path;
+        EXPECT_EQ(messages[0], "The map " + qt(path) + " cannot be opened.\n" + qt(path) + ": "
+                                   + QString::fromLocal8Bit(std::strerror(reason)));
+        EXPECT_EQ(map.size(), QSize(48, 48)) << path;
+    }
+}
+
 // ---------------------------------------------------------------- language, closing
 
 TEST_F(File_commands, the_interface_language_is_kept_for_the_next_start)
@@ -508,22 +629,6 @@ TEST_F(File_commands, the_interface_language_is_kept_for_the_next_start)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "You must restart application for the changes to take effect");
     EXPECT_EQ(message_kinds[0], Message_kind::information);
-}
-
-TEST_F(File_commands, a_language_that_cannot_be_kept_is_reported_naming_the_settings_file)
-{
-    QActionGroup* const languages = window.action_group_language;
-    ASSERT_GE(languages->actions().size(), 2);
-    std::string const before = file_text(settings->settings_file());
-    {
-        Tovrik::Test::File_size_limit const disk_full(16);
-        languages->actions().at(languages->actions().front()->isChecked() ? 1 : 0)->trigger();
-    }
-    EXPECT_EQ(file_text(settings->settings_file()), before);
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_TRUE(messages[0].contains("Config.xml")) << messages[0].toStdString();
-    EXPECT_EQ(message_kinds[0], Message_kind::warning);
-    EXPECT_EQ(messages[1], "You must restart application for the changes to take effect");
 }
 
 TEST_F(File_commands, closing_releases_the_engine_objects_and_a_second_close_is_harmless)

@@ -3,6 +3,7 @@
 #include <editor/Src/View/Standard/Form/Form_add_language/Form_add_language.h>
 #include <editor/Src/View/Standard/Form/Form_localization/Form_localization.h>
 #include <editor/tests/support/Dialog_fixture.h>
+#include <editor/tests/support/Write_faults.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -419,8 +422,37 @@ TEST_F(Localization_form, exports_the_source_and_imports_into_the_target)
     file_answer = folder.filePath("missing/x.txt");
     action("action_export")->trigger();
     action("action_import")->trigger();
-    EXPECT_EQ((QStringList{messages[0], "Cannot open file for export", "Cannot open file for import"}), messages);
+    QString const missing = file_answer + ": " + QString::fromLocal8Bit(std::strerror(ENOENT));
+    EXPECT_EQ((QStringList{messages[0], "Cannot open file for export\n" + missing,
+                           "Cannot open file for import\n" + missing}),
+              messages);
 }
+
+class Export_write_fault : public Localization_form, public testing::WithParamInterface<Write_fault_case> {};
+
+TEST_P(Export_write_fault, is_reported_with_its_reason_and_keeps_the_earlier_export)
+{
+    QTemporaryDir root;
+    fs::path const folder = fs::path(root.path().toStdString()) / "texts";
+    fs::create_directory(folder);
+    fs::path const earlier = folder / "English.txt";
+    write_text(earlier, "an earlier export\n");
+    languages = {english, french};
+    rows = {row("Map: name", "", {{english, "A name longer than what a full disk still takes"}})};
+    open(english);
+    file_answer = QString::fromStdString(earlier.string());
+    {
+        Write_fault_scope const fault(GetParam().fault, folder);
+        action("action_export")->trigger();
+    }
+    QString const first_line = GetParam().fault == Write_fault::full_disk ? "Cannot write file for export"
+                                                                           : "Cannot open file for export";
+    EXPECT_EQ(QStringList{first_line + "\n" + file_answer + ": " + reason_of(GetParam().fault)}, messages);
+    EXPECT_EQ(file_text(earlier), "an earlier export\n");
+    EXPECT_TRUE(Tovrik::Test::leftovers_beside(earlier).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Export_write_fault, testing::ValuesIn(write_fault_cases()), write_fault_name);
 
 } // namespace
 

@@ -14,8 +14,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,7 +54,8 @@ public:
 
     void link_sample_catalogue() { fs::create_directory_symlink(sample_root() / "Data", root() / "Data"); }
 
-    Child_run run(QStringList const& arguments) const
+    // prepare may set up the process further before it starts.
+    Child_run run(QStringList const& arguments, std::function<void(QProcess&)> const& prepare = {}) const
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -57,6 +63,8 @@ public:
         environment.insert("KORVANE_EXIT_AFTER_FIRST_PAINT", "1");
         environment.insert("HOME", QString::fromStdString(root().string()));
         process.setProcessEnvironment(environment);
+        if (prepare)
+            prepare(process);
         process.start(QString::fromStdString(program().string()), arguments);
         EXPECT_TRUE(process.waitForFinished(120000));
         Child_run run;
@@ -161,6 +169,66 @@ TEST(Program, a_map_it_cannot_read_is_named_and_replaced_by_a_new_map_and_left_u
             EXPECT_EQ(file_text(path), c.content) << c.name;
         }
     }
+}
+
+TEST(Program, a_relative_map_path_is_made_absolute)
+{
+    Program_tree tree;
+    tree.link_sample_catalogue();
+    fs::path const map = tree.root() / "maps" / "good.map";
+    fs::create_directory(map.parent_path());
+    write_sample_map(map);
+    Child_run const run = tree.run({"maps/../maps/good.map"}, [&](QProcess& process) {
+        process.setWorkingDirectory(QString::fromStdString(tree.root().string()));
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_TRUE(first_paint_line(run).contains("map 12x10;")) << run.out.toStdString();
+    std::string const settings = file_text(tree.root() / "editor" / "Config.xml");
+    EXPECT_NE(settings.find("<RecentMap Path=\"" + map.string() + "\"/>"), std::string::npos) << settings;
+}
+
+TEST(Program, a_map_path_that_names_nothing_is_reported_and_a_new_map_takes_its_place)
+{
+    Program_tree tree;
+    tree.link_sample_catalogue();
+    fs::path const nowhere = tree.root() / "nowhere.map";
+    Child_run const run = tree.run({QString::fromStdString(nowhere.string())});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_TRUE(first_paint_line(run).contains("map 48x48;")) << run.out.toStdString();
+    QString const path = QString::fromStdString(nowhere.string());
+    EXPECT_TRUE(run.err.contains(QString("The map %1 cannot be opened.\n%1: %2")
+                                     .arg(path, QString::fromLocal8Bit(std::strerror(ENOENT)))))
+        << run.err.toStdString();
+    EXPECT_FALSE(fs::exists(nowhere));
+}
+
+TEST(Program, a_write_past_the_file_size_limit_is_reported_and_the_editor_goes_on)
+{
+    Program_tree tree;
+    tree.link_sample_catalogue();
+    fs::path const map = tree.root() / "good.map";
+    write_sample_map(map);
+    fs::path const settings = tree.root() / "editor" / "Config.xml";
+    fs::copy_file(tree.program_folder() / "Config.xml", settings);
+    std::string const before = file_text(settings);
+    ASSERT_GT(before.size(), 1024u);
+    // The limit of a shell's `ulimit -f 2`, with the signal as the system sets it.
+    Child_run const run = tree.run({QString::fromStdString(map.string())}, [](QProcess& process) {
+        process.setChildProcessModifier([] {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_DFL);
+        });
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_TRUE(first_paint_line(run).contains("map 12x10;")) << run.out.toStdString();
+    QString const file = QString::fromStdString(settings.string());
+    EXPECT_TRUE(run.err.contains(
+        QString("The list of recent maps cannot be kept in %1.\n%1: The disk is full.").arg(file)))
+        << run.err.toStdString();
+    EXPECT_EQ(file_text(settings), before);
 }
 
 TEST(Program, a_settings_file_without_a_key_ends_the_start_with_a_message_naming_it)

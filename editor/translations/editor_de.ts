@@ -1541,10 +1541,6 @@
 %2</translation>
     </message>
     <message>
-        <source>The file %1 cannot be read or written.</source>
-        <translation>Die Datei %1 kann nicht gelesen oder geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -1702,6 +1698,20 @@ Die Karte wird aus der Liste der zuletzt geöffneten Karten entfernt.</translati
     <message>
         <source>Map: name</source>
         <translation>Karte: Name</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The list of recent maps cannot be kept in %1.
+%2</source>
+        <translation>Die Liste der zuletzt geöffneten Karten kann nicht in %1 gespeichert werden.
+%2</translation>
     </message>
 </context>
 <context>

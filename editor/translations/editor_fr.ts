@@ -1541,10 +1541,6 @@
 %2</translation>
     </message>
     <message>
-        <source>The file %1 cannot be read or written.</source>
-        <translation>Impossible de lire ou d&apos;écrire le fichier %1.</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -1702,6 +1698,20 @@ La carte sera retirée de la liste des cartes ouvertes récemment.</translation>
     <message>
         <source>Map: name</source>
         <translation>Carte : nom</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The list of recent maps cannot be kept in %1.
+%2</source>
+        <translation>La liste des cartes récentes ne peut pas être enregistrée dans %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -1545,10 +1545,6 @@
 %2</translation>
     </message>
     <message>
-        <source>The file %1 cannot be read or written.</source>
-        <translation>Не удаётся прочитать или записать файл %1.</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Безымянная</translation>
     </message>
@@ -1703,6 +1699,20 @@ The map will be removed from the list of recently opened maps.</source>
     <message>
         <source>Map: name</source>
         <translation>Карта: название</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Не удаётся прочитать файл.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>The list of recent maps cannot be kept in %1.
+%2</source>
+        <translation>Не удаётся сохранить список последних карт в %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -14,12 +14,14 @@
 #include <editor/Src/View/Standard/Form/Form_translate/Form_translate.h>
 #include <editor/Src/View/Standard/Plain_text_field.h>
 
+#include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/Filesystem/Replacing_file.h>
+
 #include <QActionGroup>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QToolBar>
@@ -444,15 +446,15 @@ void Form_localization::on_action_export_triggered()
                                        tr_localization("Export"), file_name_of(source_language()));
     if (path.isEmpty())
         return;
-    // Written beside and renamed over the old file, so that a failed write leaves no
-    // truncated file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        report_message(this, tr_localization("Cannot open file for export"));
-        return;
+    char const* failure = QT_TRANSLATE_NOOP("Form_localization", "Cannot open file for export");
+    try {
+        Tovrik::Filesystem::Replacing_file file(Tovrik::Filesystem::from_qt_path(path));
+        failure = QT_TRANSLATE_NOOP("Form_localization", "Cannot write file for export");
+        write_localization_text(file, *rows, source_language());
+        file.commit();
+    } catch (...) {
+        report_message(this, tr_localization(failure) + '\n' + current_exception_text());
     }
-    if (!write_localization_text(file, *rows, source_language()) || !file.commit())
-        report_message(this, tr_localization("Cannot write file for export"));
 }
 
 void Form_localization::on_action_import_triggered()
@@ -463,7 +465,8 @@ void Form_localization::on_action_import_triggered()
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        report_message(this, tr_localization("Cannot open file for import"));
+        report_message(this, tr_localization("Cannot open file for import") + '\n' + QDir::toNativeSeparators(path)
+                                 + QStringLiteral(": ") + file.errorString());
         return;
     }
     QString const error = read_localization_text(file, QDir::toNativeSeparators(path), *rows, target_language());

@@ -151,7 +151,10 @@ public:
     void unmark_tile(QPoint const& tile, Marker const& map_marker, Marker const& minimap_marker);
 
     void add_recent_map();
+    void keep_recent_maps(std::vector<wpath> const& maps);
     void update_recent_maps_menu();
+    // One of the application data folder's own folders, made when it is not there.
+    static QString made_folder(wpath const& folder);
     void apply_zoom();
 
     // Editing tools: the panels live as long as the window, the tools as long as a map.
@@ -271,6 +274,7 @@ protected:
     QSize ruler_size;
     int language = 0;
     wpath map_path;
+    bool recent_maps_failure_reported = false;
     Zoom zoom;
     QSize viewport_size = QSize(-1, -1);
     QPoint first_tile = QPoint(0, 0);

@@ -20,17 +20,6 @@
 #include <QStatusBar>
 #include <QUrl>
 
-namespace {
-
-QString folder_of(Tovrik::Filesystem::wpath const& folder)
-{
-    QString const path = Tovrik::Filesystem::qt_path(folder);
-    QDir().mkpath(path);
-    return path;
-}
-
-}
-
 void Form_main::on_action_make_the_map_screenshot_entire_triggered()
 {
     QSize const map = map_size();
@@ -48,13 +37,13 @@ void Form_main::make_screenshot(QRect const& source, QString const& suffix)
     guarded([&] {
         statusBar()->showMessage(tr("The screenshot is being made..."));
         QString const stem = QFileInfo(map_file_name()).completeBaseName() + suffix;
-        QDir const folder(folder_of(config->screenshots_folder()));
+        QDir const folder(made_folder(config->screenshots_folder()));
         try {
             Screenshot_writer(scene, config->map_screenshot_preview_size())
                 .write(source, folder.filePath(stem + ".png"), folder.filePath(stem + "_preview.png"));
-        } catch (std::exception const& error) {
+        } catch (...) {
             statusBar()->clearMessage();
-            report_message(this, tr("The screenshot could not be saved.\n%1").arg(QString::fromStdString(error.what())),
+            report_message(this, tr("The screenshot could not be saved.\n%1").arg(current_exception_text()),
                            Message_kind::critical);
             return;
         }
@@ -68,12 +57,12 @@ void Form_main::on_action_make_the_map_archive_triggered()
         statusBar()->showMessage(tr("The map archive is being made..."));
         QString const map = Tovrik::Filesystem::qt_path(map_path);
         QString const archive =
-            QDir(folder_of(config->archives_folder())).filePath(QFileInfo(map).completeBaseName() + ".zip");
+            QDir(made_folder(config->archives_folder())).filePath(QFileInfo(map).completeBaseName() + ".zip");
         try {
             make_map_archive(map, archive);
-        } catch (std::exception const& error) {
+        } catch (...) {
             statusBar()->clearMessage();
-            report_message(this, tr("The map archive could not be made.\n%1").arg(QString::fromStdString(error.what())),
+            report_message(this, tr("The map archive could not be made.\n%1").arg(current_exception_text()),
                            Message_kind::critical);
             return;
         }
@@ -99,17 +88,17 @@ void Form_main::on_action_send_to_phone_triggered()
                            Message_kind::information);
             return;
         }
-        bool copied = undo_stack->is_saved() || save_map_to(map_path);
-        if (copied) {
-            try {
-                copy_map_to_folder(Tovrik::Filesystem::qt_path(map_path), folder);
-            } catch (std::exception const&) {
-                copied = false;
-            }
-        }
-        if (copied)
-            report_message(this, tr("The map was successfully copied"), Message_kind::information);
-        else
+        // A save that failed was reported with its reason already.
+        if (!undo_stack->is_saved() && !save_map_to(map_path)) {
             report_message(this, tr("Copying failed"), Message_kind::critical);
+            return;
+        }
+        try {
+            copy_map_to_folder(Tovrik::Filesystem::qt_path(map_path), folder);
+        } catch (...) {
+            report_message(this, tr("Copying failed") + '\n' + current_exception_text(), Message_kind::critical);
+            return;
+        }
+        report_message(this, tr("The map was successfully copied"), Message_kind::information);
     });
 }

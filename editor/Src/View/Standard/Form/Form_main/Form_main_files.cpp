@@ -95,9 +95,7 @@ bool Form_main::save_map_to(wpath const& path)
                        Message_kind::critical);
         return false;
     }
-    // The map is on disk: a settings file that cannot take the list is reported and
-    // does not undo the save.
-    guarded([&] { add_recent_map(); });
+    add_recent_map();
     update_recent_maps_menu();
     return true;
 }
@@ -115,6 +113,13 @@ void Form_main::open_map_from(wpath const& path)
         new_map_callback(recovery_map_size);
         report_message(this, failure, Message_kind::critical);
     }
+}
+
+QString Form_main::made_folder(wpath const& folder)
+{
+    QString const path = Tovrik::Filesystem::qt_path(folder);
+    QDir().mkpath(path);
+    return path;
 }
 
 QString Form_main::map_file_filter() const
@@ -139,8 +144,7 @@ void Form_main::on_action_new_map_triggered()
 void Form_main::on_action_open_map_triggered()
 {
     guarded([&] {
-        QString const file = ask_open_file_name(this, tr("Open"),
-                                                Tovrik::Filesystem::qt_path(config->maps_folder()),
+        QString const file = ask_open_file_name(this, tr("Open"), made_folder(config->maps_folder()),
                                                 map_file_filter());
         if (file.isEmpty() || !ask_save_changes())
             return;
@@ -162,7 +166,7 @@ bool Form_main::on_action_save_map_as_triggered()
 {
     bool saved = false;
     guarded([&] {
-        QString const proposed = QDir(Tovrik::Filesystem::qt_path(config->maps_folder())).filePath(map_file_name());
+        QString const proposed = QDir(made_folder(config->maps_folder())).filePath(map_file_name());
         QString const file = ask_save_file_name(this, tr("Save As"), proposed, map_file_filter());
         if (!file.isEmpty())
             saved = save_map_to(Tovrik::Filesystem::from_qt_path(file));
@@ -179,7 +183,23 @@ void Form_main::add_recent_map()
     maps.insert(maps.begin(), map_path);
     if (config->max_recent_maps_count() >= 0 && maps.size() > std::size_t(config->max_recent_maps_count()))
         maps.resize(std::size_t(config->max_recent_maps_count()));
-    config->set_recent_maps(maps);
+    keep_recent_maps(maps);
+}
+
+// The list serves this session whatever happens. A settings file that cannot keep it
+// never stops what changed it (a map opened or saved): it is reported once, as a
+// warning, not again at every later change.
+void Form_main::keep_recent_maps(std::vector<wpath> const& maps)
+{
+    try {
+        config->set_recent_maps(maps);
+    } catch (...) {
+        if (recent_maps_failure_reported)
+            return;
+        recent_maps_failure_reported = true;
+        report_message(this, tr("The list of recent maps cannot be kept in %1.\n%2")
+                                 .arg(Tovrik::Filesystem::qt_path(config->settings_file()), current_exception_text()));
+    }
 }
 
 void Form_main::update_recent_maps_menu()
@@ -211,7 +231,7 @@ void Form_main::on_action_group_recent_maps_triggered(QAction* action)
 {
     QString const data = action->data().toString();
     if (data == clear_recent_maps) {
-        config->set_recent_maps({});
+        keep_recent_maps({});
         update_recent_maps_menu();
         return;
     }
@@ -224,7 +244,7 @@ void Form_main::on_action_group_recent_maps_triggered(QAction* action)
     }
     std::vector<wpath> maps = config->recent_maps();
     maps.erase(std::remove(maps.begin(), maps.end(), path), maps.end());
-    config->set_recent_maps(maps);
+    keep_recent_maps(maps);
     update_recent_maps_menu();
     report_message(this,
                    tr("This map cannot be opened because the file doesn't exist.\n"
@@ -241,6 +261,7 @@ void Form_main::on_action_group_language_triggered()
     } catch (...) {
         report_message(this, tr("The interface language cannot be kept in %1.\n%2")
                                  .arg(Tovrik::Filesystem::qt_path(config->settings_file()), current_exception_text()));
+        return;
     }
     report_message(this, tr("You must restart application for the changes to take effect"),
                    Message_kind::information);
