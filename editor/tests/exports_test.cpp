@@ -1,10 +1,10 @@
-#include <editor/Src/Export_error.h>
 #include <editor/Src/Help_viewer.h>
 #include <editor/Src/Map_archive.h>
 #include <editor/Src/Phone_copy.h>
 #include <editor/Src/Screenshot_writer.h>
 
 #include <editor/tests/support/Settings_fixture.h>
+#include <tovrik/tests/File_test_support.h>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,16 @@
 
 #include <zip.h>
 
+#include <cerrno>
+#include <functional>
+
 namespace {
+
+// The writers' file error, naming the file that could not be read or written.
+void expect_file_error(std::function<void()> const& action, QString const& file, int reason)
+{
+    Tovrik::Test::expect_file_error(action, boost::filesystem::path(file.toStdString()), reason);
+}
 
 void write_file(QString const& path, QByteArray const& bytes)
 {
@@ -91,11 +100,13 @@ TEST(Map_archive, holds_one_deflated_entry_with_the_saved_bytes)
 TEST(Map_archive, a_missing_map_or_unwritable_archive_is_reported)
 {
     QTemporaryDir folder;
-    EXPECT_THROW(make_map_archive(folder.filePath("gone.map"), folder.filePath("gone.zip")), Export_error);
+    expect_file_error([&] { make_map_archive(folder.filePath("gone.map"), folder.filePath("gone.zip")); },
+                      folder.filePath("gone.map"), ENOENT);
     EXPECT_FALSE(QFile::exists(folder.filePath("gone.zip")));
     QString const map = folder.filePath("x.map");
     write_file(map, map_bytes());
-    EXPECT_THROW(make_map_archive(map, folder.filePath("no/such/folder/x.zip")), Export_error);
+    expect_file_error([&] { make_map_archive(map, folder.filePath("no/such/folder/x.zip")); },
+                      folder.filePath("no/such/folder/x.zip"), ENOENT);
 }
 
 namespace {
@@ -144,9 +155,11 @@ TEST(Phone_copy, copies_over_the_old_map_and_keeps_it_when_copying_fails)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"x.map"});
 
     // A map that cannot be read leaves the phone's copy as it was.
-    EXPECT_THROW(copy_map_to_folder(f.root.filePath("gone.map"), folder), Export_error);
+    expect_file_error([&] { copy_map_to_folder(f.root.filePath("gone.map"), folder); }, f.root.filePath("gone.map"),
+                      ENOENT);
     EXPECT_EQ(read_file(folder + "/x.map"), map_bytes());
-    EXPECT_THROW(copy_map_to_folder(map, f.root.filePath("no/such")), Export_error);
+    expect_file_error([&] { copy_map_to_folder(map, f.root.filePath("no/such")); }, f.root.filePath("no/such/x.map"),
+                      ENOENT);
 }
 
 namespace {
@@ -214,12 +227,14 @@ TEST(Screenshot_writer, a_failed_write_is_reported_and_leaves_the_old_file)
     Test_scene s;
     QTemporaryDir folder;
     Screenshot_writer writer(&s.scene, 50);
-    EXPECT_THROW(writer.write(QRect(0, 0, 30, 30), folder.filePath("none/x.png"), folder.filePath("none/x_p.png")),
-                 Export_error);
-    // The preview's folder is missing: the picture is written, the preview reported.
+    expect_file_error(
+        [&] { writer.write(QRect(0, 0, 30, 30), folder.filePath("none/x.png"), folder.filePath("none/x_p.png")); },
+        folder.filePath("none/x.png"), ENOENT);
+    // The picture's folder is missing: the picture is reported, the preview not touched.
     write_file(folder.filePath("old.png"), "old");
-    EXPECT_THROW(writer.write(QRect(0, 0, 30, 30), folder.filePath("none/y.png"), folder.filePath("old.png")),
-                 Export_error);
+    expect_file_error(
+        [&] { writer.write(QRect(0, 0, 30, 30), folder.filePath("none/y.png"), folder.filePath("old.png")); },
+        folder.filePath("none/y.png"), ENOENT);
     EXPECT_EQ(read_file(folder.filePath("old.png")), "old");
 }
 
