@@ -72,6 +72,21 @@ inline int entry_count(fs::path const& folder)
     return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
+// A fresh folder holding one old file, which a save that fails must leave as it was,
+// and alone.
+struct Old_file {
+    Old_file() { write_bytes(target, "old map"); }
+
+    void expect_kept_alone() const
+    {
+        EXPECT_EQ(file_bytes(target), "old map");
+        EXPECT_EQ(entry_count(folder.path()), 1) << "no temporary file left behind";
+    }
+
+    Temp_folder folder;
+    fs::path const target = folder / "world.map";
+};
+
 // Makes every write beyond max_bytes fail (EFBIG), even for root, for the
 // lifetime of the object: a disk that fills up in the middle of a save.
 class File_size_limit

@@ -33,54 +33,45 @@ TEST(Replacing_file, what_is_written_replaces_the_target_only_at_commit)
 
 TEST(Replacing_file, without_commit_the_target_stays_and_nothing_is_left)
 {
-    Temp_folder folder;
-    fs::path const target = folder / "world.map";
-    write_bytes(target, "old map");
+    Old_file const old;
     {
-        Replacing_file file(target);
+        Replacing_file file(old.target);
         file.write("new map");
     }
-    EXPECT_EQ(file_bytes(target), "old map");
-    EXPECT_EQ(entry_count(folder.path()), 1);
+    old.expect_kept_alone();
 }
 
 TEST(Replacing_file, a_save_cut_short_by_the_end_of_the_process_leaves_nothing)
 {
-    Temp_folder folder;
-    int const probe = ::open(folder.path().c_str(), O_TMPFILE | O_WRONLY, 0600);
+    Old_file const old;
+    int const probe = ::open(old.folder.path().c_str(), O_TMPFILE | O_WRONLY, 0600);
     if (probe < 0)
         GTEST_SKIP() << "the file system has no unnamed files";
     ::close(probe);
-    fs::path const target = folder / "world.map";
-    write_bytes(target, "old map");
     pid_t const child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        Replacing_file file(target);
+        Replacing_file file(old.target);
         file.write("half of a new m");
         _exit(0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_EQ(file_bytes(target), "old map");
-    EXPECT_EQ(entry_count(folder.path()), 1);
+    old.expect_kept_alone();
 }
 
 TEST(Replacing_file, a_failed_write_stops_the_writes_and_commit_reports_it)
 {
-    Temp_folder folder;
-    fs::path const target = folder / "world.map";
-    write_bytes(target, "old map");
+    Old_file const old;
     {
         File_size_limit const disk_full(16);
-        Replacing_file file(target);
+        Replacing_file file(old.target);
         EXPECT_EQ(file.write(std::string(100, 'n').c_str(), 100), -1);
-        expect_file_error([&] { file.check_writes(); }, target, EFBIG);
+        expect_file_error([&] { file.check_writes(); }, old.target, EFBIG);
         EXPECT_EQ(file.write("x"), -1);
-        expect_file_error([&] { file.commit(); }, target, EFBIG);
+        expect_file_error([&] { file.commit(); }, old.target, EFBIG);
     }
-    EXPECT_EQ(file_bytes(target), "old map");
-    EXPECT_EQ(entry_count(folder.path()), 1);
+    old.expect_kept_alone();
 }
 
 TEST(Replacing_file, a_link_stays_a_link_and_the_file_keeps_its_permissions)
@@ -101,16 +92,13 @@ TEST(Replacing_file, a_link_stays_a_link_and_the_file_keeps_its_permissions)
 
 TEST(Replacing_file, a_file_this_process_may_not_write_is_not_replaced)
 {
-    Temp_folder folder;
-    fs::path const target = folder / "Config.xml";
-    write_bytes(target, "old");
-    fs::permissions(target, fs::owner_read | fs::group_read | fs::others_read);
+    Old_file const old;
+    fs::permissions(old.target, fs::owner_read | fs::group_read | fs::others_read);
     {
         No_permission_override const no_override;
-        expect_file_error([&] { save_file(target, "new"s); }, target, EACCES);
+        expect_file_error([&] { save_file(old.target, "new"s); }, old.target, EACCES);
     }
-    EXPECT_EQ(file_bytes(target), "old");
-    EXPECT_EQ(entry_count(folder.path()), 1);
+    old.expect_kept_alone();
 }
 
 }

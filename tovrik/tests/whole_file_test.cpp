@@ -95,31 +95,25 @@ TEST(Whole_file, saving_where_no_file_can_be_written_throws_the_reason)
 
 TEST(Whole_file, a_read_only_folder_keeps_its_old_file)
 {
-    Temp_folder folder;
-    fs::path const target = folder / "world.map";
-    write_bytes(target, "old map");
+    Old_file const old;
     {
-        Read_only_folder const read_only(folder.path());
-        expect_file_error([&] { save_file(target, "new map"s); }, target, EACCES);
+        Read_only_folder const read_only(old.folder.path());
+        expect_file_error([&] { save_file(old.target, "new map"s); }, old.target, EACCES);
     }
-    EXPECT_EQ(file_bytes(target), "old map");
-    EXPECT_EQ(entry_count(folder.path()), 1) << "no temporary file left behind";
+    old.expect_kept_alone();
 }
 
 TEST(Whole_file, a_write_that_fails_midway_keeps_the_old_file)
 {
-    Temp_folder folder;
-    fs::path const target = folder / "world.map";
-    write_bytes(target, "old map");
+    Old_file const old;
     {
         File_size_limit const disk_full(16);
-        expect_file_error([&] { save_file(target, std::string(100000, 'n')); }, target, EFBIG);
-        expect_file_error([&] { save_file(target, std::vector<char>(100000, 'n')); }, target, EFBIG);
+        expect_file_error([&] { save_file(old.target, std::string(100000, 'n')); }, old.target, EFBIG);
+        expect_file_error([&] { save_file(old.target, std::vector<char>(100000, 'n')); }, old.target, EFBIG);
         // Less than one buffer of a buffered file.
-        expect_file_error([&] { save_file(target, std::string(500, 'n')); }, target, EFBIG);
+        expect_file_error([&] { save_file(old.target, std::string(500, 'n')); }, old.target, EFBIG);
     }
-    EXPECT_EQ(file_bytes(target), "old map");
-    EXPECT_EQ(entry_count(folder.path()), 1) << "no temporary file left behind";
+    old.expect_kept_alone();
 }
 
 TEST(Whole_file, non_ascii_names_work_under_the_c_locale)
