@@ -163,14 +163,25 @@ TEST_F(Tool_binding, disconnect_deactivates_once_and_then_nothing_arrives)
     tool.disconnect(); // harmless twice
 }
 
+// The base's handlers do nothing: a tool that overrides none hears every member
+// without touching the scene, and a tool bound behind it still hears each one.
 TEST_F(Tool_binding, a_tool_of_empty_handlers_swallows_everything)
 {
     auto const v = scene.add_object_view(object_view("A", {"y"}, still(Qt::red)), QPoint(0, 0),
                                          Dependency_values(), 0);
+    int const items = static_cast<int>(scene.items().size());
     Silent_tool tool(&scene);
     tool.connect();
-    for (int k = 0; k <= 22; ++k)
+    Recording_tool behind(&scene);
+    behind.connect();
+    for (int k = 0; k <= 22; ++k) {
+        behind.heard.clear();
         emit_member(scene, k, v);
+        EXPECT_EQ(behind.heard.size(), k == 21 ? 0u : 1u) << "member " << k;
+    }
+    EXPECT_EQ(items, static_cast<int>(scene.items().size()));
+    EXPECT_TRUE(scene.selectedItems().isEmpty());
+    behind.disconnect();
     tool.disconnect();
 }
 

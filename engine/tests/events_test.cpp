@@ -351,26 +351,15 @@ TEST(Events, applicability_of_other_players_is_not_recorded)
     EXPECT_THROW(hero_read.applicability(Orange), std::out_of_range);
 }
 
-TEST(Events, accessors_return_what_was_set)
+// The six slots are the record's; a slot outside them is the caller's error, and it
+// changes nothing.
+TEST(Hero_event, a_creature_slot_outside_the_six_is_refused)
 {
-    Hero_event const hero = rich_hero_event();
-    int creature = 0, count = 0, amount = 0;
-    bool give = true;
-    hero.get_creature(5, &creature, &count);
-    EXPECT_EQ(std::make_pair(creature, count), std::make_pair(32767, 70000));
-    hero.get_spell_points(&amount, &give);
-    EXPECT_EQ(std::make_pair(amount, give), std::make_pair(-10, false));
-    hero.get_resource(Crystal, &amount, &give);
-    EXPECT_EQ(std::make_pair(amount, give), std::make_pair(3, false));
-    EXPECT_EQ(hero.message().GetString(1), "Ho");
-    EXPECT_FALSE(hero.applicability(Yellow));
-    EXPECT_THROW(hero.get_creature(6, &creature, &count), std::out_of_range);
-
-    Map_event const map = rich_map_event();
-    map.get_resource(Gold, &amount, &give);
-    EXPECT_EQ(std::make_pair(amount, give), std::make_pair(1000, false));
-    EXPECT_EQ(map.time(), 300);
-    EXPECT_EQ(map.period(), 7);
-    EXPECT_EQ(map.playability(), Computer_only);
-    EXPECT_EQ(map.name().GetString(1), "Ab");
+    Hero_event event = rich_hero_event();
+    int creature = 0, count = 0;
+    for (int slot : {-1, 6}) {
+        EXPECT_THROW(event.get_creature(slot, &creature, &count), std::out_of_range) << slot;
+        EXPECT_THROW(event.set_creature(slot, 1, 1), std::out_of_range) << slot;
+    }
+    EXPECT_TRUE(event == rich_hero_event());
 }

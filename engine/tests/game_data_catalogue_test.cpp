@@ -11,7 +11,18 @@
 
 #include <gtest/gtest.h>
 
+#include <tests/support/Archive_bytes.h>
+
+#include <boost/algorithm/string/replace.hpp>
+#include <boost/algorithm/string/split.hpp>
 #include <boost/filesystem/operations.hpp>
+
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,6 +72,72 @@ void expect_transparent(QPixmap const& pixmap, int side)
     EXPECT_EQ(qAlpha(image.pixel(side - 1, side - 1)), 0);
 }
 
+// One text of the catalogue: what is looked up (kind, the race or value, the index or
+// building name) and the name and description it gives.
+struct Catalogue_text {
+    std::string kind;
+    int value = 0;
+    std::string key;
+    std::string name;
+    std::string description;
+};
+
+// The table lists every text the catalogue hands out, one per line, its fields
+// separated by tabs; a backslash and n in a description stand for its line feed.
+std::vector<Catalogue_text> catalogue_texts()
+{
+    std::vector<Catalogue_text> texts;
+    std::istringstream table(korvane_test::read_file(std::string(KORVANE_TEST_DATA) + "/catalogue_texts.tsv"));
+    for (std::string line; std::getline(table, line);) {
+        std::vector<std::string> fields;
+        boost::algorithm::split(fields, line, [](char c) { return c == '\t'; });
+        if (fields.size() != 5)
+            throw std::runtime_error("bad catalogue text line: " + line);
+        boost::algorithm::replace_all(fields[4], "\\n", "\n");
+        texts.push_back({fields[0], std::stoi(fields[1]), fields[2], fields[3], fields[4]});
+    }
+    return texts;
+}
+
+// The name and description the catalogue gives for one line of the table.
+std::pair<std::string, std::string> looked_up(Game_data_catalogue const& catalogue, Catalogue_text const& text)
+{
+    if (text.kind == "hero") {
+        Base::Hero_info info;
+        catalogue.get_hero_info(Race(text.value), std::stoi(text.key), &info);
+        return {info.name, info.biography};
+    }
+    if (text.kind == "town") {
+        std::vector<std::string> names;
+        catalogue.get_towns_names(Race(text.value), &names);
+        std::size_t const index = std::stoul(text.key);
+        return {index < names.size() ? names[index] : std::string(), std::string()};
+    }
+    if (text.kind == "building") {
+        Base::Building_info info;
+        catalogue.get_building_info(Race(text.value), text.key, &info);
+        return {std::string(), info.description};
+    }
+    if (text.kind == "primary") {
+        Base::Primary_skill_info info;
+        catalogue.get_primary_skill_info(Primary_skill(text.value), &info);
+        return {info.name, info.description};
+    }
+    if (text.kind == "spell") {
+        Base::Spell_info info;
+        catalogue.get_spell_info(Spell(text.value), &info);
+        return {info.name, info.description};
+    }
+    if (text.kind == "secondary") {
+        Base::Secondary_skill_info info;
+        catalogue.get_secondary_skill_info(Secondary_skill(text.value), &info);
+        return {info.name, info.description};
+    }
+    Base::Secondary_skill_level_info info;
+    catalogue.get_secondary_skill_level_info(Secondary_skill_level(text.value), &info);
+    return {info.name, std::string()};
+}
+
 class Catalogue : public ::testing::Test {
 protected:
     wpath root() const { return Tovrik::Filesystem::from_qt_path(folder.path()); }
@@ -69,13 +146,26 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(Catalogue, heroes_have_names_skills_and_biographies)
+// The texts are the translation keys of the game-text dictionaries: a text that
+// changes, even a misspelling mended, loses its translations.
+TEST_F(Catalogue, every_text_is_the_translation_key_of_the_table)
+{
+    Game_data_catalogue const catalogue(root());
+    std::map<std::string, int> counts;
+    for (Catalogue_text const& text : catalogue_texts()) {
+        ++counts[text.kind];
+        EXPECT_EQ(looked_up(catalogue, text), std::make_pair(text.name, text.description))
+            << text.kind << " " << text.value << " " << text.key;
+    }
+    EXPECT_EQ(counts, (std::map<std::string, int>{{"building", 60}, {"hero", 48}, {"level", 3}, {"primary", 8},
+                                                   {"secondary", 12}, {"spell", 54}, {"town", 40}}));
+}
+
+TEST_F(Catalogue, heroes_have_starting_skills)
 {
     Game_data_catalogue const catalogue(root());
     Base::Hero_info melodi;
     catalogue.get_hero_info(Elf, 3, &melodi);
-    EXPECT_EQ(melodi.name, "Melodi");
-    EXPECT_EQ(melodi.biography, "Hero Melodi biography.");
     using Skills = decltype(melodi.secondary_skills);
     EXPECT_EQ(melodi.secondary_skills, (Skills{{Secondary_skill(1), Secondary_skill_level(0)},
                                                {Secondary_skill(11), Secondary_skill_level(0)}}));
@@ -87,15 +177,12 @@ TEST_F(Catalogue, heroes_have_names_skills_and_biographies)
                                                {Secondary_skill(7), Secondary_skill_level(0)}}));
     Base::Hero_info ygor;
     catalogue.get_hero_info(Lord, 8, &ygor);
-    EXPECT_EQ(ygor.name, "Y'gor");
     EXPECT_EQ(ygor.secondary_skills, (Skills{{Secondary_skill(4), Secondary_skill_level(1)}}));
 
     for (int race = 0; race < race_count; ++race)
         for (int index = 0; index < 12; ++index) {
             Base::Hero_info hero;
             catalogue.get_hero_info(Race(race), index, &hero);
-            EXPECT_NE(hero.name.substr(0, 3), "***") << race << " " << index;
-            EXPECT_EQ(hero.biography, "Hero " + hero.name + " biography.");
             EXPECT_FALSE(hero.secondary_skills.empty());
         }
 }
@@ -119,15 +206,10 @@ TEST_F(Catalogue, town_names_are_assigned_and_races_without_names_leave_the_list
 {
     Game_data_catalogue const catalogue(root());
     std::vector<std::string> names{"kept?"};
-    catalogue.get_towns_names(Human, &names);
-    EXPECT_EQ(names, (std::vector<std::string>{"Nilsgard", "Atinopol", "Novgorod", "Zelenograd", "Nerberg", "Stolp",
-                                               "Chateau O'Cale", "Alexandria", "Tempra", "Griffingard"}));
     for (int race = 0; race < race_count; ++race) {
         catalogue.get_towns_names(Race(race), &names);
         EXPECT_EQ(names.size(), 10u);
     }
-    catalogue.get_towns_names(Lord, &names);
-    EXPECT_EQ(names.back(), "Pantiya");
     std::vector<std::string> untouched{"a", "b"};
     catalogue.get_towns_names(Race(random_race), &untouched);
     EXPECT_EQ(untouched, (std::vector<std::string>{"a", "b"}));
@@ -148,70 +230,33 @@ TEST_F(Catalogue, every_building_of_every_town_race_has_a_description)
         }
     }
     Base::Building_info crypt;
-    catalogue.get_building_info(Undead, "Crypt", &crypt);
-    EXPECT_EQ(crypt.description, "Crypt allows you to recruit skeletons.");
-    catalogue.get_building_info(Elf, "Young grove", &crypt);
-    EXPECT_EQ(crypt.description, "Young grove increaeses ents growth by 2 per week.");
     catalogue.get_building_info(Human, "Crypt", &crypt);
     EXPECT_EQ(crypt.description, "***Building description");
     expect_transparent(crypt.pixmap, 64);
 }
 
-TEST_F(Catalogue, skills_spells_and_levels_have_names_and_placeholders_past_the_end)
+TEST_F(Catalogue, skills_spells_and_levels_have_placeholders_past_the_end)
 {
     Game_data_catalogue const catalogue(root());
-    for (int value = 0; value < 8; ++value) {
-        Base::Primary_skill_info info;
-        catalogue.get_primary_skill_info(Primary_skill(value), &info);
-        EXPECT_NE(info.name.substr(0, 3), "***");
-    }
-    for (int value = 0; value < 54; ++value) {
-        Base::Spell_info info;
-        catalogue.get_spell_info(Spell(value), &info);
-        EXPECT_NE(info.name.substr(0, 3), "***");
-    }
-    for (int value = 0; value < 12; ++value) {
-        Base::Secondary_skill_info info;
-        catalogue.get_secondary_skill_info(Secondary_skill(value), &info);
-        EXPECT_EQ(std::count(info.description.begin(), info.description.end(), '\n'), 2) << value;
-    }
     Base::Spell_info spell;
-    catalogue.get_spell_info(Spell(20), &spell);
-    EXPECT_EQ(spell.name, "Bloodlust");
-    catalogue.get_spell_info(Spell(2), &spell);
-    EXPECT_EQ(spell.description, "Increeses the speed of a friendly unit.");
-    catalogue.get_spell_info(Spell(53), &spell);
-    EXPECT_EQ(spell.name, "Vulnerability");
-    EXPECT_EQ(spell.description, "Spell \"Vulnerability\" description.");
     catalogue.get_spell_info(Spell(54), &spell);
     EXPECT_EQ(spell.name, "***Spell name");
     EXPECT_EQ(spell.description, "***Spell description");
     expect_transparent(spell.pixmap, 32);
 
     Base::Primary_skill_info primary;
-    catalogue.get_primary_skill_info(Primary_skill(3), &primary);
-    EXPECT_EQ(primary.name, "Earth Magic");
     catalogue.get_primary_skill_info(Primary_skill(8), &primary);
     EXPECT_EQ(primary.name, "***Primary skill name");
     EXPECT_EQ(primary.description, "***Primary skill description");
 
     Base::Secondary_skill_info secondary;
-    catalogue.get_secondary_skill_info(Secondary_skill(11), &secondary);
-    EXPECT_EQ(secondary.name, "Archery");
-    EXPECT_EQ(secondary.description, "Basic archery reduces ranged attack penalty by 25%.\n"
-                                     "Expert archery reduces ranged attack penalty by 50%.\n"
-                                     "Master archery cancels ranged attack penalty.");
     catalogue.get_secondary_skill_info(Secondary_skill(12), &secondary);
     EXPECT_EQ(secondary.name, "***Secondary skill name");
     EXPECT_EQ(secondary.description, "***Secondary skill description");
 
     Base::Secondary_skill_level_info level;
-    std::vector<std::string> levels;
-    for (int value = 0; value < 4; ++value) {
-        catalogue.get_secondary_skill_level_info(Secondary_skill_level(value), &level);
-        levels.push_back(level.name);
-    }
-    EXPECT_EQ(levels, (std::vector<std::string>{"Basic", "Expert", "Master", "***Secondary skill level name"}));
+    catalogue.get_secondary_skill_level_info(Secondary_skill_level(3), &level);
+    EXPECT_EQ(level.name, "***Secondary skill level name");
 }
 
 TEST_F(Catalogue, icons_are_the_cells_of_the_sheets)

@@ -6,6 +6,9 @@
 #include <engine/View/Graphic/Factory/World_terrain_view.h>
 #include <engine/View/Graphic/Factory/World_terrain_view_factory.h>
 #include <engine/View/Graphic/Factory/World_terrain_view_factory_ovyx.h>
+#include <engine/View/Graphic/Factory/World_route_view_factory_base.h>
+#include <engine/View/Graphic/Factory/World_stream_view_base.h>
+#include <engine/View/Graphic/Factory/World_stream_view_factory_base.h>
 
 #include <tests/support/Archive_bytes.h>
 #include "support/Picture_sets.h"
@@ -24,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -33,6 +37,21 @@ using korvane_test::drawn;
 using korvane_test::terrain;
 using Tiles = Classic_terrain_tiles;
 using View_ptr = World_terrain_view_factory_base::View_ptr;
+
+// Views are shared by many tiles and hold pictures of their factory: a factory
+// copied with its views would leave the copy's views pointing into the original.
+template <typename Factory>
+constexpr bool is_uncopyable_interface()
+{
+    return std::is_abstract_v<Factory> && std::has_virtual_destructor_v<Factory>
+        && !std::is_copy_constructible_v<Factory> && !std::is_copy_assignable_v<Factory>;
+}
+
+static_assert(is_uncopyable_interface<World_terrain_view_factory_base>());
+static_assert(is_uncopyable_interface<World_stream_view_factory_base>());
+static_assert(is_uncopyable_interface<World_route_view_factory_base>());
+static_assert(std::is_abstract_v<World_terrain_view_base> && std::has_virtual_destructor_v<World_terrain_view_base>);
+static_assert(std::is_abstract_v<World_stream_view_base> && std::has_virtual_destructor_v<World_stream_view_base>);
 
 Tovrik::Filesystem::wpath path_of(QString const& folder)
 {
