@@ -30,12 +30,12 @@ bool Help_viewer::running() const
     return process_ && process_->state() != QProcess::NotRunning;
 }
 
-void Help_viewer::show()
+bool Help_viewer::show()
 {
     if (running())
-        return;
+        return true;
     if (!process_)
         process_ = std::make_unique<QProcess>();
     process_->start(program_, {"-collectionFile", collection_file_});
-    process_->waitForStarted(start_timeout_ms);
+    return process_->waitForStarted(start_timeout_ms);
 }

@@ -15,9 +15,11 @@ public:
     Help_viewer(Help_viewer const&) = delete;
     Help_viewer& operator=(Help_viewer const&) = delete;
 
-    // Does nothing while the viewer runs; a viewer that cannot start leaves no trace.
-    void show();
+    // Starts the viewer unless it runs; says whether it runs now. A viewer that cannot
+    // start leaves no process behind.
+    bool show();
     bool running() const;
+    QString const& program() const { return program_; }
 
 private:
     QString const program_;

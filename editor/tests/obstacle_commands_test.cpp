@@ -1,3 +1,4 @@
+#include <editor/Src/Help_viewer.h>
 #include <editor/Src/Obstacles_placer.h>
 #include <editor/Src/View/Standard/Dialog_runner.h>
 #include <editor/tests/support/Window_fixture.h>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 using namespace Editor_test;
 
@@ -149,4 +151,26 @@ TEST(Obstacle_commands, the_about_box_shows_the_editor_version)
     });
     trigger(f, "on_action_about_triggered");
     EXPECT_EQ(shown, f.settings->version());
+}
+
+// Without a help viewer the command says so and names the package that brings it; a
+// viewer that starts says nothing.
+TEST(Obstacle_commands, help_without_a_viewer_says_it_is_missing_and_which_package_brings_it)
+{
+    Window_fixture f;
+    f.window.assistant = new Help_viewer("/no/such/assistant", "QuenmarMapEditor.qhc");
+    f.window.child("action_help_topics")->trigger();
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_TRUE(f.messages[0].contains("help viewer is missing")) << f.messages[0].toStdString();
+    EXPECT_TRUE(f.messages[0].contains("/no/such/assistant"));
+    EXPECT_TRUE(f.messages[0].contains("assistant-qt6"));
+
+    QTemporaryDir folder;
+    qputenv("FAKE_VIEWER_LOG", folder.filePath("viewer.log").toLocal8Bit());
+    delete f.window.assistant;
+    f.window.assistant =
+        new Help_viewer(QString::fromStdString(data_file("help/fake_viewer.sh").string()), "QuenmarMapEditor.qhc");
+    f.window.child("action_help_topics")->trigger();
+    EXPECT_EQ(f.messages.size(), 1u);
+    EXPECT_TRUE(f.window.assistant->running());
 }

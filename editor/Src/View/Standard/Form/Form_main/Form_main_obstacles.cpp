@@ -96,7 +96,10 @@ void Form_main::on_action_help_topics_triggered()
                 Tovrik::Filesystem::qt_path(config->documentation_folder() / "QuenmarMapEditor.qhc");
             assistant = new Help_viewer(Tovrik::Filesystem::qt_path(config->help_viewer()), collection);
         }
-        assistant->show();
+        if (!assistant->show())
+            report_message(this, tr("The help viewer is missing: %1 cannot be started.\n"
+                                    "On Debian it comes with the package assistant-qt6.")
+                                     .arg(assistant->program()));
     });
 }
 
