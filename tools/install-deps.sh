@@ -10,7 +10,7 @@ packages=(
   libboost-dev libboost-serialization-dev libboost-filesystem-dev
   libboost-regex-dev libboost-system-dev libboost-graph-dev
   libloki-dev libzip-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth xdotool fonts-dejavu-core
   clang libclang-rt-14-dev
 )
 

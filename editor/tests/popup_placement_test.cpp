@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include <vector>
@@ -60,6 +61,22 @@ TEST(Show_popup_at, lays_out_places_and_shows_the_popup)
     EXPECT_EQ(popup_position(geometry, popup.frameGeometry().size(), centre), popup.pos());
     show_popup_at(&popup, geometry.topLeft());
     EXPECT_EQ(geometry.topLeft() + QPoint(16, 16), popup.pos());
+}
+
+// A widget that turns into a native window while its button is held misses the
+// release on X11, which goes to the native window that got the press: the popup of a
+// dialog must leave the dialog's widgets as they are.
+TEST(Show_popup_at, leaves_the_widgets_of_the_popups_parent_as_they_are)
+{
+    QDialog dialog;
+    auto* const label = new QLabel(QStringLiteral("Castle"), &dialog);
+    dialog.show();
+    auto* const popup = new QDialog(&dialog);
+    show_popup_at(popup, dialog.geometry().center());
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(label->testAttribute(Qt::WA_NativeWindow));
+    EXPECT_FALSE(dialog.testAttribute(Qt::WA_NativeWindow));
+    EXPECT_EQ(WId(0), label->internalWinId());
 }
 
 }

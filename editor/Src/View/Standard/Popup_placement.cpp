@@ -28,18 +28,21 @@ QPoint popup_position(QRect const& screen, QSize const& frame, QPoint const& cen
     return QPoint(x, y);
 }
 
+// The frame is known once the platform window exists, which showing creates; the
+// popup is placed again then. Asking for the window id instead would create it
+// earlier, but makes every widget of the popup's parent a native window: the widget
+// under the pressed button then loses the release, and the popup stays open.
 void show_popup_at(QWidget* popup, QPoint const& global_position)
 {
     if (QLayout* layout = popup->layout())
         layout->activate();
     popup->adjustSize();
-    // The platform window knows its frame margins, where the platform tells them
-    // before the window is shown.
-    popup->winId();
     QScreen* screen = QGuiApplication::screenAt(global_position);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     QRect const screen_rect = screen ? screen->geometry() : QRect();
-    popup->move(popup_position(screen_rect, popup->frameGeometry().size(), global_position));
+    auto const place = [&] { popup->move(popup_position(screen_rect, popup->frameGeometry().size(), global_position)); };
+    place();
     popup->show();
+    place();
 }
