@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
@@ -170,33 +171,13 @@ class Recording_line_edit : public QLineEdit
 {
 public:
     using QLineEdit::QLineEdit;
-    int menus = 0;
     int presses = 0;
 
 protected:
-    void contextMenuEvent(QContextMenuEvent* event) override
-    {
-        ++menus;
-        event->accept();
-    }
     void mousePressEvent(QMouseEvent* event) override
     {
         ++presses;
         QLineEdit::mousePressEvent(event);
-    }
-};
-
-class Recording_text_edit : public QTextEdit
-{
-public:
-    using QTextEdit::QTextEdit;
-    int menus = 0;
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override
-    {
-        ++menus;
-        event->accept();
     }
 };
 
@@ -209,10 +190,30 @@ void send_mouse(QWidget* target, QEvent::Type type, QPoint const& global_positio
     QApplication::sendEvent(target, &event);
 }
 
-bool send_context_menu(QWidget* target)
+// The context menu that the request on the target opens, or null.
+QMenu* open_context_menu(QWidget* target, QPoint const& global_position)
 {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
-    return QApplication::sendEvent(target, &event);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFromGlobal(global_position), global_position);
+    QApplication::sendEvent(target, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList action_texts(QMenu const& menu)
+{
+    QStringList texts;
+    for (QAction const* action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+QStringList standard_menu_texts(QWidget* field)
+{
+    std::unique_ptr<QMenu> menu;
+    if (auto* line_edit = qobject_cast<QLineEdit*>(field))
+        menu.reset(line_edit->createStandardContextMenu());
+    else
+        menu.reset(qobject_cast<QTextEdit*>(field->parentWidget())->createStandardContextMenu());
+    return action_texts(*menu);
 }
 
 QRect screen_geometry()
@@ -243,16 +244,23 @@ protected:
     Korvane::MLString const text = three_languages();
     std::unique_ptr<QDialog> dialog = std::make_unique<QDialog>();
     Recording_line_edit* line_edit = new Recording_line_edit(dialog.get());
-    Recording_text_edit* text_edit = new Recording_text_edit(dialog.get());
+    QTextEdit* text_edit = new QTextEdit(dialog.get());
     QPoint const centre = screen_geometry().center();
 };
 
-TEST_F(Show_translations, without_alt_nothing_is_swallowed_or_opened)
+// The field's own menu keeps every entry it has and ends with the window.
+TEST_F(Show_translations, without_alt_the_fields_menu_appears_with_show_translations_at_its_end)
 {
-    send_context_menu(line_edit);
-    send_context_menu(text_edit->viewport());
-    EXPECT_EQ(1, line_edit->menus);
-    EXPECT_EQ(1, text_edit->menus);
+    for (QWidget* field : {static_cast<QWidget*>(line_edit), text_edit->viewport()}) {
+        QPointer<QMenu> const menu = open_context_menu(field, centre);
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(standard_menu_texts(field) + QStringList({"|", "Show Translations"}), action_texts(*menu));
+        EXPECT_EQ(QStringLiteral("action_show_translations"), menu->actions().last()->objectName());
+        EXPECT_EQ(0, windows());
+        menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(menu.isNull()); // each request makes a menu of its own
+    }
     send_mouse(line_edit, QEvent::MouseButtonPress, centre);
     send_mouse(text_edit->viewport(), QEvent::MouseButtonPress, centre);
     EXPECT_EQ(0, windows());
@@ -262,10 +270,8 @@ TEST_F(Show_translations, without_alt_nothing_is_swallowed_or_opened)
 TEST_F(Show_translations, with_alt_the_menu_is_swallowed_and_the_press_opens_the_window_on_the_cursor)
 {
     keys.alt = true;
-    send_context_menu(line_edit);
-    send_context_menu(text_edit->viewport());
-    EXPECT_EQ(0, line_edit->menus);
-    EXPECT_EQ(0, text_edit->menus);
+    EXPECT_EQ(nullptr, open_context_menu(line_edit, centre));
+    EXPECT_EQ(nullptr, open_context_menu(text_edit->viewport(), centre));
 
     for (QWidget* field : {static_cast<QWidget*>(line_edit), text_edit->viewport()}) {
         send_mouse(field, QEvent::MouseButtonPress, centre);
@@ -338,6 +344,29 @@ TEST_F(Show_translations, near_the_screen_edge_the_window_keeps_its_margin)
     EXPECT_EQ(QPoint(screen.left() + screen.width() - frame.width() - 16,
                      screen.top() + screen.height() - frame.height() - 16),
               window()->pos());
+}
+
+// Show Translations opens the window on the place the menu was asked for; it stays
+// after the menu has gone, shows what the field holds, and goes when it is closed.
+TEST_F(Show_translations, show_translations_in_the_menu_opens_the_window_until_it_is_closed)
+{
+    line_edit->setText(QStringLiteral("The new mill"));
+    for (QWidget* field : {static_cast<QWidget*>(line_edit), text_edit->viewport()}) {
+        QMenu* const menu = open_context_menu(field, centre);
+        ASSERT_TRUE(menu);
+        menu->actions().last()->trigger();
+        menu->close();
+        ASSERT_EQ(1, windows());
+        QPointer<Form_translation> const opened = window();
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_FALSE(opened->isModal());
+        EXPECT_EQ(popup_position(screen_geometry(), opened->frameGeometry().size(), centre), opened->pos());
+        QString const shown = opened->findChild<QLabel*>("label_current_text")->text();
+        EXPECT_EQ(field == line_edit ? QStringLiteral("The new mill") : QStringLiteral("The old mill"), shown);
+        opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(opened.isNull());
+    }
 }
 
 TEST_F(Show_translations, closing_the_dialog_with_the_window_open_takes_the_window_along)

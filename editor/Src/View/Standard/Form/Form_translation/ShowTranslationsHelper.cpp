@@ -5,8 +5,10 @@
 #include <editor/Src/View/Standard/Plain_text_field.h>
 #include <editor/Src/View/Standard/Popup_placement.h>
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QWidget>
@@ -15,7 +17,8 @@ ShowTranslationsHelper::ShowTranslationsHelper(QObject* parent, Config const* co
                                                std::vector<int> const& languages, int current_language,
                                                QLineEdit* field, Korvane::MLString const& text)
     : ShowTranslationsHelper(parent, config, flag_icons, languages, current_language, field,
-                             [field] { return field->text(); }, text)
+                             [field] { return field->text(); }, [field] { return field->createStandardContextMenu(); },
+                             text)
 {
 }
 
@@ -23,14 +26,15 @@ ShowTranslationsHelper::ShowTranslationsHelper(QObject* parent, Config const* co
                                                std::vector<int> const& languages, int current_language,
                                                QTextEdit* field, Korvane::MLString const& text)
     : ShowTranslationsHelper(parent, config, flag_icons, languages, current_language, field->viewport(),
-                             [field] { return read_plain_text(field); }, text)
+                             [field] { return read_plain_text(field); },
+                             [field] { return field->createStandardContextMenu(); }, text)
 {
 }
 
 ShowTranslationsHelper::ShowTranslationsHelper(QObject* parent, Config const* config, Flag_icons* flag_icons,
                                                std::vector<int> const& languages, int current_language,
                                                QWidget* watched, std::function<QString()> current_text,
-                                               Korvane::MLString const& text)
+                                               std::function<QMenu*()> standard_menu, Korvane::MLString const& text)
     : QObject(parent)
     , config(config)
     , flag_icons(flag_icons)
@@ -38,6 +42,7 @@ ShowTranslationsHelper::ShowTranslationsHelper(QObject* parent, Config const* co
     , current_language(current_language)
     , watched(watched)
     , current_text(std::move(current_text))
+    , standard_menu(std::move(standard_menu))
     , text(text)
 {
     watched->installEventFilter(this);
@@ -51,9 +56,9 @@ bool ShowTranslationsHelper::eventFilter(QObject* object, QEvent* event)
         return QObject::eventFilter(object, event);
     switch (event->type()) {
     case QEvent::ContextMenu:
-        if (Key_state::current().alt_down())
-            return true;
-        break;
+        if (!Key_state::current().alt_down())
+            show_context_menu(static_cast<QContextMenuEvent const*>(event)->globalPos());
+        return true;
     case QEvent::MouseButtonPress: {
         auto const* press = static_cast<QMouseEvent const*>(event);
         if (press->button() == Qt::RightButton && Key_state::current().alt_down())
@@ -68,6 +73,24 @@ bool ShowTranslationsHelper::eventFilter(QObject* object, QEvent* event)
         break;
     }
     return QObject::eventFilter(object, event);
+}
+
+// The field's own menu with the translations window at its end. Opened from the menu,
+// the window stays until it is closed, or until the next right-button release on the
+// field.
+void ShowTranslationsHelper::show_context_menu(QPoint const& global_position)
+{
+    QMenu* const menu = standard_menu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction* const show = menu->addAction(tr("Show Translations"));
+    show->setObjectName(QStringLiteral("action_show_translations"));
+    connect(show, &QAction::triggered, this, [this, global_position] {
+        open_window(global_position);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->activateWindow();
+    });
+    menu->popup(global_position);
 }
 
 // One window at a time: a second press before a release replaces the first window.
