@@ -2,13 +2,18 @@
 #include <editor/Src/View/Standard/Dialog_runner.h>
 #include <editor/Src/View/Standard/Form/Form_add_language/Form_add_language.h>
 #include <editor/Src/View/Standard/Form/Form_localization/Form_localization.h>
+#include <editor/Src/View/Standard/Form/Form_translate/Form_translate.h>
 #include <editor/tests/support/Dialog_fixture.h>
+#include <editor/tests/support/Loopback_http_server.h>
 #include <editor/tests/support/Write_faults.h>
 
 #include <gtest/gtest.h>
 
+#include <boost/algorithm/string/replace.hpp>
+
 #include <QAction>
 #include <QFile>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -93,6 +98,11 @@ protected:
             return QDialog::Accepted;
         }
         ++other_dialogs;
+        // The translation window runs until its button says the run has ended.
+        if (auto* translate = qobject_cast<Form_translate*>(&shown)) {
+            auto* button = translate->findChild<QPushButton*>("button_cancel");
+            wait_until([button] { return button->text() == QStringLiteral("OK"); });
+        }
         return QDialog::Accepted;
     }
 
@@ -458,14 +468,26 @@ INSTANTIATE_TEST_SUITE_P(Faults, Export_write_fault, testing::ValuesIn(write_fau
 
 namespace {
 
+// The translations arrive while the window runs; afterwards the table and the target
+// box show them.
 TEST_F(Localization_form, translate_runs_its_window_and_shows_the_rows_again)
 {
+    Loopback_http_server server;
+    server.handler = [](Http_request const& request) {
+        return Http_answer::with_body(request.body == "text=Sea" ? "[[[\"Meer\",\"Sea\"]]]" : "[[[\"Welt\",\"x\"]]]");
+    };
+    std::string settings = file_text(data_file("config/translation_service.xml"));
+    boost::algorithm::replace_first(settings, "@PORT@", std::to_string(server.port()));
+    fixture = std::make_unique<Dialog_fixture>(settings);
     languages = {english, german};
-    rows = {row("Map: name", "", {{english, "Sea"}})};
+    rows = {row("Map: name", "", {{english, "Sea"}}), row("Map: description", "", {{english, "World"}})};
     open(english);
     action("action_translate")->trigger();
     EXPECT_EQ(1, other_dialogs);
-    EXPECT_EQ(QStringLiteral(""), cell(0, 3));
+    EXPECT_EQ(2u, server.requests.size());
+    EXPECT_EQ(QStringLiteral("Meer"), cell(0, 3));
+    EXPECT_EQ(QStringLiteral("Welt"), cell(1, 3));
+    EXPECT_EQ(QStringLiteral("Meer"), target_box->toPlainText());
 }
 
 } // namespace

@@ -68,6 +68,11 @@ QString literal_decoding(QString const& input)
     return decoded;
 }
 
+QString decode_translation_reply(QString const& reply)
+{
+    return translation_sentences(reply).join(QString());
+}
+
 TEST(Translation_reply, decodes_the_entries_of_the_first_list)
 {
     struct Case {
@@ -184,6 +189,7 @@ protected:
     bool wait_for_end() { return wait_for([this] { return ended(); }); }
     QString status() const { return dialog->findChild<QLabel*>("label_status_text")->text(); }
     QString reason() const { return dialog->findChild<QLabel*>("label_status_text")->toolTip(); }
+    QLabel* reason_label() const { return dialog->findChild<QLabel*>("label_status_reason"); }
     QPushButton* button() const { return dialog->findChild<QPushButton*>("button_cancel"); }
     QProgressBar* progress() const { return dialog->findChild<QProgressBar*>("progressbar"); }
     QImage status_icon() const { return dialog->findChild<QLabel*>("label_status_icon")->pixmap().toImage(); }
@@ -234,20 +240,6 @@ TEST_F(Translate, sends_the_texts_without_translation_one_at_a_time_and_stores_t
     run();
     EXPECT_TRUE(ended());
     EXPECT_EQ(2u, server.requests.size());
-}
-
-TEST_F(Translate, a_reply_without_a_list_stores_an_empty_text_and_the_run_goes_on)
-{
-    rows = {make_row("one"), make_row("two")};
-    int answered = 0;
-    server.handler = [&answered](Http_request const&) {
-        return Http_answer::with_body(answered++ == 0 ? "<html>busy</html>" : reply_for("zwei"));
-    };
-    run();
-    ASSERT_TRUE(wait_for_end());
-    EXPECT_EQ("Completed", status());
-    EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
-    EXPECT_EQ("zwei", german_of(1));
 }
 
 TEST_F(Translate, with_no_text_to_send_it_has_completed_at_once_without_a_connection)
@@ -350,9 +342,6 @@ struct Failure_case {
     std::function<Http_answer(Http_request const&)> second_answer;
     char const* reason_holds;
     int progress; // texts counted when the run failed
-    // The client library sends a request once more when a reused connection closes
-    // before any answer: its own connection handling, not a retry of the run.
-    std::size_t requests = 2;
 };
 
 Http_answer answer_with_status(int status, QByteArray const& reason)
@@ -377,7 +366,7 @@ class Translate_failure : public Translate, public ::testing::WithParamInterface
 };
 
 // The first text is translated, the second fails: the first stays, the second and
-// the third stay empty, and the tool tip tells why.
+// the third stay empty, the window tells why, and nothing is sent again.
 TEST_P(Translate_failure, fails_keeping_earlier_texts_and_says_why)
 {
     Failure_case const& c = GetParam();
@@ -392,12 +381,15 @@ TEST_P(Translate_failure, fails_keeping_earlier_texts_and_says_why)
     EXPECT_EQ("OK", button()->text());
     EXPECT_EQ(QPixmap(":/Images/Images/vs_fail-24.png").toImage(), status_icon());
     EXPECT_TRUE(reason().contains(c.reason_holds)) << c.name << ": " << reason().toStdString();
+    EXPECT_TRUE(reason_label()->isVisible()) << c.name;
+    EXPECT_EQ(reason(), reason_label()->text()) << c.name;
+    EXPECT_GE(reason_label()->height(), reason_label()->heightForWidth(reason_label()->width())) << c.name;
     EXPECT_EQ(c.progress, progress()->value()) << c.name;
     EXPECT_EQ(3, progress()->maximum());
     EXPECT_EQ("eins", german_of(0));
     EXPECT_TRUE(rows[1].text.GetString(german).isEmpty()) << c.name;
     EXPECT_TRUE(rows[2].text.GetString(german).isEmpty()) << c.name;
-    EXPECT_EQ(c.requests, server.requests.size()) << c.name;
+    EXPECT_EQ(2u, server.requests.size()) << c.name;
     dialog->reject();
     EXPECT_EQ(QDialog::Accepted, dialog->result());
 }
@@ -411,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                          answer.kind = Http_answer::close_unanswered;
                          return answer;
                      },
-                     "closed", 1, 3},
+                     "closed", 1},
         Failure_case{"not found", [](Http_request const&) { return answer_with_status(404, "Not Found"); }, "404", 1},
         Failure_case{"server error", [](Http_request const&) { return answer_with_status(500, "Internal Server Error"); },
                      "500", 1},
@@ -430,6 +422,18 @@ INSTANTIATE_TEST_SUITE_P(
                          return answer;
                      },
                      "0.3 seconds", 1},
+        Failure_case{"an error page", [](Http_request const&) { return Http_answer::with_body("<html>busy</html>"); },
+                     "not a whole JSON document", 2},
+        Failure_case{"cut short after a sentence",
+                     [](Http_request const&) { return Http_answer::with_body(reply_for("zwei").chopped(6)); },
+                     "not a whole JSON document", 2},
+        Failure_case{"cut short in the first sentence",
+                     [](Http_request const&) { return Http_answer::with_body("[[[\"zw"); },
+                     "not a whole JSON document", 2},
+        Failure_case{"no list", [](Http_request const&) { return Http_answer::with_body("{\"error\":\"quota\"}"); },
+                     "holds no translation", 2},
+        Failure_case{"an empty list", [](Http_request const&) { return Http_answer::with_body("[[],null]"); },
+                     "holds no translation", 2},
         Failure_case{"decoded text too long",
                      [](Http_request const&) {
                          return Http_answer::with_body(reply_for(QString(Form_translate::text_limit + 1, 'x')));
@@ -470,6 +474,51 @@ TEST_F(Translate, a_redirect_is_not_followed)
     wait_for([] { return false; }, 100);
     EXPECT_EQ(0, elsewhere.connections);
     EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
+}
+
+// A service that keeps sending a byte now and then, but never ends its answer, fails
+// the run once the deadline after the request has passed.
+TEST_F(Translate, a_reply_that_never_ends_fails_at_the_deadline_however_busy_the_connection)
+{
+    rows = {make_row("one"), make_row("two")};
+    server.handler = [](Http_request const&) {
+        Http_answer answer;
+        answer.kind = Http_answer::trickle;
+        return answer;
+    };
+    run(300ms);
+    wait_until([this] { return ended(); });
+    EXPECT_EQ("Failed", status());
+    EXPECT_TRUE(reason().contains("0.3 seconds")) << reason().toStdString();
+    EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
+    EXPECT_EQ(1u, server.requests.size());
+    wait_until([this] { return server.open_connections == 0; });
+}
+
+// Every request goes on a connection of its own, so that the client library never
+// sends a text again on a fresh connection when a kept one drops before the answer.
+TEST_F(Translate, each_text_goes_on_a_connection_of_its_own_and_a_dropped_one_is_not_sent_again)
+{
+    rows = {make_row("one"), make_row("two"), make_row("three")};
+    server.handler = echo_translation;
+    run();
+    wait_until([this] { return ended(); });
+    EXPECT_EQ("Completed", status());
+    EXPECT_EQ(3u, server.requests.size());
+    EXPECT_EQ(3, server.connections);
+
+    rows = {make_row("four")};
+    server.requests.clear();
+    server.handler = [](Http_request const&) {
+        Http_answer answer;
+        answer.kind = Http_answer::close_unanswered;
+        return answer;
+    };
+    run();
+    wait_until([this] { return ended(); });
+    EXPECT_EQ("Failed", status());
+    wait_until([this] { return server.open_connections == 0; });
+    EXPECT_EQ(1u, server.requests.size());
 }
 
 // ---------------------------------------------------------------- settings

@@ -1713,6 +1713,12 @@ Die Karte wird aus der Liste der zuletzt geöffneten Karten entfernt.</translati
         <translation>Die Liste der zuletzt geöffneten Karten kann nicht in %1 gespeichert werden.
 %2</translation>
     </message>
+    <message>
+        <source>The help viewer is missing: %1 cannot be started.
+On Debian it comes with the package assistant-qt6.</source>
+        <translation>Die Hilfeanzeige fehlt: %1 lässt sich nicht starten.
+Unter Debian bringt sie das Paket assistant-qt6 mit.</translation>
+    </message>
 </context>
 <context>
     <name>Form_map_specifications</name>
@@ -2031,6 +2037,18 @@ Die Karte wird aus der Liste der zuletzt geöffneten Karten entfernt.</translati
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The reply of the translation service is not a whole JSON document.</source>
+        <translation>Die Antwort des Übersetzungsdienstes ist kein vollständiges JSON-Dokument.</translation>
+    </message>
+    <message>
+        <source>The reply of the translation service holds no translation.</source>
+        <translation>Die Antwort des Übersetzungsdienstes enthält keine Übersetzung.</translation>
+    </message>
+    <message>
+        <source>The translation service closed the connection without an answer.</source>
+        <translation>Der Übersetzungsdienst hat die Verbindung ohne Antwort geschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>Form_translation</name>
@@ -2048,6 +2066,13 @@ Die Karte wird aus der Liste der zuletzt geöffneten Karten entfernt.</translati
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>ShowTranslationsHelper</name>
+    <message>
+        <source>Show Translations</source>
+        <translation>Übersetzungen anzeigen</translation>
     </message>
 </context>
 <context>

@@ -1713,6 +1713,12 @@ La carte sera retirée de la liste des cartes ouvertes récemment.</translation>
         <translation>La liste des cartes récentes ne peut pas être enregistrée dans %1.
 %2</translation>
     </message>
+    <message>
+        <source>The help viewer is missing: %1 cannot be started.
+On Debian it comes with the package assistant-qt6.</source>
+        <translation>La visionneuse d&apos;aide est absente : %1 ne peut pas être lancé.
+Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
+    </message>
 </context>
 <context>
     <name>Form_map_specifications</name>
@@ -2031,6 +2037,18 @@ La carte sera retirée de la liste des cartes ouvertes récemment.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The reply of the translation service is not a whole JSON document.</source>
+        <translation>La réponse du service de traduction n&apos;est pas un document JSON complet.</translation>
+    </message>
+    <message>
+        <source>The reply of the translation service holds no translation.</source>
+        <translation>La réponse du service de traduction ne contient aucune traduction.</translation>
+    </message>
+    <message>
+        <source>The translation service closed the connection without an answer.</source>
+        <translation>Le service de traduction a fermé la connexion sans répondre.</translation>
+    </message>
 </context>
 <context>
     <name>Form_translation</name>
@@ -2048,6 +2066,13 @@ La carte sera retirée de la liste des cartes ouvertes récemment.</translation>
     <message>
         <source>None</source>
         <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>ShowTranslationsHelper</name>
+    <message>
+        <source>Show Translations</source>
+        <translation>Afficher les traductions</translation>
     </message>
 </context>
 <context>

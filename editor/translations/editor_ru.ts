@@ -1714,6 +1714,12 @@ The map will be removed from the list of recently opened maps.</source>
         <translation>Не удаётся сохранить список последних карт в %1.
 %2</translation>
     </message>
+    <message>
+        <source>The help viewer is missing: %1 cannot be started.
+On Debian it comes with the package assistant-qt6.</source>
+        <translation>Программа просмотра справки отсутствует: не удаётся запустить %1.
+В Debian она входит в пакет assistant-qt6.</translation>
+    </message>
 </context>
 <context>
     <name>Form_map_specifications</name>
@@ -2032,6 +2038,18 @@ The map will be removed from the list of recently opened maps.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The reply of the translation service is not a whole JSON document.</source>
+        <translation>Ответ службы перевода не является полным документом JSON.</translation>
+    </message>
+    <message>
+        <source>The reply of the translation service holds no translation.</source>
+        <translation>Ответ службы перевода не содержит перевода.</translation>
+    </message>
+    <message>
+        <source>The translation service closed the connection without an answer.</source>
+        <translation>Служба перевода закрыла соединение, не ответив.</translation>
+    </message>
 </context>
 <context>
     <name>Form_translation</name>
@@ -2049,6 +2067,13 @@ The map will be removed from the list of recently opened maps.</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>ShowTranslationsHelper</name>
+    <message>
+        <source>Show Translations</source>
+        <translation>Показать переводы</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 // handler says; it runs on the test's own thread, so the test lets events run
 // (wait_for) while the client talks to it.
 
+#include <editor/tests/support/Wait_until.h>
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -54,12 +56,15 @@ struct Http_request {
 };
 
 struct Http_answer {
-    enum Kind { answer, close_unanswered, stay_silent };
+    // trickle: the head promises a long body, which then comes one byte at a time, a
+    // byte every trickle_ms, without ever ending.
+    enum Kind { answer, close_unanswered, stay_silent, trickle };
     Kind kind = answer;
     int status = 200;
     QByteArray reason = "OK";
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    int trickle_ms = 20;
 
     static Http_answer with_body(QByteArray const& body)
     {
@@ -145,13 +150,22 @@ private:
             socket->disconnectFromHost();
             return;
         }
+        bool const trickle = answer.kind == Http_answer::trickle;
+        qsizetype const length = trickle ? 1024 * 1024 : answer.body.size();
         QByteArray text = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + answer.reason + "\r\n";
-        text += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        text += "Content-Length: " + QByteArray::number(length) + "\r\n";
         text += "Content-Type: text/plain; charset=utf-8\r\n";
         for (auto const& field : answer.headers)
             text += field.first + ": " + field.second + "\r\n";
-        text += "\r\n" + answer.body;
+        text += "\r\n";
         socket->write(text);
+        if (!trickle) {
+            socket->write(answer.body);
+            return;
+        }
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+        timer->start(answer.trickle_ms);
     }
 
     QTcpServer server_;

@@ -3,6 +3,7 @@
 #include "ui_Form_translate.h"
 
 #include <editor/Src/Config.h>
+#include <editor/Src/View/Standard/Form/Form_translate/Single_use_body.h>
 #include <editor/Src/View/Standard/Form/Form_translate/Translation_reply.h>
 
 #include <QNetworkAccessManager>
@@ -10,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 
 #include <exception>
@@ -38,8 +40,12 @@ Form_translate::Form_translate(Config const* config, QWidget* parent, int source
     , source_language(source_language)
     , target_language(target_language)
     , timeout(timeout)
+    , deadline(new QTimer(this))
 {
     ui->setupUi(this);
+    ui->label_status_reason->hide();
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this] { abort_request(Abort_reason::deadline); });
     start(*config, rows);
 }
 
@@ -88,7 +94,7 @@ void Form_translate::start(Config const& config, std::vector<Localization_row>* 
 void Form_translate::send_request()
 {
     reply_buffer.clear();
-    reply_too_large = false;
+    abort_reason = Abort_reason::none;
 
     QUrl url;
     url.setScheme(QStringLiteral("http"));
@@ -102,13 +108,17 @@ void Form_translate::send_request()
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
 
-    QByteArray const body =
-        QByteArrayLiteral("text=") + QUrl::toPercentEncoding(texts[static_cast<std::size_t>(index)]->GetString(source_language));
+    // A connection of its own for every request: a kept one that the service closes
+    // meanwhile would fail the request, which is never sent again.
+    network->clearConnectionCache();
+    auto* const body = new Single_use_body(
+        QByteArrayLiteral("text=") + QUrl::toPercentEncoding(texts[static_cast<std::size_t>(index)]->GetString(source_language)));
     reply = network->post(request, body);
+    body->setParent(reply);
     connect(reply, &QNetworkReply::readyRead, this, &Form_translate::on_ready_read);
     connect(reply, &QNetworkReply::finished, this, &Form_translate::on_request_finished);
+    deadline->start(timeout);
 }
 
 void Form_translate::accept()
@@ -123,10 +133,9 @@ void Form_translate::reject()
         QDialog::accept();
         return;
     }
-    cancelled = true;
     // The abort reports the end of the request at once, which closes the dialog.
     if (reply)
-        reply->abort();
+        abort_request(Abort_reason::cancel);
     if (!finished) {
         release_reply();
         finished = true;
@@ -138,16 +147,21 @@ void Form_translate::reject()
 void Form_translate::on_ready_read()
 {
     if (!take_reply_data())
-        reply->abort();
+        abort_request(Abort_reason::reply_too_large);
+}
+
+// The client reports the end of the request before abort returns.
+void Form_translate::abort_request(Abort_reason reason)
+{
+    abort_reason = reason;
+    reply->abort();
 }
 
 bool Form_translate::take_reply_data()
 {
     QByteArray const data = reply->readAll();
-    if (reply_buffer.size() + data.size() > reply_limit) {
-        reply_too_large = true;
+    if (reply_buffer.size() + data.size() > reply_limit)
         return false;
-    }
     reply_buffer += data;
     return true;
 }
@@ -164,31 +178,45 @@ void Form_translate::on_request_finished()
 
 void Form_translate::store_reply()
 {
-    if (cancelled) {
+    if (abort_reason == Abort_reason::cancel) {
         release_reply();
         finished = true;
         QDialog::accept();
         return;
     }
-    if (!reply_too_large)
-        take_reply_data();
+    if (abort_reason == Abort_reason::none && !take_reply_data())
+        abort_reason = Abort_reason::reply_too_large;
     QNetworkReply::NetworkError const error = reply->error();
     int const status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString const error_text = reply->errorString();
     release_reply();
 
-    if (reply_too_large)
+    if (abort_reason == Abort_reason::reply_too_large)
         return fail(tr("Failed"), tr("The reply of the translation service is larger than 1 MiB."));
-    if (error == QNetworkReply::OperationCanceledError)
+    if (abort_reason == Abort_reason::deadline)
         return fail(tr("Failed"), tr("The translation service did not answer within %1 seconds.")
                                       .arg(static_cast<double>(timeout.count()) / 1000.0));
     if (status != 0 && (status < 200 || status > 299))
         return fail(tr("Failed"), tr("The translation service answered with HTTP status %1.").arg(status));
+    if (error == QNetworkReply::ContentReSendError)
+        return fail(tr("Failed"), tr("The translation service closed the connection without an answer."));
     if (error != QNetworkReply::NoError)
         return fail(tr("Failed"), error_text);
+    store_translation();
+}
 
+// A reply that is not the service's whole answer, or holds no sentence, is a failure:
+// an error page or a reply cut short would otherwise store an empty translation.
+void Form_translate::store_translation()
+{
     ui->progressbar->setValue(ui->progressbar->value() + 1);
-    QString const translation = decode_translation_reply(QString::fromUtf8(up_to_first_nul(reply_buffer)));
+    QByteArray const reply_text = up_to_first_nul(reply_buffer);
+    if (!is_complete_reply(reply_text))
+        return fail(tr("Failed"), tr("The reply of the translation service is not a whole JSON document."));
+    QStringList const sentences = translation_sentences(QString::fromUtf8(reply_text));
+    if (sentences.isEmpty())
+        return fail(tr("Failed"), tr("The reply of the translation service holds no translation."));
+    QString const translation = sentences.join(QString());
     if (translation.size() > text_limit)
         return fail(tr("Failed"), tr("The translation is longer than 65535 characters."));
     texts[static_cast<std::size_t>(index)]->SetString(target_language, translation);
@@ -203,6 +231,7 @@ void Form_translate::store_reply()
 // that is being handled.
 void Form_translate::release_reply()
 {
+    deadline->stop();
     if (!reply)
         return;
     reply->disconnect(this);
@@ -226,5 +255,9 @@ void Form_translate::end_run(QString const& icon, QString const& message, QStrin
     ui->label_status_icon->setPixmap(QPixmap(icon));
     ui->label_status_text->setText(message);
     ui->label_status_text->setToolTip(reason);
+    ui->label_status_reason->setText(reason);
+    ui->label_status_reason->setVisible(!reason.isEmpty());
     ui->button_cancel->setText(tr("OK"));
+    // The window grows to show the whole reason.
+    adjustSize();
 }

@@ -1,5 +1,7 @@
 #include <editor/Src/View/Standard/Form/Form_translate/Translation_reply.h>
 
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QStringView>
 
 namespace {
@@ -55,7 +57,7 @@ QString unescape(QStringView sentence)
 
 }
 
-QString decode_translation_reply(QString const& whole)
+QStringList translation_sentences(QString const& whole)
 {
     QStringView reply(whole);
     qsizetype const nul = reply.indexOf(QChar(u'\0'));
@@ -63,7 +65,7 @@ QString decode_translation_reply(QString const& whole)
         reply = reply.left(nul);
     qsizetype const first = reply.indexOf(u"[[");
     if (first < 0)
-        return QString();
+        return QStringList();
     qsizetype const start = first + 2;
     qsizetype end = reply.indexOf(u"[[", start);
     if (end < 0)
@@ -72,7 +74,7 @@ QString decode_translation_reply(QString const& whole)
 
     // Each entry is an opening bracket and a quote, then the shortest run up to a
     // quote followed by a comma: the sentence.
-    QString result;
+    QStringList sentences;
     qsizetype position = 0;
     for (;;) {
         qsizetype const entry = region.indexOf(u"[\"", position);
@@ -81,8 +83,15 @@ QString decode_translation_reply(QString const& whole)
         qsizetype const close = region.indexOf(u"\",", entry + 2);
         if (close < 0)
             break;
-        result += unescape(region.mid(entry + 2, close - entry - 2));
+        sentences.append(unescape(region.mid(entry + 2, close - entry - 2)));
         position = close + 2;
     }
-    return result;
+    return sentences;
+}
+
+bool is_complete_reply(QByteArray const& reply)
+{
+    QJsonParseError error;
+    QJsonDocument::fromJson(reply, &error);
+    return error.error == QJsonParseError::NoError;
 }
