@@ -93,13 +93,22 @@ bool popup_closes_on_release(QWidget* target, int third, std::function<bool()> c
     return opened && !popup_open();
 }
 
-// Modal, as the editor runs its dialogs: only a modal dialog lost the release.
-void show_and_wait(QDialog& dialog)
+// Shows the dialog modally, as the editor runs its dialogs (only a modal dialog lost
+// the release), and holds the right button on the target twice.
+void expect_each_popup_closes_on_release(QDialog& dialog, QWidget* target, std::function<bool()> const& popup_open,
+                                         bool with_alt = false)
 {
     dialog.move(100, 100);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
     wait_until([&] { return dialog.windowHandle() && dialog.windowHandle()->isExposed(); });
+    EXPECT_TRUE(popup_closes_on_release(target, 1, popup_open, with_alt)) << "first";
+    EXPECT_TRUE(popup_closes_on_release(target, 2, popup_open, with_alt)) << "second";
+}
+
+bool in_x_child()
+{
+    return qEnvironmentVariableIsSet(x_child_variable);
 }
 
 class Popup_gestures : public testing::Test, protected Editor_fixture, protected Dialog_fixture {
@@ -142,36 +151,30 @@ protected:
 
 TEST_F(Popup_gestures, the_first_building_popup_of_a_town_dialog_closes_on_release_as_the_next)
 {
-    if (!qEnvironmentVariableIsSet(x_child_variable))
+    if (!in_x_child())
         return run_under_x();
     auto const town = make_town(Red);
     Form_edit_object_town dialog(nullptr, &palette, &game, &sample_object_factory(), town.get(), config.get(), &flags,
                                  {english, russian}, english, players.get());
     child<QTabWidget>(dialog, "tab")->setCurrentWidget(child<QWidget>(dialog, "tab_buildings"));
-    show_and_wait(dialog);
-    QLabel* name = child<QLabel>(dialog, "label_building_name_2");
-    EXPECT_TRUE(popup_closes_on_release(name, 1, details_open, false)) << "first";
-    EXPECT_TRUE(popup_closes_on_release(name, 2, details_open, false)) << "second";
+    expect_each_popup_closes_on_release(dialog, child<QLabel>(dialog, "label_building_name_2"), details_open);
 }
 
 TEST_F(Popup_gestures, the_first_skill_popup_of_a_hero_dialog_closes_on_release_as_the_next)
 {
-    if (!qEnvironmentVariableIsSet(x_child_variable))
+    if (!in_x_child())
         return run_under_x();
     auto const hero = make_hero(Human, 1);
     pool.lock(Human, 1);
     Form_edit_object_hero dialog(nullptr, &palette, &game, &sample_object_factory(), *hero, config.get(), &flags,
                                  english, players.get(), {english, russian});
-    child<QTabWidget>(dialog, "tab")->setCurrentIndex(2);
-    show_and_wait(dialog);
-    QLabel* name = child<QLabel>(dialog, "label_primary_skill_name_1");
-    EXPECT_TRUE(popup_closes_on_release(name, 1, details_open, false)) << "first";
-    EXPECT_TRUE(popup_closes_on_release(name, 2, details_open, false)) << "second";
+    child<QTabWidget>(dialog, "tab")->setCurrentWidget(child<QWidget>(dialog, "tab_primary_skills"));
+    expect_each_popup_closes_on_release(dialog, child<QLabel>(dialog, "label_primary_skill_name_1"), details_open);
 }
 
 TEST_F(Popup_gestures, the_first_translations_window_of_a_dialog_closes_on_release_as_the_next)
 {
-    if (!qEnvironmentVariableIsSet(x_child_variable))
+    if (!in_x_child())
         return run_under_x();
     MLString text;
     text.SetString(english, QStringLiteral("Ashford"));
@@ -181,10 +184,8 @@ TEST_F(Popup_gestures, the_first_translations_window_of_a_dialog_closes_on_relea
     auto* field = new QLineEdit(text.GetString(english), &dialog);
     field->setGeometry(20, 20, 260, 30);
     new ShowTranslationsHelper(&dialog, config.get(), &flags, {english, russian}, english, field, text);
-    show_and_wait(dialog);
     auto const window_open = [&] { return dialog.findChild<Form_translation*>() != nullptr; };
-    EXPECT_TRUE(popup_closes_on_release(field, 1, window_open, true)) << "first";
-    EXPECT_TRUE(popup_closes_on_release(field, 2, window_open, true)) << "second";
+    expect_each_popup_closes_on_release(dialog, field, window_open, true);
 }
 
 }

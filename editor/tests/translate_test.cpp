@@ -301,11 +301,7 @@ TEST_F(Translate, escape_or_closing_the_window_while_waiting_cancels_too)
     for (bool escape : {true, false}) {
         rows = {make_row("one")};
         server.requests.clear();
-        server.handler = [](Http_request const&) {
-            Http_answer answer;
-            answer.kind = Http_answer::stay_silent;
-            return answer;
-        };
+        server.handler = [](Http_request const&) { return Http_answer::of_kind(Http_answer::stay_silent); };
         run();
         ASSERT_TRUE(wait_for([this] { return server.requests.size() == 1; }));
         EXPECT_EQ("Translating...", status());
@@ -325,11 +321,7 @@ TEST_F(Translate, escape_or_closing_the_window_while_waiting_cancels_too)
 TEST_F(Translate, destroying_the_dialog_during_a_request_is_clean)
 {
     rows = {make_row("one")};
-    server.handler = [](Http_request const&) {
-        Http_answer answer;
-        answer.kind = Http_answer::stay_silent;
-        return answer;
-    };
+    server.handler = [](Http_request const&) { return Http_answer::of_kind(Http_answer::stay_silent); };
     run();
     ASSERT_TRUE(wait_for([this] { return server.requests.size() == 1; }));
     dialog.reset();
@@ -398,11 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, Translate_failure,
     ::testing::Values(
         Failure_case{"closed unanswered",
-                     [](Http_request const&) {
-                         Http_answer answer;
-                         answer.kind = Http_answer::close_unanswered;
-                         return answer;
-                     },
+                     [](Http_request const&) { return Http_answer::of_kind(Http_answer::close_unanswered); },
                      "closed", 1},
         Failure_case{"not found", [](Http_request const&) { return answer_with_status(404, "Not Found"); }, "404", 1},
         Failure_case{"server error", [](Http_request const&) { return answer_with_status(500, "Internal Server Error"); },
@@ -416,11 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "1 MiB", 1},
         Failure_case{"over the limit once decompressed", compressed_oversized, "1 MiB", 1},
         Failure_case{"timeout",
-                     [](Http_request const&) {
-                         Http_answer answer;
-                         answer.kind = Http_answer::stay_silent;
-                         return answer;
-                     },
+                     [](Http_request const&) { return Http_answer::of_kind(Http_answer::stay_silent); },
                      "0.3 seconds", 1},
         Failure_case{"an error page", [](Http_request const&) { return Http_answer::with_body("<html>busy</html>"); },
                      "not a whole JSON document", 2},
@@ -481,11 +465,7 @@ TEST_F(Translate, a_redirect_is_not_followed)
 TEST_F(Translate, a_reply_that_never_ends_fails_at_the_deadline_however_busy_the_connection)
 {
     rows = {make_row("one"), make_row("two")};
-    server.handler = [](Http_request const&) {
-        Http_answer answer;
-        answer.kind = Http_answer::trickle;
-        return answer;
-    };
+    server.handler = [](Http_request const&) { return Http_answer::of_kind(Http_answer::trickle); };
     run(300ms);
     wait_until([this] { return ended(); });
     EXPECT_EQ("Failed", status());
@@ -509,11 +489,7 @@ TEST_F(Translate, each_text_goes_on_a_connection_of_its_own_and_a_dropped_one_is
 
     rows = {make_row("four")};
     server.requests.clear();
-    server.handler = [](Http_request const&) {
-        Http_answer answer;
-        answer.kind = Http_answer::close_unanswered;
-        return answer;
-    };
+    server.handler = [](Http_request const&) { return Http_answer::of_kind(Http_answer::close_unanswered); };
     run();
     wait_until([this] { return ended(); });
     EXPECT_EQ("Failed", status());

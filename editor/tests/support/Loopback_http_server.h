@@ -72,6 +72,13 @@ struct Http_answer {
         a.body = body;
         return a;
     }
+
+    static Http_answer of_kind(Kind kind)
+    {
+        Http_answer a;
+        a.kind = kind;
+        return a;
+    }
 };
 
 class Loopback_http_server
