@@ -14,17 +14,13 @@ qint64 Single_use_body::size() const
     return bytes_.size();
 }
 
-// Moving on stays possible; going back once anything was read is refused.
+// Moving on stays possible; going back once anything was read is refused, and with it
+// the rewind to the start that a resend needs.
 bool Single_use_body::seek(qint64 position)
 {
     if (read_ && position < pos())
         return false;
     return QIODevice::seek(position);
-}
-
-bool Single_use_body::reset()
-{
-    return seek(0);
 }
 
 qint64 Single_use_body::readData(char* data, qint64 max_size)

@@ -16,7 +16,6 @@ public:
 
     qint64 size() const override;
     bool seek(qint64 position) override;
-    bool reset() override;
 
 protected:
     qint64 readData(char* data, qint64 max_size) override;
