@@ -1,5 +1,8 @@
 #include <engine/Model/Directions.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace Korvane {
 
 Direction adjacent_direction(QPoint const& from, QPoint const& to)
@@ -43,6 +46,14 @@ Direction inverted(Direction d)
 bool valid(QPoint const& p, QSize const& s)
 {
     return p.x() >= 0 && p.x() < s.width() && p.y() >= 0 && p.y() < s.height();
+}
+
+void require_valid(QPoint const& p, QSize const& s)
+{
+    if (!valid(p, s))
+        throw std::out_of_range("tile (" + std::to_string(p.x()) + ", " + std::to_string(p.y())
+                                + ") is outside the map of " + std::to_string(s.width()) + " x "
+                                + std::to_string(s.height()));
 }
 
 void get_adjacents(QPoint const& p, boost::array<QPoint, 8>* out)

@@ -22,6 +22,9 @@ KORVANE_ENGINE_EXPORT Direction prev(Direction d);
 KORVANE_ENGINE_EXPORT Direction inverted(Direction d);
 
 KORVANE_ENGINE_EXPORT bool valid(QPoint const& p, QSize const& s);
+// Raises std::out_of_range, naming the tile and the size, when p lies outside: for
+// operations whose tile a caller may take from outside input (a brush, a file).
+KORVANE_ENGINE_EXPORT void require_valid(QPoint const& p, QSize const& s);
 
 // The eight neighbours, always in this order: (x, y+1), (x-1, y+1), (x-1, y),
 // (x-1, y-1), (x, y-1), (x+1, y-1), (x+1, y), (x+1, y+1); no bounds test.

@@ -190,8 +190,10 @@ void Map::load(boost::archive::binary_iarchive& ar, unsigned int version, std::v
     *this = std::move(loaded);
 }
 
+// Tiles come from brushes and files too: one outside the map must never reach the cells.
 std::size_t Map::index(QPoint const& p) const
 {
+    require_valid(p, size());
     return std::size_t(p.x()) * std::size_t(height_) + std::size_t(p.y());
 }
 

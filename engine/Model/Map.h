@@ -26,7 +26,7 @@ class Object_base;
 // roads and a passability, plus the placed objects. A tile's passability follows
 // from the footprints of the objects covering it: the most recently placed object
 // whose cell there is not yes decides. Objects may overlap and stick out of the map.
-// Operations that take a tile expect it inside the map.
+// Operations that take a tile raise std::out_of_range for one outside the map.
 class KORVANE_ENGINE_EXPORT Map {
 public:
     using Object_ptr = boost::shared_ptr<Object_base>;

@@ -550,7 +550,6 @@ TEST(Map_file, values_too_wide_or_out_of_range_raise_before_anything_is_written)
         {"object at a negative position",
          [](Model* m) { m->map.add_object(make<Object_decoration>({"n"}), QPoint(-1, 0)); }},
         {"object off the map", [](Model* m) { m->map.add_object(make<Object_decoration>({"n"}), QPoint(2, 0)); }},
-        {"stream off the map", [](Model* m) { m->map.add_stream(Road_dirt, QPoint(2, 1)); }},
         {"terrain 9", [](Model* m) { m->map.set_terrain(Terrain(9), QPoint(1, 1)); }},
         {"stream 7", [](Model* m) { m->map.add_stream(Stream(7), QPoint(1, 1)); }},
         {"difficulty 5", [](Model* m) { m->specifications.set_difficulty(Map_specifications::Difficulty(5)); }},

@@ -3,6 +3,7 @@
 #include <engine/Model/Object_base.h>
 #include <engine/Model/Object_decoration.h>
 #include <engine/tests/support/Map_rows.h>
+#include <engine/tests/support/Tiles_outside.h>
 #include <tests/support/Archive_bytes.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,27 @@ TEST(Map, replacing_an_absent_object_or_by_a_placed_one_changes_nothing)
     EXPECT_EQ(all_objects(map), (std::vector<Object_ptr>{first, second}));
     EXPECT_EQ(map.object_position(second), QPoint(2, 0));
     EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"nyt"}));
+}
+
+// Brushes and files can name any tile: outside the map each tile operation raises and
+// the map stays as it was.
+TEST(Map, tiles_outside_the_map_raise_and_change_nothing)
+{
+    Map map;
+    map.init(QSize(2, 3));
+    map.set_terrain(Korvane::Snow, QPoint(1, 2));
+    map.add_stream(Korvane::River_clear, QPoint(0, 0));
+    std::string const before = saved_body(map);
+    std::vector<Korvane::Stream> streams;
+    for (QPoint const& tile : korvane_test::tiles_just_outside(map.size())) {
+        EXPECT_THROW(map.terrain(tile), std::out_of_range) << tile.x() << "," << tile.y();
+        EXPECT_THROW(map.set_terrain(Korvane::Lava, tile), std::out_of_range);
+        EXPECT_THROW(map.add_stream(Korvane::Road_dirt, tile), std::out_of_range);
+        EXPECT_THROW(map.remove_stream(Korvane::River_clear, tile), std::out_of_range);
+        EXPECT_THROW(map.get_streams(tile, &streams), std::out_of_range);
+        EXPECT_THROW(map.passability(tile), std::out_of_range);
+    }
+    EXPECT_EQ(saved_body(map), before);
 }
 
 TEST(Map, object_partly_outside_the_map_counts_only_inside)

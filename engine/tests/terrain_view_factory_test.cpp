@@ -1,6 +1,7 @@
 #include <engine/Model/Format_error.h>
 #include <engine/View/Graphic/Common/Animation.h>
 #include <engine/View/Graphic/Factory/Classic_terrain_tiles.h>
+#include <engine/View/Graphic/Factory/Ovyx_terrain_tiles.h>
 #include <engine/View/Graphic/Factory/World_terrain_animation.h>
 #include <engine/View/Graphic/Factory/World_terrain_animation_ovyx.h>
 #include <engine/View/Graphic/Factory/World_terrain_view.h>
@@ -13,6 +14,7 @@
 #include <tests/support/Archive_bytes.h>
 #include "support/Picture_sets.h"
 #include "support/Terrain_rows.h"
+#include "support/Tiles_outside.h"
 
 #include <boost/filesystem/exception.hpp>
 #include <boost/function.hpp>
@@ -26,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -455,6 +458,17 @@ TEST_F(Ovyx_terrain_factory, missing_sheet_is_named)
         } catch (boost::filesystem::filesystem_error const& error) {
             EXPECT_EQ(error.path1(), path_of(own.path()) / sheet);
         }
+    }
+}
+
+// Both sets read a tile's neighbourhood for its look: a tile off the map is refused
+// instead of read past the grid.
+TEST(Terrain_tile_looks, tiles_off_the_map_are_refused_by_both_sets)
+{
+    Terrain_matrix const map = terrain({"gd", "ol", "bn"});
+    for (QPoint const& tile : korvane_test::tiles_just_outside(QSize(2, 3))) {
+        EXPECT_THROW(Tiles::transition(map, tile), std::out_of_range) << tile.x() << "," << tile.y();
+        EXPECT_THROW(Ovyx_terrain_tiles::get_id(map, tile), std::out_of_range);
     }
 }
 

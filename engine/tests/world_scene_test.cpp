@@ -4,6 +4,7 @@
 #include <engine/View/Graphic/Common/GraphicsItemPassability.h>
 #include <engine/View/Graphic/Common/World_scene.h>
 #include <engine/tests/support/Scene_stubs.h>
+#include <engine/tests/support/Tiles_outside.h>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,18 @@ TEST_F(Scene_test, clear_then_init_gives_an_empty_scene_of_the_new_size)
     std::vector<World_scene::Object_view_iterator> its;
     scene->get_object_view_its(&its);
     EXPECT_TRUE(its.empty());
+}
+
+TEST_F(Scene_test, terrain_views_off_the_map_are_refused)
+{
+    init(QSizeF(32, 32), QSize(2, 3));
+    auto const ground = boost::make_shared<Stub_terrain_view>(still(Qt::green));
+    for (QPoint const& tile : korvane_test::tiles_just_outside(QSize(2, 3))) {
+        EXPECT_THROW(scene->set_terrain_view(tile, ground), std::out_of_range) << tile.x() << "," << tile.y();
+        EXPECT_THROW(scene->terrain_view(tile), std::out_of_range);
+    }
+    scene->set_terrain_view(QPoint(1, 2), ground);
+    EXPECT_EQ(scene->terrain_view(QPoint(1, 2)), ground);
 }
 
 // ---- Drawing ----

@@ -227,6 +227,7 @@ GraphicsItemPassability* World_scene::item_passability() const
 
 void World_scene::set_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view)
 {
+    require_valid(tile, map_size_);
     Terrain_view_data& cell = terrain_views_[tile.x()][tile.y()];
     remove_from_animation_manager(cell);
     cell.view = view;
@@ -243,6 +244,7 @@ void World_scene::set_terrain_view(QPoint const& tile, boost::shared_ptr<World_t
 
 boost::shared_ptr<World_terrain_view_base> World_scene::terrain_view(QPoint const& tile) const
 {
+    require_valid(tile, map_size_);
     return terrain_views_[tile.x()][tile.y()].view;
 }
 

@@ -129,6 +129,7 @@ public:
     GraphicsItemGrid* item_grid() const;
     GraphicsItemPassability* item_passability() const;
 
+    // A tile outside the map raises std::out_of_range.
     void set_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view);
     boost::shared_ptr<World_terrain_view_base> terrain_view(QPoint const& tile) const;
 

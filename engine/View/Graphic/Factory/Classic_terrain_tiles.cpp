@@ -1,5 +1,6 @@
 #include <engine/View/Graphic/Factory/Classic_terrain_tiles.h>
 
+#include <engine/Model/Directions.h>
 #include <engine/Model/Format_error.h>
 
 #include <QtGlobal>
@@ -215,6 +216,7 @@ Classic_terrain_tiles::Piece Classic_terrain_tiles::transition(Terrain_matrix co
 {
     int const width = int(map.size());
     int const height = width == 0 ? 0 : int(map[0].size());
+    require_valid(p, QSize(width, height));
     Terrain const t = map[std::size_t(p.x())][std::size_t(p.y())];
     // South, south-west, west, north-west, north, north-east, east, south-east.
     static constexpr int dx[8] = {0, -1, -1, -1, 0, 1, 1, 1};

@@ -57,7 +57,8 @@ public:
     static int variants(Terrain t, Tile tile);
 
     // The piece of tile p (terrain matrix indexed [x][y]); a neighbourhood the set
-    // cannot draw is reported on the debug output and gives the full tile.
+    // cannot draw is reported on the debug output and gives the full tile. A tile
+    // outside the map raises std::out_of_range.
     static Piece transition(Terrain_matrix const& map, QPoint const& p);
 
     // Expects a piece the terrain has and a variant of it.

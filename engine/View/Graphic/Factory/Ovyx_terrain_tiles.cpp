@@ -1,11 +1,14 @@
 #include <engine/View/Graphic/Factory/Ovyx_terrain_tiles.h>
 
+#include <engine/Model/Directions.h>
+
 namespace Korvane {
 
 unsigned long Ovyx_terrain_tiles::get_id(Terrain_matrix const& map, QPoint const& p)
 {
     int const width = int(map.size());
     int const height = width == 0 ? 0 : int(map[0].size());
+    require_valid(p, QSize(width, height));
     int const x = p.x();
     int const y = p.y();
     // The columns of the tile and its neighbours, none where the map ends: this runs once

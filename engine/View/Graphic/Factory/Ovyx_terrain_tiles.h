@@ -18,7 +18,7 @@ public:
 
     // The identity of tile p with variant 0. A corner's bit 4 is its first side, bit 2
     // its diagonal, bit 1 its second side, set when that neighbour is on the map with
-    // another terrain.
+    // another terrain. A tile outside the map raises std::out_of_range.
     static unsigned long get_id(Terrain_matrix const& map, QPoint const& p);
 
     // Inline: a map's ground packs and unpacks one identity per tile when it is read.
