@@ -131,6 +131,16 @@ void Map::remove_object(Object_ptr const& o)
         update_passability_matrix(*old_rect);
 }
 
+std::size_t Map::object_index(Object_ptr const& o) const
+{
+    return objects_.index_of(o);
+}
+
+void Map::insert_object(Object_ptr const& o, QPoint const& p, std::size_t index)
+{
+    update_passability_matrix(objects_.insert(o, p, index));
+}
+
 void Map::move_object(Object_ptr const& o, QPoint const& p)
 {
     if (auto const old_rect = objects_.move(o, p)) {

@@ -61,6 +61,13 @@ public:
     // map stays where it is.
     void add_object(Object_ptr const& o, QPoint const& p);
     void remove_object(Object_ptr const& o);
+    // The object's place in the order of placing, 0 for the first; o must be on the map.
+    std::size_t object_index(Object_ptr const& o) const;
+    // Puts o back at that place of the order of placing and of the stacking, as it stood
+    // before its removal, so that undoing a removal changes neither the map file's order
+    // nor which object decides a tile. Beyond the end, o comes last; an object already on
+    // the map stays where it is.
+    void insert_object(Object_ptr const& o, QPoint const& p, std::size_t index);
     // The object keeps its place in the stacking order.
     void move_object(Object_ptr const& o, QPoint const& p);
     // Puts replacement where o stands: on the same top-left tile, in the same place of

@@ -3,6 +3,7 @@
 #include <engine/Model/Object_base.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace Korvane {
 namespace {
@@ -84,6 +85,23 @@ QRect Map_object_index::add(Object_ptr const& object, QPoint const& position)
     return entries_.back().rect;
 }
 
+std::size_t Map_object_index::index_of(Object_ptr const& object) const
+{
+    return std::size_t(std::distance(entries_.cbegin(), Entries::const_iterator(by_identity_.at(object.get()))));
+}
+
+QRect Map_object_index::insert(Object_ptr const& object, QPoint const& position, std::size_t index)
+{
+    if (contains(object))
+        return QRect();
+    auto const before = std::next(entries_.begin(), std::ptrdiff_t(std::min(index, entries_.size())));
+    auto const entry = entries_.insert(before, Entry{object, QRect(position, object->size()), 0});
+    by_identity_.emplace(object.get(), entry);
+    renumber();
+    insert_into_tiles(*entry);
+    return entry->rect;
+}
+
 std::optional<QRect> Map_object_index::remove(Object_ptr const& object)
 {
     auto const found = by_identity_.find(object.get());
@@ -163,6 +181,15 @@ void Map_object_index::rebuild_tiles()
     free_links_ = end_of_stack;
     for (Entry const& entry : entries_)
         insert_into_tiles(entry);
+}
+
+// The stacks compare sequences only, and the order of the others stays: they keep
+// their depths.
+void Map_object_index::renumber()
+{
+    next_sequence_ = 0;
+    for (Entry& entry : entries_)
+        entry.sequence = next_sequence_++;
 }
 
 void Map_object_index::insert_into_tiles(Entry const& entry)

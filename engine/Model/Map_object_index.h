@@ -52,6 +52,12 @@ public:
 
     // Returns the footprint rectangle, empty when the object was there already.
     QRect add(Object_ptr const& object, QPoint const& position);
+    // The object's place in the order of adding, 0 for the first; the object must be in
+    // the index.
+    std::size_t index_of(Object_ptr const& object) const;
+    // Adds the object at that place of the order of adding, and so of every stack (last
+    // when the place lies beyond the end), as add does otherwise.
+    QRect insert(Object_ptr const& object, QPoint const& position, std::size_t index);
     // The footprint rectangle the object had, none when it was not there.
     std::optional<QRect> remove(Object_ptr const& object);
     // The footprint rectangle the object had; the object keeps its place in the stack.
@@ -94,6 +100,9 @@ private:
     static constexpr std::int32_t end_of_stack = -1;
 
     void rebuild_tiles();
+    // Numbers the entries again in their order, so that one put between two gets a
+    // sequence between theirs.
+    void renumber();
     void insert_into_tiles(Entry const& entry);
     void erase_from_tiles(Entry const& entry);
     void push(std::int32_t* stack, Entry const& entry);

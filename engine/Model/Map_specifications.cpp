@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Korvane {
 namespace {
@@ -29,21 +30,6 @@ public:
 
 protected:
     virtual void on_hero_or_town(Player player, Race race, bool is_hero) = 0;
-};
-
-// The visitors that register and unregister an object: they know the object and
-// whom to tell.
-class Registration_visitor : public Hero_or_town_visitor {
-public:
-    Registration_visitor(Map_specifications& specifications, Map_specifications::Object_ptr const& object)
-        : specifications_(specifications)
-        , object_(object)
-    {
-    }
-
-protected:
-    Map_specifications& specifications_;
-    Map_specifications::Object_ptr const& object_;
 };
 
 class Race_reader : public Hero_or_town_visitor {
@@ -145,41 +131,64 @@ void Map_specifications::get_events(std::vector<Map_event>* events) const { *eve
 
 void Map_specifications::add_object(Object_ptr const& object)
 {
-    class Add_visitor : public Registration_visitor {
-    public:
-        using Registration_visitor::Registration_visitor;
-
-    protected:
-        void on_hero_or_town(Player player, Race, bool is_hero) override
-        {
-            if (auto* owner = specifications_.player_specifications(player))
-                (is_hero ? owner->heroes : owner->towns).push_back(object_);
-        }
-    };
-    Add_visitor visitor(*this, object);
-    object->Accept(visitor);
+    if (auto* list = registrations_of(object))
+        list->push_back(object);
 }
 
 void Map_specifications::remove_object(Object_ptr const& object)
 {
-    class Remove_visitor : public Registration_visitor {
+    auto* list = registrations_of(object);
+    if (!list)
+        return;
+    auto const found = std::find(list->begin(), list->end(), object);
+    if (found != list->end())
+        list->erase(found);
+}
+
+std::size_t Map_specifications::object_index(Object_ptr const& object) const
+{
+    auto const* list = registrations_of(object);
+    if (!list)
+        return 0;
+    return std::size_t(std::find(list->begin(), list->end(), object) - list->begin());
+}
+
+void Map_specifications::insert_object(Object_ptr const& object, std::size_t index)
+{
+    if (auto* list = registrations_of(object))
+        list->insert(list->begin() + std::ptrdiff_t(std::min(index, list->size())), object);
+}
+
+std::vector<Map_specifications::Object_ptr> const*
+Map_specifications::registrations_of(Object_ptr const& object) const
+{
+    class Finder : public Hero_or_town_visitor {
     public:
-        using Registration_visitor::Registration_visitor;
+        explicit Finder(Map_specifications const& specifications)
+            : specifications_(specifications)
+        {
+        }
+
+        std::vector<Object_ptr> const* list = nullptr;
 
     protected:
         void on_hero_or_town(Player player, Race, bool is_hero) override
         {
-            auto* owner = specifications_.player_specifications(player);
-            if (!owner)
-                return;
-            auto& list = is_hero ? owner->heroes : owner->towns;
-            auto const found = std::find(list.begin(), list.end(), object_);
-            if (found != list.end())
-                list.erase(found);
+            if (auto const* owner = specifications_.player_specifications(player))
+                list = is_hero ? &owner->heroes : &owner->towns;
         }
+
+    private:
+        Map_specifications const& specifications_;
     };
-    Remove_visitor visitor(*this, object);
-    object->Accept(visitor);
+    Finder finder(*this);
+    object->Accept(finder);
+    return finder.list;
+}
+
+std::vector<Map_specifications::Object_ptr>* Map_specifications::registrations_of(Object_ptr const& object)
+{
+    return const_cast<std::vector<Object_ptr>*>(std::as_const(*this).registrations_of(object));
 }
 
 int Map_specifications::heroes_count() const

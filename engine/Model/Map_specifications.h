@@ -76,6 +76,12 @@ public:
     // ignored. An object whose player changes is removed before and added after.
     void add_object(Object_ptr const& object);
     void remove_object(Object_ptr const& object);
+    // A registered hero's or town's place among its player's heroes or towns; 0 for
+    // other objects. The file writes each player's races in that order.
+    std::size_t object_index(Object_ptr const& object) const;
+    // Registers the object at that place (last when the place lies beyond the end), as
+    // it stood before its removal.
+    void insert_object(Object_ptr const& object, std::size_t index);
 
     // Over all seven players, None included.
     int heroes_count() const;
@@ -105,6 +111,10 @@ private:
     // Null for a player without specifications (Random, or no player at all).
     Player_specifications* player_specifications(Player player);
     Player_specifications const* player_specifications(Player player) const;
+    // The heroes or towns of the object's player; null for other objects and for players
+    // without specifications.
+    std::vector<Object_ptr> const* registrations_of(Object_ptr const& object) const;
+    std::vector<Object_ptr>* registrations_of(Object_ptr const& object);
 
     void check_field_widths() const;
     void save_players(boost::archive::binary_oarchive& ar, unsigned int version) const;

@@ -180,6 +180,28 @@ TEST(Map_specifications, getters_of_lists_replace_and_of_objects_append)
     EXPECT_EQ(towns, (std::vector<Object_ptr>{earlier, registered}));
 }
 
+// The file lists each player's races in the order of its heroes, then its towns: a hero
+// put back at its index keeps the saved bytes.
+TEST(Map_specifications, an_object_put_back_at_its_index_keeps_the_order_of_races)
+{
+    using namespace Korvane;
+    std::vector<Object_ptr> const heroes{hero(Human, Red), hero(Undead, Red), hero(Lord, Red)};
+    for (std::size_t removed = 0; removed < heroes.size(); ++removed) {
+        Map_specifications specifications;
+        for (Object_ptr const& object : heroes)
+            specifications.add_object(object);
+        std::string const before = saved(specifications);
+        std::size_t const index = specifications.object_index(heroes[removed]);
+        EXPECT_EQ(index, removed);
+        specifications.remove_object(heroes[removed]);
+        specifications.insert_object(heroes[removed], index);
+        std::vector<Object_ptr> registered;
+        specifications.get_heroes(Red, &registered);
+        EXPECT_EQ(registered, heroes) << removed;
+        EXPECT_EQ(saved(specifications), before) << removed;
+    }
+}
+
 TEST(Map_specifications, saves_owners_with_distinct_races_and_skips_players_without_objects)
 {
     using namespace Korvane;

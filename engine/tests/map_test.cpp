@@ -243,6 +243,46 @@ TEST(Map, replacing_an_absent_object_or_by_a_placed_one_changes_nothing)
     EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"nyt"}));
 }
 
+// Three objects overlapping on tile (1, 0), where the trigger of the second decides
+// over the first's block: each removed and put back at its index has its place in the
+// order, in the stacking and so in the file again.
+TEST(Map, an_object_put_back_at_its_index_regains_order_stacking_and_file)
+{
+    for (std::size_t removed = 0; removed < 3; ++removed) {
+        Map map;
+        map.init(QSize(3, 1));
+        std::vector<Object_ptr> const objects{decoration({"nn"}), decoration({"yt"}), decoration({"yn"})};
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            map.add_object(objects[i], QPoint(i == 2 ? 1 : 0, 0));
+        std::string const before = saved_body(map);
+        Object_ptr const object = objects[removed];
+        QPoint const position = map.object_position(object);
+        std::size_t const index = map.object_index(object);
+        EXPECT_EQ(index, removed);
+        map.remove_object(object);
+        map.insert_object(object, position, index);
+        EXPECT_EQ(all_objects(map), objects) << removed;
+        EXPECT_EQ(objects_in(map, QRegion(1, 0, 1, 1)), (std::vector<Object_ptr>{objects[2], objects[1], objects[0]}))
+            << removed;
+        EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"ntn"})) << removed;
+        EXPECT_EQ(saved_body(map), before) << removed;
+    }
+}
+
+TEST(Map, an_index_past_the_end_puts_the_object_last_and_a_placed_one_stays)
+{
+    Map map;
+    map.init(QSize(2, 1));
+    auto const first = footprint({"n"});
+    auto const second = footprint({"t"});
+    map.add_object(first, QPoint(0, 0));
+    map.insert_object(second, QPoint(1, 0), 7);
+    map.insert_object(first, QPoint(1, 0), 1);
+    EXPECT_EQ(all_objects(map), (std::vector<Object_ptr>{first, second}));
+    EXPECT_EQ(map.object_position(first), QPoint(0, 0));
+    EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"nt"}));
+}
+
 // Brushes and files can name any tile: outside the map each tile operation raises and
 // the map stays as it was.
 TEST(Map, tiles_outside_the_map_raise_and_change_nothing)
@@ -435,10 +475,19 @@ TEST(Map, index_answers_like_a_full_scan)
             auto& moved = reference[std::size_t(pick(0, int(reference.size()) - 1))];
             map.move_object(moved.object, position);
             moved.position = position;
-        } else {
+        } else if (action < 9) {
             auto const removed = reference.begin() + pick(0, int(reference.size()) - 1);
             map.remove_object(removed->object);
             reference.erase(removed);
+        } else {
+            // Taken out and put back elsewhere in the order, as undoing removals does.
+            auto const taken = reference.begin() + pick(0, int(reference.size()) - 1);
+            Placed const moved = *taken;
+            map.remove_object(moved.object);
+            reference.erase(taken);
+            std::size_t const index = std::size_t(pick(0, int(reference.size())));
+            map.insert_object(moved.object, moved.position, index);
+            reference.insert(reference.begin() + std::ptrdiff_t(index), moved);
         }
 
         for (int x = 0; x < size.width(); ++x)
@@ -457,6 +506,10 @@ TEST(Map, index_answers_like_a_full_scan)
             if (region.intersects(QRect(it->position, it->object->size())))
                 expected.push_back(it->object);
         ASSERT_EQ(objects_in(map, region), expected) << "step " << step;
+        std::vector<Object_ptr> in_order;
+        for (Placed const& placed : reference)
+            in_order.push_back(placed.object);
+        ASSERT_EQ(all_objects(map), in_order) << "step " << step;
     }
 }
 
