@@ -152,6 +152,20 @@ Edit_controller::Edit_controller(Map* map, Map_specifications* specifications, H
 {
 }
 
+template <typename Steps>
+void Edit_controller::record(Undo_command& command, Calls const& undo_calls, Steps const& steps)
+{
+    try {
+        steps();
+    } catch (...) {
+        command.add_undo_calls(undo_calls);
+        command.undo();
+        throw;
+    }
+    command.add_undo_calls(undo_calls);
+    undo_stack_->add_command(command);
+}
+
 // The view's undo calls stand before the controller's, and undo runs them last first:
 // undoing takes the model change back before the view's bookkeeping, redoing makes it
 // before the view's.
@@ -160,20 +174,20 @@ void Edit_controller::set_terrain(Korvane::Terrain terrain, QRegion const& regio
     Undo_command command;
     Calls undo_calls;
     Calls redo_calls;
-    for (QRect const& rect : region) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            for (int y = rect.top(); y <= rect.bottom(); ++y) {
-                QPoint const tile(x, y);
-                undo_calls.push_back(boost::bind(&Map::set_terrain, map_, map_->terrain(tile), tile));
-                redo_calls.push_back(boost::bind(&Map::set_terrain, map_, terrain, tile));
-                map_->set_terrain(terrain, tile);
+    record(command, undo_calls, [&] {
+        for (QRect const& rect : region) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    QPoint const tile(x, y);
+                    undo_calls.push_back(boost::bind(&Map::set_terrain, map_, map_->terrain(tile), tile));
+                    redo_calls.push_back(boost::bind(&Map::set_terrain, map_, terrain, tile));
+                    map_->set_terrain(terrain, tile);
+                }
             }
         }
-    }
-    command.add_redo_calls(redo_calls);
-    view_->terrain_changed(terrain, region, command);
-    command.add_undo_calls(undo_calls);
-    undo_stack_->add_command(command);
+        command.add_redo_calls(redo_calls);
+        view_->terrain_changed(terrain, region, command);
+    });
 }
 
 void Edit_controller::add_stream(Korvane::Stream stream, QPoint const& tile)
@@ -181,9 +195,8 @@ void Edit_controller::add_stream(Korvane::Stream stream, QPoint const& tile)
     Undo_command command;
     map_->add_stream(stream, tile);
     command.add_redo_calls({boost::bind(&Map::add_stream, map_, stream, tile)});
-    view_->stream_added(stream, tile, command);
-    command.add_undo_calls({boost::bind(&Map::remove_stream, map_, stream, tile)});
-    undo_stack_->add_command(command);
+    record(command, {boost::bind(&Map::remove_stream, map_, stream, tile)},
+           [&] { view_->stream_added(stream, tile, command); });
 }
 
 void Edit_controller::remove_stream(Korvane::Stream stream, QPoint const& tile)
@@ -191,9 +204,8 @@ void Edit_controller::remove_stream(Korvane::Stream stream, QPoint const& tile)
     Undo_command command;
     map_->remove_stream(stream, tile);
     command.add_redo_calls({boost::bind(&Map::remove_stream, map_, stream, tile)});
-    view_->stream_removed(stream, tile, command);
-    command.add_undo_calls({boost::bind(&Map::add_stream, map_, stream, tile)});
-    undo_stack_->add_command(command);
+    record(command, {boost::bind(&Map::add_stream, map_, stream, tile)},
+           [&] { view_->stream_removed(stream, tile, command); });
 }
 
 void Edit_controller::add_object(Object_ptr const& object, QPoint const& position)
@@ -207,38 +219,40 @@ void Edit_controller::add_object(Object_ptr const& object, QPoint const& positio
     specifications_->add_object(object);
     Update_hero_pool_visitor(hero_pool_, Object_ptr(), object, &undo_calls, &redo_calls);
     command.add_redo_calls(redo_calls);
-    view_->object_added(object, position, command);
-    command.add_undo_calls(undo_calls);
-    undo_stack_->add_command(command);
+    record(command, undo_calls, [&] { view_->object_added(object, position, command); });
 }
 
+// Undo puts the object back where it stood in the map's order and among its player's
+// heroes or towns: the saved file keeps both orders, and the history counts the map as
+// saved again.
 void Edit_controller::remove_object(Object_ptr const& object)
 {
     QPoint const position = map_->object_position(object);
     Undo_command command;
-    Calls undo_calls{boost::bind(&Map_specifications::add_object, specifications_, object)};
+    Calls undo_calls{boost::bind(&Map_specifications::insert_object, specifications_, object,
+                                 specifications_->object_index(object))};
     Calls redo_calls{boost::bind(&Map_specifications::remove_object, specifications_, object)};
     Update_hero_pool_visitor(hero_pool_, object, Object_ptr(), &undo_calls, &redo_calls);
     Update_player_specifications_visitor(specifications_, object, Object_ptr(), &undo_calls, &redo_calls);
-    undo_calls.push_back(boost::bind(&Map::add_object, map_, object, position));
+    undo_calls.push_back(boost::bind(&Map::insert_object, map_, object, position, map_->object_index(object)));
     redo_calls.push_back(boost::bind(&Map::remove_object, map_, object));
     specifications_->remove_object(object);
     map_->remove_object(object);
     command.add_redo_calls(redo_calls);
-    view_->object_removed(object, position, command);
-    command.add_undo_calls(undo_calls);
-    undo_stack_->add_command(command);
+    record(command, undo_calls, [&] { view_->object_removed(object, position, command); });
 }
 
 // The new object takes the old one's place in the map's order and stacking, and undo
-// puts the old one back there: edits of several objects in one record, undone last
-// first, would otherwise come back in reverse order and change the saved file.
+// puts the old one back there and among its player's heroes or towns: edits of several
+// objects in one record, undone last first, would otherwise come back in reverse order
+// and change the saved file.
 // Undo runs its list last first: the old object returns to its place, then the pool,
 // the playability and the registrations follow.
 void Edit_controller::replace_object(Object_ptr const& old_object, Object_ptr const& new_object)
 {
     Undo_command command;
-    Calls undo_calls{boost::bind(&Map_specifications::add_object, specifications_, old_object),
+    Calls undo_calls{boost::bind(&Map_specifications::insert_object, specifications_, old_object,
+                                 specifications_->object_index(old_object)),
                      boost::bind(&Map_specifications::remove_object, specifications_, new_object)};
     Calls redo_calls{boost::bind(&Map_specifications::remove_object, specifications_, old_object),
                      boost::bind(&Map_specifications::add_object, specifications_, new_object)};
@@ -250,9 +264,7 @@ void Edit_controller::replace_object(Object_ptr const& old_object, Object_ptr co
     map_->replace_object(old_object, new_object);
     specifications_->add_object(new_object);
     command.add_redo_calls(redo_calls);
-    view_->object_replaced(old_object, new_object, command);
-    command.add_undo_calls(undo_calls);
-    undo_stack_->add_command(command);
+    record(command, undo_calls, [&] { view_->object_replaced(old_object, new_object, command); });
 }
 
 void Edit_controller::record_specifications_edit(Undo_command::Call const& undo_call,

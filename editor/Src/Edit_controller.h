@@ -48,6 +48,12 @@ public:
     void set_events(std::vector<Korvane::Map_event> const& events);
 
 private:
+    // Runs the steps of a tile or object edit, which end with the view's notification,
+    // then adds the command to the pending ones. Steps that fail take the edit back
+    // whole, the view's recorded part included, before the failure goes on: no change
+    // of the model stays without its command.
+    template <typename Steps>
+    void record(Undo_command& command, Undo_command::Calls const& undo_calls, Steps const& steps);
     // Records the two calls and makes the change with the redo call.
     void record_specifications_edit(Undo_command::Call const& undo_call, Undo_command::Call const& redo_call);
 

@@ -1,6 +1,12 @@
 #include <editor/tests/support/Editor_fixture.h>
+#include <tests/support/Archive_bytes.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace Editor_test;
 using namespace Korvane;
@@ -191,6 +197,145 @@ TEST_F(Edit_controller_test, replaced_objects_keep_their_places_in_order_and_sta
     undo.redo();
     EXPECT_EQ(objects(), (Objects{below, edited_hero, edited_town, above}));
     EXPECT_EQ(stack_at_1_1(), (Objects{above, edited_town, edited_hero, below}));
+}
+
+// Three heroes of one player and three races on one tile: the map file keeps the order
+// of placing and, per player, the races in the order of its heroes.
+TEST_F(Edit_controller_test, removed_objects_come_back_to_their_places_in_order_registration_and_stacking)
+{
+    using Objects = std::vector<Map::Object_ptr>;
+    Objects const heroes{make_hero(Human, 1), make_hero(Undead, 2), make_hero(Lord, 3)};
+    edit([&] {
+        for (auto const& hero : heroes)
+            edits.add_object(hero, QPoint(1, 1));
+    });
+    auto const state = [&] {
+        Objects placed;
+        map.get_objects(&placed);
+        Objects stacked;
+        map.get_objects(QRegion(1, 1, 1, 1), &stacked);
+        Objects registered;
+        specifications.get_heroes(Red, &registered);
+        return std::vector<Objects>{placed, stacked, registered};
+    };
+    std::vector<Objects> const before = state();
+    std::vector<std::vector<std::size_t>> const removals{{0}, {1}, {2}, {0, 2}, {2, 0, 1}};
+    for (auto const& removal : removals) {
+        edit([&] {
+            for (std::size_t i : removal)
+                edits.remove_object(heroes[i]);
+        });
+        undo.undo();
+        EXPECT_EQ(state(), before) << removal.front() << " of " << removal.size();
+        undo.redo();
+        undo.undo();
+        EXPECT_EQ(state(), before) << removal.front() << " of " << removal.size();
+    }
+}
+
+// Fails in the chosen notification, after doing and recording its own part.
+class Failing_view : public Fake_view {
+public:
+    std::string failing;
+
+    void terrain_changed(Terrain terrain, QRegion const& region, Undo_command& command) override
+    {
+        Fake_view::terrain_changed(terrain, region, command);
+        fail("terrain_changed");
+    }
+    void stream_added(Stream stream, QPoint const& tile, Undo_command& command) override
+    {
+        Fake_view::stream_added(stream, tile, command);
+        fail("stream_added");
+    }
+    void stream_removed(Stream stream, QPoint const& tile, Undo_command& command) override
+    {
+        Fake_view::stream_removed(stream, tile, command);
+        fail("stream_removed");
+    }
+    void object_added(Object_ptr const& object, QPoint const& position, Undo_command& command) override
+    {
+        Fake_view::object_added(object, position, command);
+        fail("object_added");
+    }
+    void object_removed(Object_ptr const& object, QPoint const& position, Undo_command& command) override
+    {
+        Fake_view::object_removed(object, position, command);
+        fail("object_removed");
+    }
+    void object_replaced(Object_ptr const& old_object, Object_ptr const& new_object, Undo_command& command) override
+    {
+        Fake_view::object_replaced(old_object, new_object, command);
+        fail("object_replaced");
+    }
+
+private:
+    void fail(std::string const& notification) const
+    {
+        if (notification == failing)
+            throw std::runtime_error(notification + " failed");
+    }
+};
+
+struct Failing_edit {
+    std::string notification;
+    std::function<void(Edit_controller&, Map::Object_ptr const& placed)> edit;
+};
+
+// Whatever fails inside an edit, the model, the pool and what the view shows are as
+// before, and nothing is left pending for the next record to take in.
+TEST(Edit_controller, an_edit_that_fails_half_way_is_taken_back_whole)
+{
+    std::vector<Failing_edit> const failing_edits{
+        {"terrain_changed", [](Edit_controller& e, auto const&) { e.set_terrain(Lava, QRegion(0, 0, 3, 2)); }},
+        {"", [](Edit_controller& e, auto const&) { e.set_terrain(Lava, QRegion(2, 2, 3, 3)); }}, // off the map
+        {"stream_added", [](Edit_controller& e, auto const&) { e.add_stream(River_clear, QPoint(1, 1)); }},
+        {"stream_removed", [](Edit_controller& e, auto const&) { e.remove_stream(Road_dirt, QPoint(0, 0)); }},
+        {"object_added", [](Edit_controller& e, auto const&) { e.add_object(make_hero(Elf, 4), QPoint(2, 2)); }},
+        {"object_removed", [](Edit_controller& e, auto const& placed) { e.remove_object(placed); }},
+        {"object_replaced",
+         [](Edit_controller& e, auto const& placed) { e.replace_object(placed, make_hero(Undead, 6, Blue)); }},
+    };
+    for (Failing_edit const& failing : failing_edits) {
+        Map map;
+        map.init(QSize(4, 4));
+        Map_specifications specifications;
+        Hero_pool pool;
+        Undo_stack stack;
+        Failing_view view;
+        Edit_controller edits(&map, &specifications, &pool, &stack, &view);
+        Undo_controller undo(&stack, &view);
+        specifications.set_playability(Red, Computer_only);
+        auto const placed = make_hero(Human, 5);
+        undo.begin();
+        edits.add_object(placed, QPoint(1, 0));
+        edits.add_stream(Road_dirt, QPoint(0, 0));
+        undo.commit("before", true);
+        auto const snapshot = [&] {
+            std::vector<int> ls;
+            specifications.get_ls(&ls);
+            return korvane_test::save_bytes([&](auto& ar) {
+                map.save(ar, 4, ls);
+                specifications.save(ar, 4);
+            });
+        };
+        auto const free_heroes = [&] {
+            std::vector<std::vector<int>> free(4);
+            for (int race = Human; race <= Lord; ++race)
+                pool.get_unlocked(Race(race), &free[std::size_t(race)]);
+            return free;
+        };
+        std::string const before = snapshot();
+        auto const free_before = free_heroes();
+        auto const shown_before = view.shown;
+
+        view.failing = failing.notification;
+        EXPECT_ANY_THROW(failing.edit(edits, placed)) << failing.notification;
+        EXPECT_EQ(snapshot(), before) << failing.notification;
+        EXPECT_EQ(free_heroes(), free_before) << failing.notification;
+        EXPECT_EQ(view.shown, shown_before) << failing.notification;
+        EXPECT_FALSE(stack.has_pending()) << failing.notification;
+    }
 }
 
 TEST_F(Edit_controller_test, a_hero_of_another_race_with_the_same_identity_moves_the_lock)
