@@ -52,6 +52,8 @@ void Area_brush_tool::on_mouse_release(Position const&, QPoint const&, Qt::Mouse
 
 void Area_brush_tool::place_area(QPointF const& current)
 {
-    brush_->place(start_point_, current, scene()->visible_rect(), &stroke_region_);
+    QRegion area;
+    brush_->place(start_point_, current, scene()->visible_rect(), &area);
+    stroke_region_ = on_map(area);
     stroke_change_sig(stroke_region_);
 }

@@ -70,7 +70,7 @@ void Brush_tool::move_brush(QPointF const& point)
     brush_->place(point, scene()->visible_rect(), &covered);
     if (!pressed())
         return;
-    covered -= stroke_region_;
+    covered = on_map(covered) - stroke_region_;
     if (covered.isEmpty())
         return;
     stroke_region_ += covered;

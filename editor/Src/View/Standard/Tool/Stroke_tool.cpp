@@ -42,6 +42,11 @@ QPointF Stroke_tool::stroke_point(Position const& position, QPoint const& global
     return scene()->nearest_point(global, scene()->visible_rect());
 }
 
+QRegion Stroke_tool::on_map(QRegion const& tiles) const
+{
+    return tiles.intersected(QRect(QPoint(0, 0), scene()->map_size()));
+}
+
 void Stroke_tool::begin_stroke()
 {
     pressed_ = true;

@@ -39,6 +39,9 @@ protected:
     // The cursor's scene point, or outside the map the nearest visible point (and the
     // scrolling follows the cursor).
     QPointF stroke_point(Position const& position, QPoint const& global);
+    // The tiles of the brush that lie on the map: a brush wider than a small map, or
+    // placed from the margin the view shows around one, reaches past its edges.
+    QRegion on_map(QRegion const& tiles) const;
     void begin_stroke();
     // Reports the stroke region and empties it.
     void end_stroke();
