@@ -94,3 +94,16 @@ public:
     virtual void object_replaced(Object_ptr const& old_object, Object_ptr const& new_object,
                                  Undo_command& command) = 0;
 };
+
+// Runs the edits of a begun gesture; when they fail, the gesture's pending changes are
+// taken back before the failure goes on, so that no later record takes them in.
+template <typename Edits>
+void discard_on_failure(View_base& view, Edits const& edits)
+{
+    try {
+        edits();
+    } catch (...) {
+        view.discard_callback();
+        throw;
+    }
+}

@@ -201,12 +201,7 @@ void apply_localization_texts(Localization_texts const& built, std::vector<int> 
                               View_base& view, Undo_stack const& undo_stack)
 {
     view.begin_callback();
-    try {
-        edit_changes(built, edited_languages, edited_rows, sources, view);
-    } catch (...) {
-        view.discard_callback();
-        throw;
-    }
+    discard_on_failure(view, [&] { edit_changes(built, edited_languages, edited_rows, sources, view); });
     if (undo_stack.has_pending())
         view.commit_callback(tr_main("Edit localization"), true);
 }

@@ -408,14 +408,27 @@ private:
     // Back to the tool of the checked actions, unless Alt still lends the drag tool.
     void reselect_tool_unless_alt();
     void begin_stroke();
+    // A brush stroke is held or a placed object is being dragged: the gesture's changes
+    // wait for its commit. Meanwhile the commands that walk the history, save, replace
+    // the map or commit edits of their own are refused: none may split the gesture, take
+    // its changes in or save half of it.
+    bool gesture_held() const;
+    bool stroke_held() const;
+    // Runs one step of the current stroke. A step that fails takes the whole stroke back
+    // and is reported; the stroke's later steps do nothing until the next one starts.
+    template <typename Step>
+    void stroke_step(Step const& step);
     // Scrolls back to before on undo and to after on redo.
     void add_view_position_command(QPoint const& before, QPoint const& after);
-    void commit_terrain(QRegion const& painted);
+    // Repairs the painted terrain, sets what the repair changed and set_anyway, and
+    // commits the stroke.
+    void commit_terrain(QRegion const& painted, QRegion const& set_anyway);
     bool stream_erase_mode() const;
     // The dragged object, its view and its preview go; the drag of a placed object stays.
     void forget_dragged_object();
 
     Tool_base* current_tool_ = nullptr;
+    bool stroke_failed = false;
 };
 
 template <typename Work>

@@ -75,6 +75,8 @@ void Form_main::on_action_redo_triggered()
 // the minimap for each object it scrolls to.
 void Form_main::run_steps(int count, boost::function<void()> const& step)
 {
+    if (gesture_held())
+        return;
     Tovrik::Qt::Update_lock const map_lock(*view_map);
     Tovrik::Qt::Update_lock const minimap_lock(*view_minimap);
     for (int i = 0; i < count; ++i)

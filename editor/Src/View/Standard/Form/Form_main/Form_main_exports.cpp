@@ -78,6 +78,8 @@ void Form_main::on_action_open_application_data_folder_triggered()
 void Form_main::on_action_send_to_phone_triggered()
 {
     guarded([&] {
+        if (gesture_held())
+            return;
         if (map_path.empty()) {
             report_message(this, tr("Please save the map on the disk first"), Message_kind::information);
             return;

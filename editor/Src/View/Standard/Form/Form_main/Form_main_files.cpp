@@ -68,6 +68,8 @@ void accept_proposed_action(QGraphicsSceneDragDropEvent* event)
 
 bool Form_main::ask_save_changes()
 {
+    if (gesture_held())
+        return false;
     if (undo_stack->is_saved())
         return true;
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
@@ -130,7 +132,7 @@ QString Form_main::map_file_filter() const
 void Form_main::on_action_new_map_triggered()
 {
     guarded([&] {
-        if (!ask_save_changes())
+        if (gesture_held() || !ask_save_changes())
             return;
         Form_new_map dialog(this);
         if (run_dialog(dialog) != QDialog::Accepted)
@@ -144,6 +146,8 @@ void Form_main::on_action_new_map_triggered()
 void Form_main::on_action_open_map_triggered()
 {
     guarded([&] {
+        if (gesture_held())
+            return;
         QString const file = ask_open_file_name(this, tr("Open"), made_folder(config->maps_folder()),
                                                 map_file_filter());
         if (file.isEmpty() || !ask_save_changes())
@@ -155,6 +159,8 @@ void Form_main::on_action_open_map_triggered()
 void Form_main::on_action_save_map_triggered()
 {
     guarded([&] {
+        if (gesture_held())
+            return;
         if (map_path.empty())
             on_action_save_map_as_triggered();
         else if (!undo_stack->is_saved())
@@ -166,6 +172,8 @@ bool Form_main::on_action_save_map_as_triggered()
 {
     bool saved = false;
     guarded([&] {
+        if (gesture_held())
+            return;
         QString const proposed = QDir(made_folder(config->maps_folder())).filePath(map_file_name());
         QString const file = ask_save_file_name(this, tr("Save As"), proposed, map_file_filter());
         if (!file.isEmpty())
@@ -311,7 +319,7 @@ void Form_main::delete_selected_objects()
     QPoint const position = first_tile;
     QString description = QCoreApplication::translate("", "Remove objects");
     begin_callback();
-    try {
+    discard_on_failure(*this, [&] {
         for (auto const& [object, name] : doomed) {
             if (doomed.size() == 1) {
                 QPoint const tile = trigger_tile(object, game->map()->object_position(object));
@@ -324,10 +332,7 @@ void Form_main::delete_selected_objects()
         }
         refresh_object_palette();
         add_view_position_command(position, position);
-    } catch (...) {
-        discard_callback();
-        throw;
-    }
+    });
     commit_callback(description, true);
 }
 

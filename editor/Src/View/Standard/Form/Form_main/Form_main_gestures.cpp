@@ -93,19 +93,27 @@ void Form_main::on_terrain_stroke_change(QRegion const& tiles)
     set_terrain_callback(current_terrain(), tiles);
 }
 
-void Form_main::commit_terrain(QRegion const& painted)
+// The repair writes the window's terrain copy before any command records it: when the
+// end of the stroke fails, the copy goes back to where the stroke found it, and the
+// discard of the stroke's commands does the rest.
+void Form_main::commit_terrain(QRegion const& painted, QRegion const& set_anyway)
 {
-    terrain_stroke_finished = true;
-    terrain_stroke_region = painted;
-    QRegion repaired;
-    terrain_factory->validate_map(&terrain_matrix, painted, current_terrain(), &repaired);
-    set_terrain_callback(current_terrain(), repaired);
+    try {
+        terrain_stroke_finished = true;
+        terrain_stroke_region = painted;
+        QRegion repaired;
+        terrain_factory->validate_map(&terrain_matrix, painted, current_terrain(), &repaired);
+        set_terrain_callback(current_terrain(), repaired.united(set_anyway));
+    } catch (...) {
+        terrain_matrix = terrain_backup;
+        throw;
+    }
     commit_callback(named("Place", current_terrain_name()), true);
 }
 
 void Form_main::on_terrain_stroke_end(QRegion const& tiles)
 {
-    commit_terrain(tiles);
+    commit_terrain(tiles, QRegion());
 }
 
 void Form_main::on_terrain_area_stroke_end(QRegion const& tiles)
@@ -115,12 +123,7 @@ void Form_main::on_terrain_area_stroke_end(QRegion const& tiles)
         for (int x = rect.left(); x <= rect.right(); ++x)
             for (int y = rect.top(); y <= rect.bottom(); ++y)
                 Korvane::set(&terrain_matrix, QPoint(x, y), terrain);
-    terrain_stroke_finished = true;
-    terrain_stroke_region = tiles;
-    QRegion repaired;
-    terrain_factory->validate_map(&terrain_matrix, tiles, terrain, &repaired);
-    set_terrain_callback(terrain, repaired.united(tiles));
-    commit_callback(named("Place", current_terrain_name()), true);
+    commit_terrain(tiles, tiles);
 }
 
 void Form_main::on_erase_stroke_begin()
@@ -403,9 +406,11 @@ void Form_main::on_drop_request(QGraphicsSceneDragDropEvent* event)
         description = untitled("Place %1 at (%2, %3)").arg(name).arg(to.x()).arg(to.y());
     }
     QPoint const before = stroke_start_tile;
-    add_object_callback(object, target);
-    add_view_position_command(before, first_tile);
-    commit_callback(description, true);
+    discard_on_failure(*this, [&] {
+        add_object_callback(object, target);
+        add_view_position_command(before, first_tile);
+        commit_callback(description, true);
+    });
     refresh_object_palette();
     event->acceptProposedAction();
     state.dragging = false;

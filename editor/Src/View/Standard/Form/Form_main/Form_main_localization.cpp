@@ -11,6 +11,8 @@
 void Form_main::on_action_localization_triggered()
 {
     guarded([this] {
+        if (gesture_held())
+            return;
         Game_text_cache cache;
         Localization_sources const sources{*config, *object_factory, current_language(), cache};
         Localization_texts const built =

@@ -10,6 +10,8 @@
 void Form_main::on_action_map_specifications_triggered()
 {
     guarded([this] {
+        if (gesture_held())
+            return;
         Korvane::Map_specifications const& specifications = *game->map_specifications();
         std::vector<int> languages;
         specifications.get_ls(&languages);

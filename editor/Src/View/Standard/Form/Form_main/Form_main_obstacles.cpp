@@ -36,14 +36,16 @@ void Form_main::on_action_place_obstacles_triggered()
         Tovrik::Qt::Update_lock const map_lock(*view_map);
         Tovrik::Qt::Update_lock const minimap_lock(*view_minimap);
         begin_callback();
-        for (Obstacle_placement const& placement : placements) {
-            auto const view = object_factory->create(placement.view_id);
-            Object_ptr const object = object_factory->create(view);
-            update_manager->add_assoc(object, view);
-            add_object_callback(object, placement.tile);
-        }
-        clear_marks();
-        commit_callback(QCoreApplication::translate("", "Automatically place obstacles"), true);
+        discard_on_failure(*this, [&] {
+            for (Obstacle_placement const& placement : placements) {
+                auto const view = object_factory->create(placement.view_id);
+                Object_ptr const object = object_factory->create(view);
+                update_manager->add_assoc(object, view);
+                add_object_callback(object, placement.tile);
+            }
+            clear_marks();
+            commit_callback(QCoreApplication::translate("", "Automatically place obstacles"), true);
+        });
         refresh_object_palette();
         if (config->development_layout())
             statusBar()->showMessage(tr("%n object(s) placed", "", int(placements.size())));

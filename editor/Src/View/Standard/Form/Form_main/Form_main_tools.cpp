@@ -133,16 +133,27 @@ void Form_main::create_tool_panels()
         connect(group, &QActionGroup::triggered, this, [this, slot = slot] { guarded([&] { (this->*slot)(); }); });
 }
 
+template <typename Step>
+void Form_main::stroke_step(Step const& step)
+{
+    if (stroke_failed)
+        return;
+    stroke_failed = !run_reporting(this, [&] { discard_on_failure(*this, step); });
+}
+
 void Form_main::create_tools()
 {
     QSizeF const tiles = scene->tile_size();
     auto bind_strokes = [this](Stroke_tool& tool, void (Form_main::*begin)(),
                                void (Form_main::*change)(QRegion const&), void (Form_main::*end)(QRegion const&)) {
-        tool.stroke_begin_sig.connect([this, begin] { guarded([&] { (this->*begin)(); }); });
+        tool.stroke_begin_sig.connect([this, begin] {
+            stroke_failed = false;
+            stroke_step([&] { (this->*begin)(); });
+        });
         if (change)
             tool.stroke_change_sig.connect(
-                [this, change](QRegion const& r) { guarded([&] { (this->*change)(r); }); });
-        tool.stroke_end_sig.connect([this, end](QRegion const& r) { guarded([&] { (this->*end)(r); }); });
+                [this, change](QRegion const& r) { stroke_step([&] { (this->*change)(r); }); });
+        tool.stroke_end_sig.connect([this, end](QRegion const& r) { stroke_step([&] { (this->*end)(r); }); });
     };
     auto brush = [&](std::size_t slot, int size, void (Form_main::*begin)(),
                      void (Form_main::*change)(QRegion const&), void (Form_main::*end)(QRegion const&)) {
@@ -262,6 +273,18 @@ void Form_main::make_current(Tool_base* tool)
     }
 }
 
+bool Form_main::stroke_held() const
+{
+    auto const* stroke = dynamic_cast<Stroke_tool const*>(current_tool_);
+    return stroke && stroke->pressed();
+}
+
+bool Form_main::gesture_held() const
+{
+    Drag_tool const* const drag = drag_tool();
+    return stroke_held() || (drag && drag->drag.dragging);
+}
+
 void Form_main::reselect_tool_unless_alt()
 {
     if (!Key_state::current().alt_down())
@@ -288,10 +311,8 @@ void Form_main::keyPressEvent(QKeyEvent* event)
     if (event->key() != Qt::Key_Alt)
         return;
     guarded([&] {
-        auto const* stroke = dynamic_cast<Stroke_tool const*>(current_tool_);
-        if (stroke && stroke->pressed())
-            return;
-        make_current(drag_tool());
+        if (!stroke_held())
+            make_current(drag_tool());
     });
 }
 

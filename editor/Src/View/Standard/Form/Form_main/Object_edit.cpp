@@ -12,13 +12,10 @@ void record_object_edit(View_base& view, Korvane::Map const& map, boost::shared_
 {
     view.begin_callback();
     QPoint tile;
-    try {
+    discard_on_failure(view, [&] {
         view.replace_object_callback(placed, copy);
         tile = trigger_tile(copy, map.object_position(copy));
-    } catch (...) {
-        view.discard_callback();
-        throw;
-    }
+    });
     view.commit_callback(
         QCoreApplication::translate("", "Edit %1 at (%2, %3)").arg(view_name).arg(tile.x()).arg(tile.y()), true);
 }

@@ -35,12 +35,7 @@ void apply_map_specifications(Form_map_specifications const& dialog, Korvane::Ma
                               View_base& view, Undo_stack const& undo_stack)
 {
     view.begin_callback();
-    try {
-        edit_changes(dialog, specs, view);
-    } catch (...) {
-        view.discard_callback();
-        throw;
-    }
+    discard_on_failure(view, [&] { edit_changes(dialog, specs, view); });
     if (undo_stack.has_pending())
         view.commit_callback(QCoreApplication::translate("", "Edit map specifications"), true);
 }

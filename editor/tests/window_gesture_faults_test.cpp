@@ -1,0 +1,588 @@
+// The main window's gestures where they used to go wrong: commands while a stroke or a
+// drag is held, a step that fails half-way, the order of objects when a removal is
+// undone, and brushes on maps smaller than themselves. Every gesture goes through the
+// window's own chain: mouse events on the map view, the scene's signals and the actions.
+
+#include <editor/Src/Undo_stack.h>
+#include <editor/Src/View/Standard/Dialog_runner.h>
+#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
+#include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
+#include <editor/Src/View/Standard/Tool/Stroke_tool.h>
+#include <editor/tests/support/Fake_key_state.h>
+#include <editor/tests/support/Undo_history.h>
+#include <editor/tests/support/Window_fixture.h>
+#include <tests/support/Archive_bytes.h>
+
+#include <engine/Model/Matrix.h>
+#include <engine/Model/Object_hero.h>
+#include <engine/View/Graphic/Common/World_object_view_update_manager.h>
+#include <engine/View/Graphic/Common/World_scene.h>
+
+#include <tovrik/Filesystem/Qt_path.h>
+
+#include <gtest/gtest.h>
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QDrag>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Editor_test;
+using Object_ptr = boost::shared_ptr<Korvane::Object_base>;
+
+namespace {
+
+QString qt(fs::path const& path)
+{
+    return Tovrik::Filesystem::qt_path(path);
+}
+
+QByteArray file_bytes(fs::path const& path)
+{
+    QFile file(qt(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return file.readAll();
+}
+
+// Counts the dialogs that would have asked the user anything, and answers no.
+class Counting_runner {
+public:
+    Counting_runner()
+        : previous_(set_dialog_runner([this](QDialog&) {
+            ++asked;
+            return int(QDialog::Rejected);
+        }))
+    {
+    }
+    ~Counting_runner() { set_dialog_runner(previous_); }
+
+    int asked = 0;
+
+private:
+    Dialog_runner previous_;
+};
+
+enum class Failing { after_its_work, before_its_work };
+
+// Makes the callback fail on its nth call. After its work, the edit stands among the
+// pending ones when the gesture learns of the failure; before it, nothing records what
+// the gesture did to its own copies just before.
+template <typename... Args>
+void fail_on_call(boost::function<void(Args...)>& callback, int n, Failing when = Failing::after_its_work)
+{
+    auto const original = callback;
+    auto calls = std::make_shared<int>(0);
+    callback = [original, calls, n, when](Args... args) {
+        bool const failing = ++*calls == n;
+        if (failing && when == Failing::before_its_work)
+            throw std::runtime_error("step failed");
+        original(args...);
+        if (failing)
+            throw std::runtime_error("step failed");
+    };
+}
+
+struct Gestures : testing::Test, Window_fixture {
+    Gestures()
+    {
+        files.new_map(QSize(12, 12));
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
+    void trigger(char const* action) { window.child(action)->trigger(); }
+    static QPointF centre(QPoint const& tile) { return QPointF(tile.x() * 32 + 16, tile.y() * 32 + 16); }
+
+    // A stroke along a row through the scene's signals.
+    void stroke(QPoint const& from, QPoint const& to)
+    {
+        window.scene->mouse_press_sig(centre(from), QPoint(), Qt::LeftButton);
+        for (int x = from.x() + 1; x <= to.x(); ++x)
+            window.scene->mouse_move_sig(centre(QPoint(x, from.y())), QPoint());
+        window.scene->mouse_release_sig(centre(to), QPoint(), Qt::LeftButton);
+    }
+
+    // Mouse events on the map view at a scene point, as the window system sends them.
+    void mouse(QEvent::Type type, QPointF const& scene_point)
+    {
+        QWidget* const viewport = window.view_map->viewport();
+        QPoint const local = window.view_map->mapFromScene(scene_point);
+        Qt::MouseButton const button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        Qt::MouseButtons const held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(local), QPointF(viewport->mapToGlobal(local)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    }
+
+    std::vector<QString> records() const { return undo_history(stack); }
+
+    // The model as the map file holds it.
+    std::string model_bytes() const
+    {
+        std::vector<int> ls;
+        specifications.get_ls(&ls);
+        return korvane_test::save_bytes([&](auto& ar) {
+            map.save(ar, 4, ls);
+            specifications.save(ar, 4);
+        });
+    }
+
+    // The window's copy of the terrain follows the map's.
+    bool terrain_copy_follows_the_map() const
+    {
+        for (int x = 0; x < map.size().width(); ++x)
+            for (int y = 0; y < map.size().height(); ++y)
+                if (Korvane::get(window.terrain_matrix, QPoint(x, y)) != map.terrain(QPoint(x, y)))
+                    return false;
+        return true;
+    }
+
+    Object_ptr place_hero(char const* view_id, QPoint const& tile)
+    {
+        auto const view = window.object_factory->create(view_id);
+        Object_ptr const object = window.object_factory->create(view);
+        boost::dynamic_pointer_cast<Korvane::Object_hero>(object)->set_player(Korvane::Red);
+        window.update_manager->add_assoc(object, view);
+        edit([&] { window.add_object_callback(object, tile); });
+        return object;
+    }
+
+    Korvane::World_scene::Object_view_iterator entry_of(Object_ptr const& object)
+    {
+        return window.update_manager->get(object).first;
+    }
+
+    // The first group of the object palette, whose tool is the drag tool.
+    void choose_object_tool()
+    {
+        for (QAction* action : window.child<QToolBar>("toolbar")->actions()) {
+            if (action->actionGroup() && !action->data().value<std::string>().empty()) {
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no object group in the tool bar";
+    }
+
+    // A left press on the object and a move: the drag tool asks the window to drag it.
+    void drag_placed(Object_ptr const& object)
+    {
+        choose_object_tool();
+        QPointF const at = centre(map.object_position(object));
+        window.scene->object_view_mouse_press_sig(at, QPoint(), Qt::LeftButton, entry_of(object));
+        window.scene->mouse_move_sig(at + QPointF(3, 3), QPoint());
+    }
+
+    // The "WorldObject" bytes dragged onto the tile and dropped, as the scene reports it.
+    void drop(QByteArray const& bytes, QPoint const& tile)
+    {
+        QMimeData data;
+        data.setData(world_object_format, bytes);
+        QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
+        enter.setMimeData(&data);
+        enter.setSource(&window);
+        enter.setProposedAction(Qt::MoveAction);
+        window.scene->drag_enter_sig(&enter);
+        window.scene->drag_tile_change_sig(&enter, tile, boost::none);
+        QGraphicsSceneDragDropEvent release(QEvent::GraphicsSceneDrop);
+        release.setMimeData(&data);
+        release.setSource(&window);
+        release.setProposedAction(Qt::MoveAction);
+        window.scene->drop_sig(&release);
+    }
+
+    QByteArray palette_bytes(char const* view_id)
+    {
+        auto const view = window.object_factory->create(view_id);
+        return window.object_palette()->object_to_bytes(window.object_factory->create(view), view);
+    }
+
+    Fake_key_state keys;
+    fs::path const mine = folder() / "mine.map";
+    fs::path const other = folder() / "other.map";
+};
+
+// ---------------------------------------------------------------- commands while a stroke is held
+
+struct Held_command {
+    char const* name;
+    std::function<void(Gestures&)> run;
+};
+
+void PrintTo(Held_command const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Command_during_a_stroke : public Gestures, public testing::WithParamInterface<Held_command> {};
+
+// The map was saved after a stroke of Dirt, then changed by one of Desert, with one of
+// Lava undone behind it. A Snow stroke is held while the command comes: the command is
+// refused, the stroke becomes one record, and the saved mark tells the truth about the
+// file.
+TEST_P(Command_during_a_stroke, is_refused_and_the_saved_mark_stays_true)
+{
+    Counting_runner runner;
+    int file_dialogs = 0;
+    window.ask_open_file_name = [&](QWidget*, QString const&, QString const&, QString const&) {
+        ++file_dialogs;
+        return qt(other);
+    };
+    window.ask_save_file_name = window.ask_open_file_name;
+    files.save_map(other);
+    trigger("action_terrain_dirt");
+    stroke(QPoint(0, 0), QPoint(1, 0));
+    files.save_map(mine);
+    trigger("action_terrain_desert");
+    stroke(QPoint(0, 1), QPoint(1, 1));
+    trigger("action_terrain_lava");
+    stroke(QPoint(0, 4), QPoint(1, 4));
+    trigger("action_undo");
+    settings->set_recent_maps({other});
+    window.update_recent_maps_menu();
+    QByteArray const saved = file_bytes(mine);
+
+    trigger("action_terrain_snow");
+    window.scene->mouse_press_sig(centre(QPoint(2, 2)), QPoint(), Qt::LeftButton);
+    GetParam().run(*this);
+    ASSERT_NE(window.scene, nullptr);
+    window.scene->mouse_move_sig(centre(QPoint(3, 2)), QPoint());
+    window.scene->mouse_release_sig(centre(QPoint(3, 2)), QPoint(), Qt::LeftButton);
+
+    auto const place = [&](char const* action) { return "Place " + window.child(action)->text(); };
+    EXPECT_EQ(records(), (std::vector<QString>{place("action_terrain_dirt"), place("action_terrain_desert"),
+                                               place("action_terrain_snow")}));
+    EXPECT_EQ(map.size(), QSize(12, 12));
+    EXPECT_EQ(window.map_path, mine);
+    EXPECT_EQ(runner.asked, 0);
+    EXPECT_EQ(file_dialogs, 0);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(file_bytes(mine), saved);
+    EXPECT_FALSE(stack.is_saved());
+    trigger("action_undo");
+    EXPECT_FALSE(stack.is_saved());
+    trigger("action_undo");
+    EXPECT_TRUE(stack.is_saved());
+    files.save_map(other);
+    EXPECT_EQ(file_bytes(other), saved);
+}
+
+QAction* first_entry_of(Gestures& f, char const* action)
+{
+    auto* button = qobject_cast<QToolButton*>(f.window.child<QToolBar>("toolbar")->widgetForAction(f.window.child(action)));
+    return button->menu()->actions().value(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Command_during_a_stroke,
+    testing::Values(
+        Held_command{"undo", [](Gestures& f) { f.trigger("action_undo"); }},
+        Held_command{"redo", [](Gestures& f) { f.trigger("action_redo"); }},
+        Held_command{"second_redo_key", [](Gestures& f) { emit f.window.shortcut_redo->activated(); }},
+        Held_command{"undo_menu", [](Gestures& f) { first_entry_of(f, "action_undo")->trigger(); }},
+        Held_command{"redo_menu", [](Gestures& f) { first_entry_of(f, "action_redo")->trigger(); }},
+        Held_command{"new", [](Gestures& f) { f.trigger("action_new_map"); }},
+        Held_command{"open", [](Gestures& f) { f.trigger("action_open_map"); }},
+        Held_command{"recent_map", [](Gestures& f) { f.window.action_group_recent_maps->actions().front()->trigger(); }},
+        Held_command{"save", [](Gestures& f) { f.trigger("action_save_map"); }},
+        Held_command{"save_as", [](Gestures& f) { f.trigger("action_save_map_as"); }},
+        Held_command{"send_to_phone", [](Gestures& f) { f.trigger("action_send_to_phone"); }},
+        Held_command{"map_specifications", [](Gestures& f) { f.trigger("action_map_specifications"); }},
+        Held_command{"localization", [](Gestures& f) { f.trigger("action_localization"); }},
+        Held_command{"close", [](Gestures& f) { EXPECT_FALSE(f.window.close()); }}),
+    [](testing::TestParamInfo<Held_command> const& info) { return info.param.name; });
+
+// A drag of a placed object holds its removal pending until the drop: the same
+// commands wait for it.
+TEST_F(Gestures, commands_during_a_drag_of_a_placed_object_wait_for_its_drop)
+{
+    Counting_runner runner;
+    Object_ptr const hero = place_hero("minihero_human", QPoint(4, 4));
+    files.save_map(mine);
+    QByteArray const saved = file_bytes(mine);
+    window.run_drag = [&](QDrag& drag) {
+        for (char const* action : {"action_undo", "action_save_map", "action_new_map"})
+            trigger(action);
+        EXPECT_FALSE(window.close());
+        ASSERT_NE(window.scene, nullptr);
+        drop(drag.mimeData()->data(world_object_format), QPoint(8, 8));
+    };
+    drag_placed(hero);
+    ASSERT_EQ(records().size(), 2u);
+    EXPECT_TRUE(records().back().startsWith("Move ")) << records().back().toStdString();
+    EXPECT_EQ(runner.asked, 0);
+    EXPECT_EQ(file_bytes(mine), saved);
+    trigger("action_undo");
+    EXPECT_TRUE(stack.is_saved());
+}
+
+// ---------------------------------------------------------------- a step that fails
+
+struct Failing_gesture {
+    char const* name;
+    // Readies the gesture and arms the failure.
+    std::function<void(Gestures&)> arm;
+    std::function<void(Gestures&)> run;
+};
+
+void PrintTo(Failing_gesture const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct A_failing_step : Gestures, testing::WithParamInterface<Failing_gesture> {
+    A_failing_step()
+    {
+        // A road and a river to be erased or painted over, a hero to be dragged and a
+        // marked area for obstacles.
+        edit([&] {
+            window.add_stream_callback(Korvane::Road_dirt, QPoint(2, 3));
+            window.add_stream_callback(Korvane::River_clear, QPoint(3, 3));
+        });
+        hero = place_hero("minihero_elf", QPoint(6, 6));
+        trigger("action_tool_obstacle");
+        trigger("action_obstacle_solid_brush_area");
+        window.scene->mouse_press_sig(centre(QPoint(1, 8)), QPoint(), Qt::LeftButton);
+        window.scene->mouse_move_sig(centre(QPoint(7, 11)), QPoint());
+        window.scene->mouse_release_sig(centre(QPoint(7, 11)), QPoint(), Qt::LeftButton);
+        trigger("action_tool_terrain");
+    }
+
+    Object_ptr hero;
+};
+
+// The gesture is taken back whole, reported once, and leaves nothing pending for the
+// next record; the window's own copy of the terrain and its marks follow.
+TEST_P(A_failing_step, takes_its_gesture_back_and_is_reported)
+{
+    std::string const before = model_bytes();
+    std::vector<QString> const history = records();
+    QRegion const marked = window.marked_area;
+    GetParam().arm(*this);
+    GetParam().run(*this);
+    EXPECT_EQ(messages, std::vector<QString>{"step failed"});
+    EXPECT_EQ(model_bytes(), before);
+    EXPECT_EQ(records(), history);
+    EXPECT_FALSE(stack.has_pending());
+    EXPECT_TRUE(terrain_copy_follows_the_map());
+    EXPECT_EQ(window.marked_area, marked);
+    EXPECT_TRUE(map.has_object(hero));
+    EXPECT_NO_THROW(window.update_manager->get(hero));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, A_failing_step,
+    testing::Values(
+        Failing_gesture{"terrain_brush_on_its_way",
+                        [](Gestures& f) {
+                            f.trigger("action_terrain_snow");
+                            fail_on_call(f.window.set_terrain_callback, 2);
+                        },
+                        [](Gestures& f) { f.stroke(QPoint(2, 2), QPoint(5, 2)); }},
+        Failing_gesture{"terrain_brush_at_its_end",
+                        [](Gestures& f) {
+                            f.trigger("action_terrain_ocean");
+                            fail_on_call(f.window.set_terrain_callback, 4);
+                        },
+                        [](Gestures& f) { f.stroke(QPoint(1, 3), QPoint(3, 3)); }},
+        Failing_gesture{"terrain_area",
+                        [](Gestures& f) {
+                            f.trigger("action_terrain_brush_area");
+                            f.trigger("action_terrain_lava");
+                            fail_on_call(f.window.set_terrain_callback, 1);
+                        },
+                        [](Gestures& f) { f.stroke(QPoint(1, 1), QPoint(7, 1)); }},
+        Failing_gesture{"terrain_area_before_its_edit",
+                        [](Gestures& f) {
+                            f.trigger("action_terrain_brush_area");
+                            f.trigger("action_terrain_swamp");
+                            fail_on_call(f.window.set_terrain_callback, 1, Failing::before_its_work);
+                        },
+                        [](Gestures& f) { f.stroke(QPoint(1, 1), QPoint(7, 1)); }},
+        Failing_gesture{"road_stroke",
+                        [](Gestures& f) {
+                            f.trigger("action_tool_road");
+                            fail_on_call(f.window.add_stream_callback, 2);
+                        },
+                        [](Gestures& f) { f.stroke(QPoint(1, 4), QPoint(5, 4)); }},
+        Failing_gesture{"eraser_stroke",
+                        [](Gestures& f) {
+                            f.trigger("action_tool_eraser");
+                            fail_on_call(f.window.remove_stream_callback, 2);
+                        },
+                        [](Gestures& f) { f.stroke(QPoint(2, 3), QPoint(3, 3)); }},
+        Failing_gesture{"obstacle_marking",
+                        [](Gestures& f) {
+                            f.trigger("action_tool_obstacle");
+                            f.trigger("action_obstacle_solid_brush_1x1");
+                            fail_on_call(f.window.add_command_callback, 3);
+                        },
+                        [](Gestures& f) { f.stroke(QPoint(1, 0), QPoint(6, 0)); }},
+        Failing_gesture{"drop_from_the_palette",
+                        [](Gestures& f) {
+                            f.choose_object_tool();
+                            fail_on_call(f.window.add_object_callback, 1);
+                        },
+                        [](Gestures& f) { f.drop(f.palette_bytes("town_human"), QPoint(9, 4)); }},
+        Failing_gesture{"drop_ending_a_move",
+                        [](Gestures& f) {
+                            fail_on_call(f.window.add_object_callback, 1);
+                            f.window.run_drag = [&f](QDrag& drag) {
+                                f.drop(drag.mimeData()->data(world_object_format), QPoint(9, 9));
+                            };
+                        },
+                        [](Gestures& f) { f.drag_placed(static_cast<A_failing_step&>(f).hero); }},
+        Failing_gesture{"automatic_obstacles",
+                        [](Gestures& f) { fail_on_call(f.window.add_object_callback, 2); },
+                        [](Gestures& f) { f.trigger("action_place_obstacles"); }}),
+    [](testing::TestParamInfo<Failing_gesture> const& info) { return info.param.name; });
+
+// ---------------------------------------------------------------- order after an undone removal
+
+struct Removal {
+    char const* name;
+    std::vector<std::size_t> deleted; // by Delete, in one record; empty: a move given up
+    std::size_t dragged;
+};
+
+void PrintTo(Removal const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Undone_removal : public Gestures, public testing::WithParamInterface<Removal> {};
+
+// Three heroes of Red, of three races: the file keeps the order of placing and Red's
+// races in the order of its heroes. Taken off the map and brought back, every one of
+// them is where it was, so the map counts as saved and is the saved file.
+TEST_P(Undone_removal, puts_the_objects_back_in_their_order)
+{
+    std::vector<Object_ptr> const heroes{place_hero("minihero_human", QPoint(2, 2)),
+                                         place_hero("minihero_undead", QPoint(5, 2)),
+                                         place_hero("minihero_lord", QPoint(8, 2))};
+    files.save_map(mine);
+    Removal const& c = GetParam();
+    if (c.deleted.empty()) {
+        window.run_drag = [](QDrag&) {};
+        drag_placed(heroes[c.dragged]);
+    } else {
+        choose_object_tool();
+        window.scene->clearSelection();
+        for (std::size_t i : c.deleted)
+            window.scene->object_view_item(entry_of(heroes[i]))->setSelected(true);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &del);
+        ASSERT_FALSE(map.has_object(heroes[c.deleted.front()]));
+        trigger("action_undo");
+    }
+    std::vector<Object_ptr> placed;
+    map.get_objects(&placed);
+    EXPECT_EQ(placed, heroes);
+    EXPECT_TRUE(stack.is_saved());
+    files.save_map(other);
+    EXPECT_EQ(file_bytes(other), file_bytes(mine));
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, Undone_removal,
+                         testing::Values(Removal{"first_deleted", {0}, 0}, Removal{"middle_deleted", {1}, 0},
+                                         Removal{"last_deleted", {2}, 0}, Removal{"outer_two_deleted", {0, 2}, 0},
+                                         Removal{"all_deleted", {0, 1, 2}, 0}, Removal{"first_move_given_up", {}, 0},
+                                         Removal{"middle_move_given_up", {}, 1},
+                                         Removal{"last_move_given_up", {}, 2}),
+                         [](testing::TestParamInfo<Removal> const& info) { return info.param.name; });
+
+// ---------------------------------------------------------------- brushes on small maps
+
+struct Brush {
+    char const* name;
+    char const* tool;
+    char const* size; // none for the river brush
+};
+
+std::vector<Brush> const brushes{
+    {"terrain_1x1", "action_tool_terrain", "action_terrain_brush_1x1"},
+    {"terrain_2x2", "action_tool_terrain", "action_terrain_brush_2x2"},
+    {"terrain_4x4", "action_tool_terrain", "action_terrain_brush_4x4"},
+    {"terrain_area", "action_tool_terrain", "action_terrain_brush_area"},
+    {"river", "action_tool_river", nullptr},
+    {"eraser_1x1", "action_tool_eraser", "action_eraser_brush_1x1"},
+    {"eraser_2x2", "action_tool_eraser", "action_eraser_brush_2x2"},
+    {"eraser_4x4", "action_tool_eraser", "action_eraser_brush_4x4"},
+    {"eraser_area", "action_tool_eraser", "action_eraser_brush_area"},
+    {"obstacles_1x1", "action_tool_obstacle", "action_obstacle_solid_brush_1x1"},
+    {"obstacles_2x2", "action_tool_obstacle", "action_obstacle_solid_brush_2x2"},
+    {"obstacles_4x4", "action_tool_obstacle", "action_obstacle_solid_brush_4x4"},
+    {"obstacles_area", "action_tool_obstacle", "action_obstacle_solid_brush_area"},
+};
+
+class Brush_on_a_small_map : public Gestures, public testing::WithParamInterface<QSize> {};
+
+// On maps narrower than the brush, pressed at every edge and dragged past it: every
+// brush covers only tiles of the map, and its record takes back exactly what it did.
+TEST_P(Brush_on_a_small_map, stays_on_the_map_at_every_edge)
+{
+    QSize const size = GetParam();
+    files.close_map();
+    files.new_map(size);
+    QCoreApplication::processEvents();
+    trigger("action_terrain_snow");
+    QSizeF const extent(size.width() * 32, size.height() * 32);
+    // Just inside each corner and the middle of each edge, and a step past that edge.
+    std::vector<std::pair<QPointF, QPointF>> edges;
+    for (double fx : {0.0, 0.5, 1.0})
+        for (double fy : {0.0, 0.5, 1.0}) {
+            if (fx == 0.5 && fy == 0.5)
+                continue;
+            QPointF const inside(qBound(1.0, fx * extent.width(), extent.width() - 1),
+                                 qBound(1.0, fy * extent.height(), extent.height() - 1));
+            edges.emplace_back(inside, inside + QPointF((fx - 0.5) * 80, (fy - 0.5) * 80));
+        }
+    QRegion const map_tiles(QRect(QPoint(0, 0), size));
+    for (Brush const& brush : brushes) {
+        trigger(brush.tool);
+        if (brush.size)
+            trigger(brush.size);
+        auto* tool = dynamic_cast<Stroke_tool*>(window.current_tool());
+        ASSERT_NE(tool, nullptr) << brush.name;
+        QRegion covered;
+        auto const watch = tool->stroke_change_sig.connect([&](QRegion const& tiles) { covered += tiles; });
+        for (auto const& [inside, past] : edges) {
+            std::string const before = model_bytes();
+            covered = QRegion();
+            mouse(QEvent::MouseButtonPress, inside);
+            mouse(QEvent::MouseMove, past);
+            mouse(QEvent::MouseButtonRelease, past);
+            std::string const where = std::string(brush.name) + " at " + std::to_string(int(inside.x())) + ","
+                                      + std::to_string(int(inside.y()));
+            EXPECT_FALSE(covered.isEmpty()) << where;
+            EXPECT_EQ(covered.subtracted(map_tiles), QRegion()) << where;
+            EXPECT_TRUE(messages.empty()) << where;
+            EXPECT_FALSE(stack.has_pending()) << where;
+            trigger("action_undo");
+            EXPECT_EQ(model_bytes(), before) << where;
+            EXPECT_TRUE(terrain_copy_follows_the_map()) << where;
+        }
+        watch.disconnect();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, Brush_on_a_small_map, testing::Values(QSize(1, 1), QSize(2, 3), QSize(3, 3)),
+                         [](testing::TestParamInfo<QSize> const& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+}
