@@ -535,6 +535,12 @@ INSTANTIATE_TEST_SUITE_P(
         Turn_case{"half_towards_north_turns_counter_clockwise", "S_CW", Korvane::N_CW,
                   {"SE_CCW", "E_CCW", "NE_CCW", "N_CCW"}},
         Turn_case{"from_a_counter_clockwise_direction", "N_CCW", Korvane::NE_CCW, {"NE_CCW"}},
+        Turn_case{"half_from_a_counter_clockwise_direction_towards_south", "N_CCW", Korvane::S_CCW,
+                  {"NW_CW", "W_CW", "SW_CW", "S_CW"}},
+        Turn_case{"half_from_a_counter_clockwise_direction_towards_west", "E_CCW", Korvane::W_CCW,
+                  {"NE_CW", "N_CW", "NW_CW", "W_CW"}},
+        Turn_case{"half_from_a_counter_clockwise_direction_towards_north", "S_CCW", Korvane::N_CCW,
+                  {"SE_CW", "E_CW", "NE_CW", "N_CW"}},
         Turn_case{"no_turn", "E_CW", Korvane::E_CW, {}},
         Turn_case{"other_sense_same_point", "N_CW", Korvane::N_CCW, {}},
         Turn_case{"other_sense_ends_at_its_compass_point", "N_CW", Korvane::E_CCW, {"NE_CW", "E_CW"}},
@@ -551,6 +557,21 @@ TEST_F(Scene_test, turning_without_a_direction_pair_is_done_at_once)
     scene->rotate_object_view(it, Dependency_values(), Korvane::S_CW, [&](World_scene::Object_view_iterator) { ++done; });
     scene->move_object_view(it, Dependency_values(), Korvane::S_CW, [&](World_scene::Object_view_iterator) { ++done; });
     EXPECT_EQ(done, 2);
+}
+
+TEST_F(Scene_test, turning_from_a_value_that_names_no_direction_is_done_at_once)
+{
+    init(QSizeF(16, 16), QSize(8, 8));
+    auto const standing = still(Qt::red);
+    auto const view = object_view("hero", {"n"}, standing);
+    view->make_rotation = [](QString const&) { return blinking(Qt::red, Qt::blue); };
+    auto const it = scene->add_object_view(view, QPoint(3, 3), Dependency_values(), 0);
+    int done = 0;
+    scene->rotate_object_view(it, Dependency_values{{"Direction", "Upward"}}, Korvane::S_CW,
+                              [&](World_scene::Object_view_iterator) { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(view->rotation_requests.empty());
+    EXPECT_EQ(scene->object_view_animation(it), standing);
 }
 
 TEST_F(Scene_test, a_step_moves_the_item_one_tile_and_restacks_it)

@@ -87,6 +87,20 @@ int compass_point(Direction d)
     return int(d) / 2;
 }
 
+bool turns_clockwise(Direction d)
+{
+    return int(d) % 2 == 0;
+}
+
+boost::optional<Direction> direction_named(QString const& name)
+{
+    try {
+        return Dependency_manager::direction_from_str(name);
+    } catch (std::invalid_argument const&) {
+        return boost::none;
+    }
+}
+
 // One tile's step in pixels towards a compass direction; north is towards smaller y.
 QPointF step_of(Direction d, QSizeF const& tile)
 {
@@ -521,21 +535,24 @@ void World_scene::rotate_object_view(Object_view_iterator it, Dependency_values 
         done(it);
         return;
     }
-    Direction const from = Dependency_manager::direction_from_str(direction->second);
-    if (from == to) {
+    boost::optional<Direction> const from = direction_named(direction->second);
+    // A value that names no direction has no turn to show.
+    if (!from || *from == to) {
         done(it);
         return;
     }
     // Counted in compass points, so that a target of the other turning sense is
     // reached too (facing its compass point) and a turn never takes more than a
-    // full circle.
+    // full circle. A half turn goes clockwise only towards a clockwise direction of
+    // the south-western half.
     int const clockwise_steps =
-        (compass_point(to) - compass_point(from) + compass_points) % compass_points;
+        (compass_point(to) - compass_point(*from) + compass_points) % compass_points;
     bool const clockwise = clockwise_steps < compass_points / 2 ||
-                           (clockwise_steps == compass_points / 2 && compass_point(to) >= compass_points / 2);
+                           (clockwise_steps == compass_points / 2 && turns_clockwise(to)
+                            && compass_point(to) >= compass_points / 2);
     int const steps = clockwise ? clockwise_steps : compass_points - clockwise_steps;
     boost::shared_ptr<Animation_base> turn;
-    Direction d = from;
+    Direction d = *from;
     for (int step = 0; step < steps; ++step) {
         d = clockwise ? next(d) : prev(d);
         direction->second = Dependency_manager::direction_to_str(clockwise ? d : inverted(d));
