@@ -250,17 +250,27 @@ TEST(Program, a_settings_file_without_a_key_ends_the_start_with_a_message_naming
 
 TEST(Program, a_broken_catalogue_ends_the_start_with_a_message_naming_it)
 {
-    Program_tree tree;
-    fs::path const graphic = tree.root() / "Data" / "View" / "Graphic";
-    fs::create_directories(graphic);
-    for (char const* shared : {"Ovyx", "Flags", "Korvane3"})
-        fs::create_directory_symlink(sample_graphic() / shared, graphic / shared);
-    write_text(graphic / "Dependencies.xml", "<Dependencies><Dependency");
-    Child_run const run = tree.run({});
-    EXPECT_NE(run.exit_code, 0);
-    EXPECT_TRUE(run.err.contains(QString::fromStdString((graphic / "Dependencies.xml").string())))
-        << run.err.toStdString();
-    EXPECT_TRUE(first_paint_line(run).isEmpty());
+    struct Case {
+        char const* dependencies;
+        char const* said;
+    };
+    for (Case const& c : {Case{"<Dependencies><Dependency", ""},
+                          Case{"<D><L>\n<Dependency Name=\"Player\">\n<Value Name=\"Gold\"/>\n</Dependency>\n</L></D>",
+                               "Player value \"Gold\" on line 3"}}) {
+        SCOPED_TRACE(c.dependencies);
+        Program_tree tree;
+        fs::path const graphic = tree.root() / "Data" / "View" / "Graphic";
+        fs::create_directories(graphic);
+        for (char const* shared : {"Ovyx", "Flags", "Korvane3"})
+            fs::create_directory_symlink(sample_graphic() / shared, graphic / shared);
+        write_text(graphic / "Dependencies.xml", c.dependencies);
+        Child_run const run = tree.run({});
+        EXPECT_NE(run.exit_code, 0);
+        EXPECT_TRUE(run.err.contains(QString::fromStdString((graphic / "Dependencies.xml").string())))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
+        EXPECT_TRUE(first_paint_line(run).isEmpty());
+    }
 }
 
 TEST(Program, the_installer_option_writes_the_version_and_opens_no_window)

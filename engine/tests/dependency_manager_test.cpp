@@ -141,6 +141,45 @@ TEST_F(Dependency_manager_file, malformed_or_missing_file_fails)
                  boost::filesystem::filesystem_error);
 }
 
+// A value the engine cannot turn into its own would stop an object half-way on the
+// way into the scenes: the catalogue is refused when it is read instead.
+TEST_F(Dependency_manager_file, a_value_outside_the_engine_tables_refuses_the_catalogue)
+{
+    struct Case {
+        char const* dependency;
+        char const* value;
+    };
+    for (Case const& c : {Case{"Player", "Gold"}, Case{"Player", "red"}, Case{"Terrain", "Mud"},
+                          Case{"TownHasCastle", "Maybe"}, Case{"Direction", "Up"}, Case{"Direction", ""}}) {
+        QByteArray const text = QByteArray("<D><L>\n<Dependency Name=\"") + c.dependency + "\">\n"
+                                + (std::string(c.dependency) == "Player" ? "<Value Name=\"Red\"/>" : "")
+                                + "<Value Name=\"" + c.value + "\"/>\n</Dependency>\n</L></D>";
+        QString const file = dir_.filePath("Dependencies.xml");
+        try {
+            Dependency_manager const manager(write(text));
+            ADD_FAILURE() << c.dependency << " " << c.value << " was accepted";
+        } catch (QXmlParseException const& e) {
+            EXPECT_EQ(e.systemId(), file);
+            EXPECT_EQ(e.lineNumber(), 3);
+            QString const expected = QString("%1: %2 value \"%3\" on line 3 is none of ").arg(file, c.dependency, c.value);
+            EXPECT_TRUE(e.message().startsWith(expected)) << e.message().toStdString();
+        }
+    }
+}
+
+TEST_F(Dependency_manager_file, own_and_hidden_dependencies_may_hold_any_value)
+{
+    Dependency_manager const manager(write(R"(<D><L>
+      <Dependency Name="Season"><Value Name="Gold"/></Dependency>
+      <Dependency Name="Player"><Value Name="None"/></Dependency>
+      <Dependency Name="Player"><Value Name="Gold"/></Dependency>
+      <Dependency Name="player"><Value Name="Gold"/></Dependency>
+    </L></D>)"));
+    std::vector<QString> values;
+    manager.get_values("Season", &values, nullptr);
+    EXPECT_EQ(values, std::vector<QString>{"Gold"});
+}
+
 TEST(Dependency_manager, find_gives_the_first_pair_of_a_name)
 {
     Dependency_values pairs{{"Player", "Red"}, {"Terrain", "Snow"}, {"Player", "Blue"}};

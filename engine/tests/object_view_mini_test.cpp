@@ -108,6 +108,21 @@ TEST(World_object_view_mini, animations_are_cached_per_owner_and_shared_by_copie
     EXPECT_EQ(copy.static_animation(owned_by(Blue)), blue);
 }
 
+// Such a value reaches the minimap from a catalogue without a "Player" dependency (its
+// default is the empty text); the map scene has taken the object by then.
+TEST(World_object_view_mini, a_value_that_names_no_player_draws_unowned)
+{
+    World_object_view_mini const mini(Source_view("town_elf", {"Player"}));
+    QColor const unowned(132, 132, 132);
+    for (QString const& value : {QString(), QString("Gold"), QString("red")}) {
+        SCOPED_TRACE(value.toStdString());
+        auto const animation = mini.static_animation({{"Player", value}});
+        ASSERT_TRUE(animation);
+        EXPECT_EQ(drawn_cells(*animation), (std::vector<QColor>{unowned, nothing, unowned}));
+        EXPECT_EQ(animation, mini.static_animation(owned_by(None)));
+    }
+}
+
 TEST(World_object_view_mini, obstacles_without_owner_are_dark_green_and_other_objects_invisible)
 {
     struct Case {

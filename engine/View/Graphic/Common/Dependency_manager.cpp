@@ -1,13 +1,17 @@
 #include <engine/View/Graphic/Common/Dependency_manager.h>
 
+#include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik_qt/Xml_documents.h>
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QStringList>
+#include <QXmlParseException>
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace Korvane {
@@ -33,13 +37,29 @@ public:
 
     Value from_str(QString const& name) const
     {
-        for (std::size_t i = 0; i < N; ++i)
-            if (name == QLatin1String(names_[i]))
-                return Value(i);
-        throw std::invalid_argument(std::string("unknown ") + kind_ + " name \"" + name.toStdString() + "\"");
+        std::size_t const index = index_of(name);
+        if (index == N)
+            throw std::invalid_argument(std::string("unknown ") + kind_ + " name \"" + name.toStdString() + "\"");
+        return Value(index);
+    }
+
+    QStringList names() const
+    {
+        QStringList names;
+        for (char const* name : names_)
+            names << QString::fromLatin1(name);
+        return names;
     }
 
 private:
+    std::size_t index_of(QString const& name) const
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            if (name == QLatin1String(names_[i]))
+                return i;
+        return N;
+    }
+
     char const* kind_;
     std::array<char const*, N> names_;
 };
@@ -54,6 +74,24 @@ Name_table<Terrain, terrain_count> const terrains(
 Name_table<bool, 2> const castles("town has castle", {"No", "Yes"});
 Name_table<Place, place_count> const places("place", {"land", "land beach", "ocean beach", "ocean", "any"});
 Name_table<Passability, passability_count> const passabilities("passability", {"yes", "no", "trigger"});
+
+// The values that a dependency of the engine may hold, or none for the catalogue's
+// own dependencies, which only select pictures by name. The engine turns "Player"
+// and "Direction" values into model values when it draws or turns an object, and
+// gives only names of its tables for the others: a value outside them is a fault of
+// the catalogue.
+std::optional<QStringList> engine_values(QString const& dependency)
+{
+    if (dependency == u"Player")
+        return players.names();
+    if (dependency == u"Terrain")
+        return terrains.names();
+    if (dependency == u"TownHasCastle")
+        return castles.names();
+    if (dependency == u"Direction")
+        return directions.names();
+    return std::nullopt;
+}
 
 template <class Pairs>
 auto find_pair(QString const& name, Pairs& pairs)
@@ -73,10 +111,22 @@ Dependency_manager::Dependency_manager(boost::filesystem::path const& path)
     for (QDomElement d = list.firstChildElement(); !d.isNull(); d = d.nextSiblingElement()) {
         Dependency dependency;
         dependency.name = d.attribute("Name");
+        // Only the first dependency of a name is ever asked for its values.
+        std::optional<QStringList> const allowed =
+            first_named(dependency.name) ? std::nullopt : engine_values(dependency.name);
         for (QDomElement v = d.firstChildElement(); !v.isNull(); v = v.nextSiblingElement()) {
             if (dependency.default_index < 0)
                 dependency.default_index = 0;
-            dependency.values.push_back(v.attribute("Name"));
+            QString const value = v.attribute("Name");
+            if (allowed && !allowed->contains(value)) {
+                QString const file = Tovrik::Filesystem::qt_path(path);
+                throw QXmlParseException(QString("%1: %2 value \"%3\" on line %4 is none of %5")
+                                             .arg(file, dependency.name, value)
+                                             .arg(v.lineNumber())
+                                             .arg(allowed->join(", ")),
+                                         v.columnNumber(), v.lineNumber(), QString(), file);
+            }
+            dependency.values.push_back(value);
             if (v.attribute("Default", "0") != "0")
                 dependency.default_index = int(dependency.values.size()) - 1;
         }

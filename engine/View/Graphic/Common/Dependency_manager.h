@@ -20,7 +20,10 @@ namespace Korvane {
 // name hides later ones of the same name. Read-only after construction.
 class KORVANE_ENGINE_EXPORT Dependency_manager {
 public:
-    // Raises what Tovrik::Qt::load raises for a missing or malformed file.
+    // Raises what Tovrik::Qt::load raises for a missing or malformed file, and
+    // QXmlParseException, naming the file, the value and its line, for a value of
+    // "Player", "Terrain", "TownHasCastle" or "Direction" outside the engine's table
+    // of that name: such a value would otherwise fail only when an object is drawn.
     explicit Dependency_manager(boost::filesystem::path const& path);
 
     // Appends, in file order.

@@ -6,6 +6,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Korvane {
 
@@ -30,6 +31,18 @@ QColor owner_colour(Player player)
         return QColor(140, 41, 165);
     default:
         return QColor(Qt::white);
+    }
+}
+
+// A value that names no player (one the catalogue's check let by, such as the empty
+// default of a catalogue without "Player") draws the object unowned: the minimap must
+// never fail where the map scene took the object.
+Player owner_named(QString const& name)
+{
+    try {
+        return Dependency_manager::player_from_str(name);
+    } catch (std::invalid_argument const&) {
+        return None;
     }
 }
 
@@ -103,7 +116,7 @@ boost::shared_ptr<Animation_base> World_object_view_mini::static_animation(Depen
     Player key = None;
     auto const owner = Dependency_manager::find(QStringLiteral("Player"), values);
     if (owner != values.end()) {
-        key = Dependency_manager::player_from_str(owner->second);
+        key = owner_named(owner->second);
         colour = owner_colour(key);
     } else if (id_.startsWith(QLatin1String("obstacle"), Qt::CaseInsensitive)) {
         colour = obstacle_colour;

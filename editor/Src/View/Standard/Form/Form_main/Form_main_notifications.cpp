@@ -57,12 +57,14 @@ void for_each_tile(QRegion const& region, Visit const& visit)
 void Form_main::add_object_views(Object_ptr const& object,
                                  boost::shared_ptr<Korvane::World_object_view_base> const& view, QPoint const& tile)
 {
+    // Both scenes' views and values first: once the map scene holds the object, the
+    // minimap takes it too.
     Dependency_values values;
     update_manager->get_pairs(object, view, &values);
-    auto const entry = scene->add_object_view(view, tile, values, 0);
     auto const mini_view = object_factory->create_mini_view(view);
     Dependency_values mini_values;
     update_manager->get_pairs(object, mini_view, &mini_values);
+    auto const entry = scene->add_object_view(view, tile, values, 0);
     auto const mini_entry = scene_minimap->add_object_view(mini_view, tile, mini_values, 0);
     update_manager->add(object, {entry, mini_entry});
     if (current_tool_ && current_tool_ == drag_tool()) {
