@@ -1,4 +1,5 @@
 #include <engine/Model/Format_error.h>
+#include <engine/Model/Matrix.h>
 #include <engine/View/Graphic/Common/Dependency_manager.h>
 #include <engine/View/Graphic/Factory/World_object_view.h>
 #include <tests/support/Archive_bytes.h>
@@ -241,8 +242,13 @@ TEST_F(Object_view_files, writer_refuses_what_the_reader_refuses)
         void (*spoil)(Data*);
     };
     std::vector<Case> const cases = {
-        {"no static frames", [](Data* d) { d->static_frames.clear(); }},
-        {"footprint too large", [](Data* d) { d->size = QSize(17, 2); }},
+        {"footprint too large", [](Data* d) { d->size = QSize(256, 2); }},
+        {"more frames than the footprint allows",
+         [](Data* d) {
+             d->size = QSize(255, 255);
+             Korvane::assign(&d->passability, d->size, Korvane::yes);
+             d->static_frames.resize(17);
+         }},
         {"passability of another size", [](Data* d) { d->passability.pop_back(); }},
         {"images of another size", [](Data* d) { d->movement_frames[0].images.pop_back(); }},
         {"negative delay", [](Data* d) { d->static_frames[1].delay = -1; }},
@@ -412,6 +418,24 @@ TEST_F(Object_view_files, view_without_movement_gives_no_movement_animation)
     EXPECT_TRUE(v->static_animation({}));
 }
 
+TEST_F(Object_view_files, view_without_a_static_frame_draws_nothing_and_is_written_so)
+{
+    auto const v = view(write("xml/ghost.xml", R"(<ObjectView Place="any" Width="2" Height="1">
+      <Animation Type="rotation"><Frame Delay="1"><ImagesMatrix><Cell X="1" Y="0">
+        <Image Path="objects/red.png" Mirror="0" RectWidth="4" RectHeight="4"/>
+      </Cell></ImagesMatrix></Frame></Animation></ObjectView>)"));
+    EXPECT_FALSE(v->static_animation({}));
+    EXPECT_TRUE(v->rotation_animation({}));
+
+    Data data;
+    World_object_view::load(path("xml/ghost.xml"), &data);
+    World_object_view::save(path("again.xml"), data);
+    Data again;
+    World_object_view::load(path("again.xml"), &again);
+    EXPECT_TRUE(again.static_frames.empty());
+    EXPECT_EQ(again.rotation_frames, data.rotation_frames);
+}
+
 TEST_F(Object_view_files, animation_outlives_its_view_and_cache)
 {
     auto cache = std::make_unique<World_object_view::Pixmaps_cache>(boost::filesystem::path(dir_.path().toStdString()));
@@ -469,15 +493,14 @@ TEST_F(Object_view_files, bad_files_are_errors_of_that_file)
         {"negative cell", one_cell("Width=\"2\" Height=\"1\"", "<PassabilityMatrix><Cell X=\"0\" Y=\"-1\" Passability=\"no\"/></PassabilityMatrix>" + plain_static), "outside the footprint"},
         {"image cell outside", one_cell("Width=\"1\" Height=\"1\"", "<Animation Type=\"static\"><Frame><ImagesMatrix><Cell X=\"0\" Y=\"1\"/></ImagesMatrix></Frame></Animation>"), "outside the footprint"},
         {"huge", one_cell("Width=\"70000\" Height=\"1\"", plain_static), "footprint"},
+        {"side past one byte", one_cell("Width=\"1\" Height=\"256\"", plain_static), "footprint"},
         {"empty footprint", one_cell("Width=\"0\" Height=\"1\"", plain_static), "footprint"},
         {"missing size", one_cell("", plain_static), "footprint"},
         {"bad place", "<ObjectView Place=\"mountain\" Width=\"1\" Height=\"1\">" + plain_static + "</ObjectView>", "mountain"},
         {"bad passability", one_cell("Width=\"1\" Height=\"1\"", "<PassabilityMatrix><Cell X=\"0\" Y=\"0\" Passability=\"maybe\"/></PassabilityMatrix>" + plain_static), "maybe"},
         {"negative rectangle", one_cell("Width=\"1\" Height=\"1\"", static_with("Path=\"objects/red.png\" RectWidth=\"-1\" RectHeight=\"4\"")), "rectangle"},
         {"negative delay", one_cell("Width=\"1\" Height=\"1\"", "<Animation Type=\"static\"><Frame Delay=\"-2\"/></Animation>"), "delay"},
-        {"no static", one_cell("Width=\"1\" Height=\"1\"", "<Animation Type=\"movement\"><Frame Delay=\"1\"/></Animation>"), "no static"},
-        {"static without frames", one_cell("Width=\"1\" Height=\"1\"", "<Animation Type=\"static\"/>"), "no static"},
-        {"too many frames", one_cell("Width=\"1\" Height=\"1\"", many_frames(257)), "frames"},
+        {"more frames than the footprint allows", one_cell("Width=\"255\" Height=\"255\"", many_frames(17)), "1048576 footprint cells"},
         {"rectangle outside picture", one_cell("Width=\"1\" Height=\"1\"", static_with("Path=\"objects/red.png\" RectLeft=\"1\" RectWidth=\"4\" RectHeight=\"4\"")), "outside picture"},
         {"missing png", one_cell("Width=\"1\" Height=\"1\"", static_with("Path=\"objects/none.png\" RectWidth=\"1\" RectHeight=\"1\"")), "none.png"},
         {"missing bmp", one_cell("Width=\"1\" Height=\"1\"", static_with("Path=\"objects/none.bmp\" RectWidth=\"1\" RectHeight=\"1\"")), "none.bmp"},
@@ -496,6 +519,40 @@ TEST_F(Object_view_files, bad_files_are_errors_of_that_file)
             EXPECT_TRUE(e.message().contains(c.what)) << c.name << ": " << e.message().toStdString();
         }
         EXPECT_EQ(v.size(), QSize(-1, -1)) << c.name;
+    }
+}
+
+// Only memory bounds a view: large footprints and long animations are read, and what
+// was read is written back the same way.
+TEST_F(Object_view_files, large_views_and_views_without_a_static_animation_are_read_and_written_back)
+{
+    struct Good_file {
+        char const* name;
+        QByteArray text;
+        QSize size;
+        std::size_t static_frames;
+        bool written_back; // writing 65,025 cells would only cost time
+    };
+    std::vector<Good_file> const cases = {
+        {"no static", one_cell("Width=\"1\" Height=\"1\"", ""), QSize(1, 1), 0, true},
+        {"static without frames", one_cell("Width=\"1\" Height=\"1\"", "<Animation Type=\"static\"/>"), QSize(1, 1), 0, true},
+        {"many frames", one_cell("Width=\"1\" Height=\"1\"", many_frames(1000)), QSize(1, 1), 1000, true},
+        {"wider than sixteen", one_cell("Width=\"40\" Height=\"3\"", plain_static), QSize(40, 3), 1, true},
+        {"largest footprint", one_cell("Width=\"255\" Height=\"255\"", many_frames(1)), QSize(255, 255), 1, false},
+    };
+    for (Good_file const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data data;
+        World_object_view::load(write("xml/good.xml", c.text), &data);
+        EXPECT_EQ(data.size, c.size);
+        EXPECT_EQ(data.static_frames.size(), c.static_frames);
+        if (!c.written_back)
+            continue;
+        World_object_view::save(path("again.xml"), data);
+        Data again;
+        World_object_view::load(path("again.xml"), &again);
+        EXPECT_EQ(again.size, data.size);
+        EXPECT_EQ(again.static_frames, data.static_frames);
     }
 }
 

@@ -102,8 +102,6 @@ World_object_view::Data Object_view_file_reader::read()
         reader_.readNext();
     if (reader_.hasError())
         fail(reader_.errorString(), reader_.lineNumber(), reader_.columnNumber());
-    if (data.static_frames.empty())
-        fail("no static animation");
     return data;
 }
 
@@ -160,8 +158,8 @@ void Object_view_file_reader::read_animation(Data* data)
     // A second animation of one type replaces the first one's frames.
     std::vector<Frame> read;
     for_each_child("Frame", [&] {
-        if (!rules::frame_count_fits(read.size() + 1))
-            fail_here(QString("more than %1 frames").arg(World_object_view::max_frames));
+        if (!rules::frames_fit(read.size() + 1, data->size))
+            fail_here(QString("frames of more than %1 footprint cells in all").arg(World_object_view::max_animation_cells));
         read.emplace_back();
         read_frame(data, &read.back());
     });

@@ -15,7 +15,7 @@ void require(bool holds, std::string const& what)
 
 void check_frames(std::vector<World_object_view::Frame> const& frames, QSize const& footprint)
 {
-    require(frame_count_fits(frames.size()), "too many frames");
+    require(frames_fit(frames.size(), footprint), "too many frames for the footprint");
     for (World_object_view::Frame const& frame : frames) {
         require(delay_is_valid(frame.delay), "negative frame delay");
         require(frame.images.size() == std::size_t(footprint.width()), "images do not match the footprint");
@@ -57,9 +57,10 @@ bool delay_is_valid(int delay)
     return delay >= 0;
 }
 
-bool frame_count_fits(std::size_t count)
+bool frames_fit(std::size_t frames, QSize const& footprint)
 {
-    return count <= std::size_t(World_object_view::max_frames);
+    std::size_t const cells = std::size_t(footprint.width()) * std::size_t(footprint.height());
+    return frames <= std::size_t(World_object_view::max_animation_cells) / std::max<std::size_t>(cells, 1);
 }
 
 void check(World_object_view::Data const& data)
@@ -73,7 +74,6 @@ void check(World_object_view::Data const& data)
     for (auto const& column : data.passability)
         for (Passability value : column)
             require(value >= 0 && value < passability_count, "unknown passability");
-    require(!data.static_frames.empty(), "no static animation");
     check_frames(data.static_frames, data.size);
     check_frames(data.movement_frames, data.size);
     check_frames(data.rotation_frames, data.size);

@@ -13,7 +13,8 @@ bool cell_fits(QPoint const& cell, QSize const& footprint);
 bool rect_is_valid(QRect const& rect);
 bool rect_fits(QRect const& rect, QSize const& picture);
 bool delay_is_valid(int delay);
-bool frame_count_fits(std::size_t count);
+// Whether an animation of that many frames stays within max_animation_cells.
+bool frames_fit(std::size_t frames, QSize const& footprint);
 
 // Format_error for data that a reader would refuse.
 void check(World_object_view::Data const& data);

@@ -122,9 +122,11 @@ public:
     // Reads an object view file. A file that cannot be opened raises Tovrik's empty
     // filesystem error; malformed XML, an unknown place or passability name, a
     // footprint side outside 1 to max_footprint_side, a cell outside the footprint,
-    // a negative rectangle or delay, more than max_frames frames in an animation or
-    // no static frame raise QXmlParseException naming the file, with the line and
-    // column of the offending element. *data is changed only on success.
+    // a negative rectangle or delay, or an animation of more than
+    // max_animation_cells footprint cells in all its frames raise QXmlParseException
+    // naming the file, with the line and column of the offending element. A file
+    // without a static animation is read: its view draws nothing. *data is changed
+    // only on success.
     static void load(boost::filesystem::path const& path, Data* data);
     // Writes an object view file; the id is not written (it is the file name).
     // Refuses (Format_error) what load refuses, before writing anything.
@@ -138,8 +140,15 @@ public:
     static QPixmap build(QSizeF const& tile_size, QSize const& size, Frame const& frame, Dependency_values const& values,
                          Pixmaps_cache& cache);
 
-    static constexpr int max_footprint_side = 16;
-    static constexpr int max_frames = 256;
+    // A map file stores footprints, as it stores map sides, in one byte each: no
+    // object that can be placed is larger.
+    static constexpr int max_footprint_side = 255;
+    // Every frame holds a list of pieces for each footprint cell, so frames times
+    // footprint cells is bounded: otherwise a few bytes of a faulty file (the
+    // largest footprint and a run of empty frames) could ask for gigabytes. About
+    // 24 MB of cell lists, which still allows 16 frames of the largest footprint or
+    // 1,024 frames of 32 x 32.
+    static constexpr int max_animation_cells = 1 << 20;
 
 private:
     using Animations = std::map<QString, boost::shared_ptr<Animation_base>>;
