@@ -9,11 +9,13 @@
 #include <editor/tests/support/Hex_file.h>
 #include <editor/tests/support/Settings_fixture.h>
 
+#include <engine/Model/Format_error.h>
 #include <engine/Model/Object_sign.h>
 #include <engine/View/Graphic/Factory/World_object_view_base.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory.h>
 #include <engine/View/Graphic/Factory/World_stream_view_factory.h>
 #include <engine/View/Graphic/Factory/World_stream_view_factory_ovyx.h>
+#include <engine/View/Graphic/Factory/World_terrain_view_factory.h>
 #include <engine/View/Graphic/Factory/World_terrain_view_factory_ovyx.h>
 
 #include <boost/pointer_cast.hpp>
@@ -38,9 +40,13 @@ TEST(Stream_view_layout, follows_the_graphics_set_of_the_factory)
     EXPECT_EQ(stream_view_layout_of(classic), Stream_view_layout::listed);
 }
 
-class Own_set_map_file : public testing::Test, protected Editor_fixture {
+// The map file road of the editor over the factories of one graphics set.
+template <class Terrain_factory, class Stream_factory>
+class Set_map_file : public testing::Test, protected Editor_fixture {
 protected:
-    Own_set_map_file()
+    explicit Set_map_file(fs::path const& set_root)
+        : terrain_factory(set_root)
+        , stream_factory(set_root)
     {
         factories.terrain = &terrain_factory;
         factories.stream = &stream_factory;
@@ -87,14 +93,22 @@ protected:
 
     Settings_fixture settings;
     std::unique_ptr<Config> config = settings.read();
-    World_terrain_view_factory_ovyx terrain_factory{graphics_root()};
-    World_stream_view_factory_ovyx stream_factory{graphics_root()};
+    Terrain_factory terrain_factory;
+    Stream_factory stream_factory;
     World_object_view_factory object_factory{graphics_root()};
     Map_view_factories factories;
     std::vector<QString> object_ids;
     Map_view_data shown;
     Map_view_data read;
     File_controller files{config.get(), &map, &specifications, &pool, &stack, &view};
+};
+
+struct Own_set_map_file : Set_map_file<World_terrain_view_factory_ovyx, World_stream_view_factory_ovyx> {
+    Own_set_map_file() : Set_map_file(graphics_root()) {}
+};
+
+struct Classic_set_map_file : Set_map_file<World_terrain_view_factory, World_stream_view_factory> {
+    Classic_set_map_file() : Set_map_file(graphics_root().parent_path() / "Korvane2") {}
 };
 
 TEST_F(Own_set_map_file, a_new_one_by_one_map_is_27_bytes_ending_in_its_ground_variant)
@@ -146,6 +160,28 @@ TEST_F(Own_set_map_file, a_small_map_comes_back_with_its_views)
     shown = read;
     files.save_map(settings.root() / "again.map");
     EXPECT_EQ(file_text(settings.root() / "again.map"), bytes);
+}
+
+// A 1 x 1 map of the classic set is 32 bytes: the ground key and an empty stream list
+// end it. A key that names no frame is refused, not read as some other ground.
+TEST_F(Classic_set_map_file, a_ground_key_that_names_no_frame_is_refused)
+{
+    map.clear();
+    files.new_map(QSize(1, 1));
+    make_views();
+    fs::path const path = settings.root() / "new.map";
+    files.save_map(path);
+    std::string bytes = file_text(path);
+    ASSERT_EQ(bytes.size(), 32u);
+    EXPECT_EQ(bytes.substr(28), hex_bytes("00 00 00 00"));
+    files.close_map();
+    files.open_map(path);
+    EXPECT_EQ(read.terrain_views, shown.terrain_views);
+
+    bytes.replace(26, 2, hex_bytes("14 09"));
+    write_text(path, bytes);
+    files.close_map();
+    EXPECT_THROW(files.open_map(path), Format_error);
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,20 +121,49 @@ TEST(Classic_terrain_key, frame_files_of_the_terrains_do_not_overlap)
     EXPECT_EQ(next, 432);
 }
 
-// A damaged key names no frame: refused rather than reading past a table.
-TEST(Classic_terrain_key, key_naming_no_frame_is_refused)
+// A damaged key names no frame, or a piece in a form the writer never gives: refused
+// rather than read past a table or rewritten as another piece.
+TEST(Classic_terrain_key, a_key_the_writer_never_gives_is_refused)
 {
-    for (std::uint16_t key : {std::uint16_t(0x1000 | 4), std::uint16_t(22 * 4), std::uint16_t(29 * 4 + 1),
-                              std::uint16_t((30 + 8) * 4 + 3), std::uint16_t((321 + 8) * 4 + 3)})
-        EXPECT_THROW(Tiles::from_key(key), Format_error) << key;
+    struct Refused {
+        char const* why;
+        std::uint16_t key;
+    };
+    Refused const cases[] = {
+        {"bits above the file number", 0x1000 | 4},
+        {"ocean file never read", 22 * 4},
+        {"last ocean file never read", 29 * 4 + 1},
+        {"first number past the files", 432 * 4},
+        {"last number", 1023 * 4 + 3},
+        {"the 14 09 of a damaged map", 0x0914},
+        {"edge of rotation-1 files at rotation 3", (30 + 8) * 4 + 3},
+        {"edge of rotation-1 files at rotation 1", (30 + 8) * 4 + 1},
+        {"edge of rotation-0 files at rotation 1", (30 + 1) * 4 + 1},
+        {"code-2 edge at rotation 3", (30 + 16) * 4 + 3},
+        {"dirt edge at rotation 1", (321 + 8) * 4 + 1},
+    };
+    for (Refused const& c : cases)
+        EXPECT_THROW(Tiles::from_key(c.key), Format_error) << c.why;
 }
 
-// Beach takes every number from 415 up; a variant past its 17 is the caller's to clamp.
-TEST(Classic_terrain_key, beach_number_past_its_files_decodes_to_a_late_variant)
+// What the reader takes, the writer gives back: a file read and saved keeps its keys.
+TEST(Classic_terrain_key, every_key_read_is_written_back_unchanged)
 {
-    Tiles::View_fields const fields = Tiles::from_key(std::uint16_t(1000 * 4));
-    EXPECT_EQ(fields.piece, (Tiles::Piece{Beach, Tiles::Full, 0}));
-    EXPECT_EQ(fields.variant, 1000 - 415);
+    int read = 0;
+    for (unsigned key = 0; key < 4096; ++key) {
+        std::optional<Tiles::View_fields> fields;
+        try {
+            fields = Tiles::from_key(std::uint16_t(key));
+        } catch (Format_error const&) {
+            continue;
+        }
+        ++read;
+        ASSERT_EQ(Tiles::to_key(fields->piece, fields->variant), key) << key;
+        ASSERT_LT(fields->variant, Tiles::variants(fields->piece.terrain, fields->piece.tile)) << key;
+    }
+    // The 424 frame files that are read, at four rotations, but the 112 files of
+    // straight edges (8 in each of 14 edge sets) only at two.
+    EXPECT_EQ(read, 424 * 4 - 112 * 2);
 }
 
 } // namespace

@@ -254,14 +254,10 @@ TEST_P(Classic_terrain_damaged_key, is_refused)
 INSTANTIATE_TEST_SUITE_P(Keys, Classic_terrain_damaged_key,
                          testing::Values(Damaged_key{"high_bits", 0x1000 | (68 * 4)},
                                          Damaged_key{"unread_ocean_file", 25 * 4},
-                                         Damaged_key{"edge_rotation_past_3", (30 + 8) * 4 + 3}),
+                                         Damaged_key{"edge_rotation_past_3", (30 + 8) * 4 + 3},
+                                         Damaged_key{"number_past_the_last_terrain", 1000 * 4},
+                                         Damaged_key{"edge_at_an_odd_rotation", (30 + 1) * 4 + 1}),
                          [](testing::TestParamInfo<Damaged_key> const& info) { return info.param.name; });
-
-TEST_F(Classic_terrain_factory, variant_past_the_list_is_clamped_to_the_last)
-{
-    View_ptr const view = loaded(*factory, u16_bytes(1000 * 4));
-    EXPECT_EQ(view, factory->create(Beach, 16));
-}
 
 TEST_F(Classic_terrain_factory, short_read_raises_the_stream_error)
 {

@@ -265,18 +265,20 @@ Classic_terrain_tiles::View_fields Classic_terrain_tiles::from_key(std::uint16_t
     if (key >> 12 != 0)
         refuse(key, "has bits above the file number");
     int const file = (key >> 2) & 0x3FF;
-    Terrain terrain = Beach;
-    for (Terrain t : file_order)
-        if (file >= first_file(t) && file < first_file(t) + file_count(t))
-            terrain = t;
-    int const offset = file - first_file(terrain);
-    File_piece const piece = piece_of_offset(terrain, offset);
-    if (terrain == Ocean && piece.tile == Full && piece.variant >= full_variants(Ocean))
+    auto const terrain = std::find_if(std::begin(file_order), std::end(file_order), [file](Terrain t) {
+        return file >= first_file(t) && file < first_file(t) + file_count(t);
+    });
+    if (terrain == std::end(file_order))
+        refuse(key, "names no frame file");
+    File_piece const piece = piece_of_offset(*terrain, file - first_file(*terrain));
+    if (*terrain == Ocean && piece.tile == Full && piece.variant >= full_variants(Ocean))
         refuse(key, "names an ocean file that is never read");
+    // Straight edges are stored at rotation 0 or 2 of their two sets of files: an
+    // odd rotation would read back as the other set's piece.
+    if (is_edge(piece.tile) && key % 2 != 0)
+        refuse(key, "has a rotation that edge files never carry");
     int const rotation = (key & 3) + (piece.rotation_1_files ? 1 : 0);
-    if (rotation > 3)
-        refuse(key, "has a rotation out of range");
-    return {{terrain, Tile(piece.tile), rotation}, piece.variant};
+    return {{*terrain, Tile(piece.tile), rotation}, piece.variant};
 }
 
 } // namespace Korvane

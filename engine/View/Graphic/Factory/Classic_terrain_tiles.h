@@ -63,8 +63,8 @@ public:
 
     // Expects a piece the terrain has and a variant of it.
     static std::uint16_t to_key(Piece const& piece, int variant);
-    // Raises Format_error for a key that names no frame of the set; a variant past
-    // its piece's list is left for the caller to clamp against the frames it holds.
+    // Raises Format_error for a key that to_key never gives: one that names no frame
+    // of the set, or an edge with a rotation its files are not stored at.
     static View_fields from_key(std::uint16_t key);
 };
 

@@ -128,8 +128,7 @@ void World_terrain_view_factory::load(boost::archive::binary_iarchive& ar, View_
                                       Terrain_matrix const&, QPoint const&) const
 {
     Classic_terrain_tiles::View_fields const fields = Classic_terrain_tiles::from_key(read_u16(ar));
-    Ranges const& ranges = variants_index_ranges(fields.piece.terrain, fields.piece.tile, fields.piece.rotation);
-    view = create(fields.piece, std::min(fields.variant, int(ranges.size()) - 1));
+    view = create(fields.piece, fields.variant);
 }
 
 void World_terrain_view_factory::validate_map(Terrain_matrix* map, QRegion const& painted, Terrain brush,
