@@ -7,7 +7,9 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,14 +35,55 @@ std::string folder_of(wpath const& target)
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-// Beside the target and named after it, "<name>.XXXXXX", as Qt names such files.
+// What a named new file is called beside its target: the target's name, this mark
+// and six letters. Only files so named are ever taken for the leftovers of a save.
+std::string const unfinished_mark = ".unfinished-save-";
+int const unfinished_letters = 6;
+
 std::string candidate_name(wpath const& target)
 {
     static char const letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string name = target.string() + '.';
-    for (int i = 0; i < 6; ++i)
+    std::string name = target.string() + unfinished_mark;
+    for (int i = 0; i < unfinished_letters; ++i)
         name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
     return name;
+}
+
+// A save holds a lock on its new file from its making to its end; the lock goes with
+// the process, so a file of a save that was cut short can be locked by anyone.
+bool lock(int descriptor, int how)
+{
+    while (::flock(descriptor, how) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// Removes the new files that saves of this target left when they were cut short (the
+// process ended between making a named new file and putting it in place). A file that
+// a save still holds, or whose lock cannot be had, stays; so does everything else.
+// Nothing here fails the save.
+void remove_unfinished_saves(wpath const& target)
+{
+    std::string const prefix = target.filename().string() + unfinished_mark;
+    DIR* const entries = ::opendir(folder_of(target).c_str());
+    if (!entries)
+        return;
+    int const folder_descriptor = ::dirfd(entries);
+    while (dirent const* entry = ::readdir(entries)) {
+        std::string const name = entry->d_name;
+        if (name.size() != prefix.size() + unfinished_letters || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        int const leftover = ::openat(folder_descriptor, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (leftover < 0)
+            continue;
+        struct stat status {};
+        if (::fstat(leftover, &status) == 0 && S_ISREG(status.st_mode) && lock(leftover, LOCK_EX | LOCK_NB))
+            ::unlinkat(folder_descriptor, name.c_str(), 0);
+        ::close(leftover);
+    }
+    ::closedir(entries);
 }
 
 // File systems and kernels without unnamed files refuse O_TMPFILE so.
@@ -52,7 +95,9 @@ bool unnamed_files_unsupported(int error)
 }
 
 // The new file is unnamed where the file system allows, so that a save cut short by
-// the end of the process leaves nothing behind; it gets a name only when whole.
+// the end of the process leaves nothing behind; it gets a name only when whole. Where
+// it must be named at once, what a save cut short left is removed by the next save of
+// the same file.
 Replacing_file::Replacing_file(wpath const& target)
     : target_(final_target(target))
 {
@@ -64,6 +109,7 @@ Replacing_file::Replacing_file(wpath const& target)
         throw file_error(replacing_helper, target_, EISDIR);
     if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
         throw file_error(replacing_helper, target_, errno);
+    remove_unfinished_saves(target_);
 
     descriptor_ = ::open(folder_of(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     int error = descriptor_ < 0 ? errno : 0;
@@ -75,6 +121,8 @@ Replacing_file::Replacing_file(wpath const& target)
     }
     if (error != 0)
         throw file_error(replacing_helper, target_, error);
+    // Without locks on this file system no other save can take it for a leftover.
+    lock(descriptor_, LOCK_EX);
     if (exists && ::fchmod(descriptor_, old.st_mode & 07777) != 0)
         fail(errno);
     QIODevice::open(WriteOnly | Unbuffered);
@@ -106,6 +154,8 @@ void Replacing_file::commit()
         if (error != 0)
             fail(error);
     }
+    // The lock stays on a second descriptor until the new file is in its place.
+    lock_holder_ = ::dup(descriptor_);
     int const closed = ::close(descriptor_);
     descriptor_ = -1;
     if (closed != 0)
@@ -113,7 +163,7 @@ void Replacing_file::commit()
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         fail(errno);
     temporary_.clear();
-    QIODevice::close();
+    discard();
 }
 
 qint64 Replacing_file::readData(char*, qint64)
@@ -163,6 +213,9 @@ void Replacing_file::discard()
     if (descriptor_ >= 0)
         ::close(descriptor_);
     descriptor_ = -1;
+    if (lock_holder_ >= 0)
+        ::close(lock_holder_);
+    lock_holder_ = -1;
     if (!temporary_.empty())
         ::unlink(temporary_.c_str());
     temporary_.clear();

@@ -17,6 +17,11 @@ namespace Tovrik::Filesystem {
 // target stays as it was, and the new file is removed: at once when something
 // fails, by the destructor when commit() never came.
 //
+// On a file system without unnamed files the new file is named
+// "<target>.unfinished-save-XXXXXX" from the start and locked (flock) while the save
+// lasts; should the process end before commit() is done, the next save of the same
+// target removes it (and only unlocked files so named).
+//
 // Every failure throws file_error() naming the target with the system's reason. A
 // write that fails answers -1 and stops all later writes; commit() then throws its
 // reason. An existing target that is a folder, or that this process may not
@@ -47,6 +52,8 @@ private:
     // Empty while the new file has no name of its own.
     std::string temporary_;
     int descriptor_ = -1;
+    // Holds the new file's lock from the close of descriptor_ to the renaming.
+    int lock_holder_ = -1;
     int write_error_ = 0;
 };
 

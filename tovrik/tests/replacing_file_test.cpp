@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +90,35 @@ TEST(Replacing_file, a_link_stays_a_link_and_the_file_keeps_its_permissions)
     EXPECT_EQ(file_bytes(file), "new");
     EXPECT_EQ(fs::status(file).permissions(), fs::owner_read | fs::owner_write | fs::group_read);
     EXPECT_EQ(entry_count(folder.path()), 2);
+}
+
+TEST(Replacing_file, the_next_save_removes_what_an_unfinished_save_of_the_same_file_left)
+{
+    Temp_folder folder;
+    fs::path const target = folder / "world.map";
+    write_bytes(target, "old map");
+    // A save cut short left its named new file; another save of the file still runs
+    // and holds its own; the rest only look alike.
+    fs::path const left = folder / "world.map.unfinished-save-Ab12Cd";
+    fs::path const running = folder / "world.map.unfinished-save-Xy98Zz";
+    std::vector<fs::path> const alike = {folder / "world.map.unfinished-save-Ab12Cde", folder / "world.map.backup",
+                                         folder / "other.map.unfinished-save-Ab12Cd", folder / "world.map.Ab12Cd"};
+    for (fs::path const& file : alike)
+        write_bytes(file, "kept");
+    write_bytes(left, "half of a new m");
+    write_bytes(running, "half of another");
+    int const held = ::open(running.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    save_file(target, "new map"s);
+    ::close(held);
+
+    EXPECT_EQ(file_bytes(target), "new map");
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(file_bytes(running), "half of another");
+    for (fs::path const& file : alike)
+        EXPECT_EQ(file_bytes(file), "kept") << file;
+    EXPECT_EQ(entry_count(folder.path()), 2 + int(alike.size()));
 }
 
 TEST(Replacing_file, a_file_this_process_may_not_write_is_not_replaced)
