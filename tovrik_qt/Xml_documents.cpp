@@ -1,5 +1,6 @@
 #include <tovrik_qt/Xml_documents.h>
 
+#include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik/Filesystem/Replacing_file.h>
 #include <tovrik/Filesystem/Whole_file.h>
 
@@ -18,8 +19,10 @@ void load(wpath const& path, QDomDocument* document)
     QString message;
     int line = 0;
     int column = 0;
-    if (!document->setContent(QByteArray(bytes.data(), qsizetype(bytes.size())), &message, &line, &column))
-        throw QXmlParseException(message, column, line);
+    if (!document->setContent(QByteArray(bytes.data(), qsizetype(bytes.size())), &message, &line, &column)) {
+        QString const file = Filesystem::qt_path(path);
+        throw QXmlParseException(file + QStringLiteral(": ") + message, column, line, QString(), file);
+    }
 }
 
 void save(wpath const& path, QDomDocument const& document)

@@ -12,8 +12,8 @@ using Filesystem::wpath;
 
 // Parses the file into *document. A file that cannot be read throws
 // Filesystem::file_error(); malformed XML throws QXmlParseException
-// with the parser's message, line and column, leaving the document as the
-// parser left it.
+// whose message is "<file>: <the parser's message>", with the parser's line and
+// column and the file as system id, leaving the document as the parser left it.
 TOVRIK_QT_EXPORT void load(wpath const& path, QDomDocument* document);
 
 // Writes the document's text, indented by one space per level, through a

@@ -7,7 +7,6 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <QDomDocument>
-#include <QXmlParseException>
 
 namespace {
 
@@ -47,14 +46,7 @@ QString translation_of(QDomElement const& message)
 void read_translation_source(fs::path const& file, Game_texts* texts)
 {
     QDomDocument document;
-    try {
-        Tovrik::Qt::load(file, &document);
-    } catch (QXmlParseException const& error) {
-        // Several files feed one dictionary: the message says which one is broken.
-        QString const path = QString::fromStdString(file.string());
-        throw QXmlParseException(path + ": " + error.message(), error.columnNumber(), error.lineNumber(), QString(),
-                                 path);
-    }
+    Tovrik::Qt::load(file, &document);
     QDomElement const root = document.documentElement();
     for (QDomElement context = root.firstChildElement("context"); !context.isNull();
          context = context.nextSiblingElement("context")) {

@@ -1,14 +1,22 @@
 #include <editor/Src/Map_view_data.h>
 
+#include <editor/Src/Message_reporter.h>
+
 #include <engine/Model/Archive_io.h>
 #include <engine/Model/Format_error.h>
 #include <engine/Model/Map.h>
+#include <engine/Model/Object_base.h>
+#include <engine/View/Graphic/Factory/Object_view_error.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
+#include <engine/View/Graphic/Factory/World_object_view_placeholder.h>
 #include <engine/View/Graphic/Factory/World_stream_view_factory_base.h>
 #include <engine/View/Graphic/Factory/World_terrain_view_factory_base.h>
 
+#include <boost/make_shared.hpp>
+
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -22,6 +30,8 @@ using Stream_view = Map_view_data::Stream_view;
 using Tile_key = std::pair<int, int>;
 
 int const stream_count = 7;
+// The object views of the catalogue are drawn on tiles of this size.
+QSizeF const placeholder_tile_size(32, 32);
 
 // Calls visit(tile, first stream) for every tile that has a stream, x outer, y inner.
 template <typename Visit>
@@ -155,7 +165,16 @@ void Map_view_data::load(boost::archive::binary_iarchive& ar, unsigned int versi
     std::vector<Map::Object_ptr> objects;
     map.get_objects(&objects);
     read.object_views.resize(objects.size());
-    for (auto& view : read.object_views)
-        factories.object->load(ar, view, version);
+    std::set<QString> missing;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        try {
+            factories.object->load(ar, read.object_views[i], version);
+        } catch (Korvane::Object_view_error const& error) {
+            read.object_views[i] = boost::make_shared<Korvane::World_object_view_placeholder>(
+                error.id(), objects[i]->passability_matrix(), placeholder_tile_size);
+            if (missing.insert(error.id()).second)
+                read.missing_object_views.push_back(current_exception_text());
+        }
+    }
     *this = std::move(read);
 }

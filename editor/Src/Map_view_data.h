@@ -9,6 +9,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <QPoint>
+#include <QStringList>
 
 #include <vector>
 
@@ -46,15 +47,20 @@ struct Map_view_data {
     std::vector<Stream_view> stream_views;
     // In the order of the map's objects.
     std::vector<boost::shared_ptr<Korvane::World_object_view_base>> object_views;
+    // Why each object view that the catalogue could not give was replaced by a
+    // placeholder: one message per view id, in the order they were met.
+    QStringList missing_object_views;
 
     // Raises Format_error, before writing anything of its own, when the views do not
     // cover the map (a tile, a first stream or an object without a view).
     void save(boost::archive::binary_oarchive& ar, unsigned int version, Korvane::Map const& map,
               Map_view_factories const& factories) const;
     // Reads the section of a map that was just read. Listed stream views of a tile off
-    // the map, or of a stream the tile does not hold, are read and dropped. Bad content
-    // raises the factories' errors or Format_error, short input the archive's stream
-    // error; *this is changed only when everything was read.
+    // the map, or of a stream the tile does not hold, are read and dropped. An object
+    // whose view cannot be loaded keeps its place: a placeholder of that id, over the
+    // object's footprint, stands in for the view, so the map saves as it was read. Bad
+    // content raises the factories' errors or Format_error, short input the archive's
+    // stream error; *this is changed only when everything was read.
     void load(boost::archive::binary_iarchive& ar, unsigned int version, Korvane::Map const& map,
               Map_view_factories const& factories);
 };

@@ -1,5 +1,7 @@
 #include <editor/Src/Message_reporter.h>
 
+#include <engine/View/Graphic/Factory/Object_view_error.h>
+
 #include <tovrik/Filesystem/File_error.h>
 #include <tovrik/Filesystem/Qt_path.h>
 
@@ -16,12 +18,6 @@
 #include <utility>
 
 namespace {
-
-bool has_screen()
-{
-    QString const platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
 
 QMessageBox::Icon icon_of(Message_kind kind)
 {
@@ -41,11 +37,6 @@ void show_message(QWidget* parent, QString const& message, Message_kind kind)
     std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    if (!parent) {
-        if (has_screen())
-            QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
-        return;
-    }
     auto* box = new QMessageBox(icon_of(kind), QCoreApplication::applicationName(), message,
                                 QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -62,6 +53,25 @@ QString file_error_reason(boost::system::error_code const& reason)
     if (full)
         return QCoreApplication::translate("Form_main", "The disk is full.");
     return QString::fromLocal8Bit(reason.message());
+}
+
+// Says what is wrong with the view's file: missing, or why it cannot be read.
+QString object_view_error_text(Korvane::Object_view_error const& error)
+{
+    QString const file = Tovrik::Filesystem::qt_path(error.file());
+    QString cause;
+    try {
+        std::rethrow_if_nested(error);
+    } catch (boost::filesystem::filesystem_error const& reading) {
+        if (reading.code() == boost::system::error_code(ENOENT, boost::system::system_category()))
+            return QCoreApplication::translate("Form_main", "The object view %1 is missing: its file %2 does not exist.")
+                .arg(error.id(), file);
+        cause = current_exception_text();
+    } catch (...) {
+        cause = current_exception_text();
+    }
+    return QCoreApplication::translate("Form_main", "The object view %1 cannot be read from its file %2.\n%3")
+        .arg(error.id(), file, cause);
 }
 
 Message_reporter& reporter()
@@ -98,6 +108,8 @@ QString current_exception_text()
 {
     try {
         throw;
+    } catch (Korvane::Object_view_error const& error) {
+        return object_view_error_text(error);
     } catch (boost::filesystem::filesystem_error const& error) {
         QString const path = Tovrik::Filesystem::qt_path(error.path1());
         return path.isEmpty() ? QString::fromLocal8Bit(error.what())

@@ -18,9 +18,9 @@ using Message_reporter = std::function<void(QWidget* parent, QString const& mess
 Message_reporter set_message_reporter(Message_reporter reporter);
 // A reporter that has no use for the kind.
 Message_reporter set_message_reporter(std::function<void(QWidget* parent, QString const& message)> reporter);
-// The default reporter writes the message to stderr and shows it in a message box of
-// its kind over parent that does not wait for the user; without a parent (the program
-// cannot start) the box waits, except on a platform without a screen.
+// The default reporter writes the message to stderr and, once the Qt application
+// exists, shows it in a message box of its kind over parent that does not wait for
+// the user.
 void report_message(QWidget* parent, QString const& message, Message_kind kind = Message_kind::warning);
 
 // The text of the exception being handled; call only inside a catch block. A file

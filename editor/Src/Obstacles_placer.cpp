@@ -1,8 +1,11 @@
 #include <editor/Src/Obstacles_placer.h>
 
+#include <editor/Src/Message_reporter.h>
+
 #include <engine/Model/Game.h>
 #include <engine/Model/Map.h>
 #include <engine/View/Graphic/Common/Dependency_manager.h>
+#include <engine/View/Graphic/Factory/Object_view_error.h>
 #include <engine/View/Graphic/Factory/World_object_view_base.h>
 
 #include <tovrik_qt/Geometry.h>
@@ -135,7 +138,16 @@ Obstacles_placer::Obstacles_placer(Korvane::Game const* game, Korvane::World_obj
 
 void Obstacles_placer::add_view(int group, int obstacle)
 {
-    auto const view = factory_->create(obstacles_.groups[std::size_t(group)].obstacles[std::size_t(obstacle)]);
+    boost::shared_ptr<Korvane::World_object_view_base> view;
+    try {
+        view = factory_->create(obstacles_.groups[std::size_t(group)].obstacles[std::size_t(obstacle)]);
+    } catch (Korvane::Object_view_error const&) {
+        // An obstacle of several groups is told of once.
+        QString const why = current_exception_text();
+        if (!left_out_.contains(why))
+            left_out_.push_back(why);
+        return;
+    }
     if (!view)
         return;
     QSize const size = view->size();
@@ -161,6 +173,7 @@ void Obstacles_placer::clear()
 {
     obstacles_.groups.clear();
     footprints_.clear();
+    left_out_.clear();
 }
 
 int Obstacles_placer::preferred_group(Obstacles_placement_options const& options) const

@@ -7,6 +7,7 @@
 
 #include <QRegion>
 #include <QSize>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -17,7 +18,8 @@ class Game;
 }
 
 // Fills a marked area of tiles with obstacles of the catalogue: it only computes where
-// which obstacle goes; the caller turns the list into map objects.
+// which obstacle goes; the caller turns the list into map objects. An obstacle whose
+// view cannot be loaded is left out of every placement.
 class Obstacles_placer {
 public:
     // Gives a non-negative pseudo-random number for every choice; std::rand by default.
@@ -54,6 +56,8 @@ public:
     Korvane::World_object_view_factory_base::Obstacles const& obstacles() const { return obstacles_; }
     std::vector<Footprint_entry> const& footprints() const { return footprints_; }
     Korvane::Game const* game() const { return game_; }
+    // Why each obstacle left out is: one message per view that could not be loaded.
+    QStringList const& left_out() const { return left_out_; }
     Random_source const& random() const { return random_; }
     // The group that wins the first two candidate classes: the one checked group, else
     // "Rocks"; -1 when the catalogue has no such group.
@@ -66,5 +70,6 @@ private:
     Korvane::World_object_view_factory_base const* factory_;
     Korvane::World_object_view_factory_base::Obstacles obstacles_;
     std::vector<Footprint_entry> footprints_;
+    QStringList left_out_;
     Random_source random_;
 };

@@ -4,9 +4,11 @@
 #include <engine/Model/Matrix.h>
 #include <engine/Model/Object_base.h>
 #include <engine/Model/Object_hero.h>
+#include <engine/Model/Object_town.h>
 #include <engine/View/Graphic/Common/World_object_view_update_manager.h>
 #include <engine/View/Graphic/Factory/World_object_view_base.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
+#include <engine/View/Graphic/Factory/World_object_view_placeholder.h>
 #include <engine/View/Graphic/Factory/World_stream_view_factory.h>
 #include <engine/View/Graphic/Factory/World_stream_view_factory_base.h>
 #include <engine/View/Graphic/Factory/World_terrain_view_factory.h>
@@ -294,6 +296,52 @@ TEST(Main_window, save_and_reopen_keep_the_view_data_of_both_graphics_sets)
         EXPECT_EQ(mini_objects.size(), 3u);
         EXPECT_TRUE(f.messages.empty());
     }
+}
+
+TEST(Main_window, a_map_naming_a_view_the_catalogue_lacks_opens_with_placeholders_and_saves_unchanged)
+{
+    QTemporaryDir folder;
+    fs::path const root = fs::path(folder.path().toStdString()) / "Ovyx";
+    mirror_folder(sample_graphic() / "Ovyx", root, {"xml"});
+    fs::path const lost = root / "xml" / "town_human_9.xml";
+    fs::copy_file(sample_graphic() / "Ovyx" / "xml" / "town_human.xml", lost);
+    fs::path const saved = fs::path(folder.path().toStdString()) / "towns.map";
+    auto const on_root = [&](Test_window& window) { window.root_override = root; };
+    {
+        Window_fixture f(on_root);
+        build_sample_map(f);
+        f.place("town_human_9", QPoint(4, 1));
+        f.place("town_human_9", QPoint(8, 1));
+        f.window.save_map_callback(saved);
+    }
+    std::string const before = file_text(saved);
+    fs::remove(lost);
+
+    Window_fixture f(on_root);
+    f.window.open_map_callback(saved);
+    Shown const shown = shown_by(f);
+    EXPECT_EQ(shown.object_views,
+              (std::vector<QString>{"minihero_human", "town_human", "object_sign", "town_human_9", "town_human_9"}));
+    std::vector<Object_ptr> objects;
+    f.map.get_objects(&objects);
+    ASSERT_EQ(objects.size(), 5u);
+    auto const placeholder = f.window.scene->object_view(f.window.update_manager->get(objects[3]).first);
+    EXPECT_NE(dynamic_cast<Korvane::World_object_view_placeholder const*>(placeholder.get()), nullptr);
+    EXPECT_NE(dynamic_cast<Korvane::Object_town const*>(objects[3].get()), nullptr);
+    EXPECT_EQ(placeholder->size(), objects[3]->size());
+    std::vector<World_scene::Object_view_iterator> mini_objects;
+    f.window.scene_minimap->get_object_view_its(&mini_objects);
+    EXPECT_EQ(mini_objects.size(), 5u);
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.messages[0], "The map " + QString::fromStdString(saved.string())
+                                 + " names object views that the graphics catalogue cannot give. Their objects are "
+                                   "kept, drawn as placeholders, and saved as they were read.\nThe object view "
+                                   "town_human_9 is missing: its file "
+                                 + QString::fromStdString(lost.string()) + " does not exist.");
+
+    fs::path const again = fs::path(folder.path().toStdString()) / "again.map";
+    f.window.save_map_callback(again);
+    EXPECT_EQ(file_text(again), before);
 }
 
 TEST(Main_window, a_failed_save_keeps_the_path_and_the_title)

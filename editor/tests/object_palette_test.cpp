@@ -1,6 +1,7 @@
 // The object palette over the sample catalogue: its cells, the placement limits, the
 // "WorldObject" bytes (golden and refused), the drag and the details popup.
 
+#include <editor/Src/Message_reporter.h>
 #include <editor/Src/View/Standard/Form/Form_object_details/Form_object_details.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
@@ -149,6 +150,27 @@ TEST_F(Palette_test, cells_are_laid_out_row_by_row_and_the_rest_is_disabled)
 
     palette.update_table("empty", QStringList(), Red);
     EXPECT_EQ(table->rowCount(), 0);
+}
+
+TEST_F(Palette_test, a_view_the_catalogue_lacks_costs_only_its_own_cell_with_one_warning)
+{
+    std::vector<QString> warnings;
+    Message_reporter const kept =
+        set_message_reporter([&warnings](QWidget*, QString const& message) { warnings.push_back(message); });
+    QStringList const group = {"hero_knight", "no_such_view", "lighthouse"};
+    palette.update_table("broken", group, Red);
+    palette.update_table("mixed", mixed_group, Red);
+    palette.update_table("broken", group, Red);
+    set_message_reporter(kept);
+
+    ASSERT_EQ(table()->rowCount(), 1);
+    EXPECT_EQ(prototype<Object_hero>(0, 0)->player(), Red);
+    EXPECT_EQ(prototype<Object_lighthouse>(0, 1)->player(), Red);
+    EXPECT_FALSE(cell(0, 2)->flags() & Qt::ItemIsEnabled);
+    std::filesystem::path const file = graphic_root() / "Ovyx" / "xml" / "no_such_view.xml";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "The object palette goes on without these views:\nThe object view no_such_view is "
+                           "missing: its file " + QString::fromStdString(file.string()) + " does not exist.");
 }
 
 TEST_F(Palette_test, the_same_group_for_another_player_keeps_the_cells)

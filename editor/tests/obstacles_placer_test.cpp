@@ -4,12 +4,17 @@
 
 #include <engine/Model/Game.h>
 #include <engine/View/Graphic/Common/Dependency_manager.h>
+#include <engine/View/Graphic/Factory/Object_view_error.h>
+
+#include <boost/filesystem/exception.hpp>
 
 #include <tovrik_qt/Geometry.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <exception>
 #include <map>
 #include <random>
 
@@ -23,6 +28,8 @@ void PrintTo(Obstacle_placement const& placement, std::ostream* out)
 
 namespace {
 
+namespace fs = boost::filesystem;
+
 // An obstacle view drawn as text: one string per row, 'X' blocked, 'T' trigger, '.' free.
 struct Shaped_view : Test_object_view {
     Shaped_view(QString id, std::vector<std::string> rows) : Test_object_view(std::move(id)), shape(std::move(rows)) {}
@@ -35,10 +42,23 @@ struct Shaped_view : Test_object_view {
     std::vector<std::string> shape;
 };
 
+// An id without a shape has no view file, as the catalogue's factory says.
 class Shaped_factory : public Test_object_factory {
 public:
     std::map<QString, std::vector<std::string>> shapes;
-    View create(QString const& id) const override { return boost::make_shared<Shaped_view>(id, shapes.at(id)); }
+    View create(QString const& id) const override
+    {
+        auto const shape = shapes.find(id);
+        if (shape != shapes.end())
+            return boost::make_shared<Shaped_view>(id, shape->second);
+        fs::path const file = "/catalogue/xml/" + id.toStdString() + ".xml";
+        try {
+            throw fs::filesystem_error("Tovrik::Filesystem::load_file", file,
+                                       boost::system::error_code(ENOENT, boost::system::system_category()));
+        } catch (...) {
+            std::throw_with_nested(Korvane::Object_view_error(id, file));
+        }
+    }
 };
 
 Korvane::World_object_view_factory_base::Obstacle_group group(std::string name, std::vector<QString> terrains,
@@ -208,6 +228,22 @@ TEST(Obstacles_placer, footprint_table_merges_equal_footprints_in_order_of_first
     EXPECT_EQ(table[3].items[0].row, 1);
     EXPECT_EQ(table[3].footprint, QRegion(0, 0, 2, 1) + QRegion(0, 1, 1, 1));
     EXPECT_EQ(table[5].area, 3); // the diagonal
+}
+
+TEST(Obstacles_placer, an_obstacle_whose_view_the_catalogue_lacks_is_left_out_and_named_once)
+{
+    Placer_fixture f;
+    f.factory.shapes = {{"rock", {"X"}}, {"tree", {"XX"}}};
+    Obstacles catalogue;
+    catalogue.groups = {group("Rocks", {"Grass"}, {"rock", "lost"}), group("Trees", {"Grass"}, {"lost", "tree"})};
+    auto const placer = f.make(catalogue);
+    ASSERT_EQ(placer.left_out().size(), 1);
+    EXPECT_EQ(placer.left_out()[0], "The object view lost is missing: its file /catalogue/xml/lost.xml does not exist.");
+    ASSERT_EQ(placer.footprints().size(), 2u);
+    EXPECT_EQ(placer.footprints()[1].items[0].group, 1);
+    EXPECT_EQ(placer.footprints()[1].items[0].obstacle, 1);
+    for (Obstacle_placement const& placement : placer.place({}, QRegion(0, 0, 4, 4)))
+        EXPECT_NE(placement.view_id, "lost");
 }
 
 TEST(Obstacles_placer, find_place_scans_column_by_column_inside_the_area)

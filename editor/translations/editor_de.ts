@@ -1719,6 +1719,34 @@ On Debian it comes with the package assistant-qt6.</source>
         <translation>Die Hilfeanzeige fehlt: %1 lässt sich nicht starten.
 Unter Debian bringt sie das Paket assistant-qt6 mit.</translation>
     </message>
+    <message>
+        <source>The object view %1 is missing: its file %2 does not exist.</source>
+        <translation>Die Objektansicht %1 fehlt: Ihre Datei %2 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The object view %1 cannot be read from its file %2.
+%3</source>
+        <translation>Die Objektansicht %1 lässt sich nicht aus ihrer Datei %2 lesen.
+%3</translation>
+    </message>
+    <message>
+        <source>Automatic obstacle placement goes on without obstacles.
+%1</source>
+        <translation>Die automatische Hindernisplatzierung arbeitet ohne Hindernisse weiter.
+%1</translation>
+    </message>
+    <message>
+        <source>Automatic obstacle placement goes on without these obstacles:
+%1</source>
+        <translation>Die automatische Hindernisplatzierung arbeitet ohne diese Hindernisse weiter:
+%1</translation>
+    </message>
+    <message>
+        <source>The map %1 names object views that the graphics catalogue cannot give. Their objects are kept, drawn as placeholders, and saved as they were read.
+%2</source>
+        <translation>Die Karte %1 nennt Objektansichten, die der Grafikkatalog nicht liefern kann. Ihre Objekte bleiben erhalten, werden als Platzhalter gezeichnet und so gespeichert, wie sie gelesen wurden.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Form_map_specifications</name>
@@ -1886,6 +1914,12 @@ Unter Debian bringt sie das Paket assistant-qt6 mit.</translation>
     <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>The object palette goes on without these views:
+%1</source>
+        <translation>Die Objektpalette arbeitet ohne diese Ansichten weiter:
+%1</translation>
     </message>
 </context>
 <context>

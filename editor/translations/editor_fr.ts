@@ -1719,6 +1719,34 @@ On Debian it comes with the package assistant-qt6.</source>
         <translation>La visionneuse d&apos;aide est absente : %1 ne peut pas être lancé.
 Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
     </message>
+    <message>
+        <source>The object view %1 is missing: its file %2 does not exist.</source>
+        <translation>La vue d&apos;objet %1 manque : son fichier %2 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The object view %1 cannot be read from its file %2.
+%3</source>
+        <translation>La vue d&apos;objet %1 ne peut pas être lue depuis son fichier %2.
+%3</translation>
+    </message>
+    <message>
+        <source>Automatic obstacle placement goes on without obstacles.
+%1</source>
+        <translation>Le placement automatique des obstacles continue sans obstacles.
+%1</translation>
+    </message>
+    <message>
+        <source>Automatic obstacle placement goes on without these obstacles:
+%1</source>
+        <translation>Le placement automatique des obstacles continue sans ces obstacles :
+%1</translation>
+    </message>
+    <message>
+        <source>The map %1 names object views that the graphics catalogue cannot give. Their objects are kept, drawn as placeholders, and saved as they were read.
+%2</source>
+        <translation>La carte %1 nomme des vues d&apos;objets que le catalogue graphique ne peut pas fournir. Leurs objets sont conservés, dessinés comme des substituts, et enregistrés tels qu&apos;ils ont été lus.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Form_map_specifications</name>
@@ -1886,6 +1914,12 @@ Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
     <message>
         <source>Dialog</source>
         <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>The object palette goes on without these views:
+%1</source>
+        <translation>La palette d&apos;objets continue sans ces vues :
+%1</translation>
     </message>
 </context>
 <context>

@@ -1720,6 +1720,34 @@ On Debian it comes with the package assistant-qt6.</source>
         <translation>Программа просмотра справки отсутствует: не удаётся запустить %1.
 В Debian она входит в пакет assistant-qt6.</translation>
     </message>
+    <message>
+        <source>The object view %1 is missing: its file %2 does not exist.</source>
+        <translation>Вид объекта %1 отсутствует: его файла %2 не существует.</translation>
+    </message>
+    <message>
+        <source>The object view %1 cannot be read from its file %2.
+%3</source>
+        <translation>Вид объекта %1 не удаётся прочитать из его файла %2.
+%3</translation>
+    </message>
+    <message>
+        <source>Automatic obstacle placement goes on without obstacles.
+%1</source>
+        <translation>Автоматическая расстановка препятствий продолжает работу без препятствий.
+%1</translation>
+    </message>
+    <message>
+        <source>Automatic obstacle placement goes on without these obstacles:
+%1</source>
+        <translation>Автоматическая расстановка препятствий продолжает работу без этих препятствий:
+%1</translation>
+    </message>
+    <message>
+        <source>The map %1 names object views that the graphics catalogue cannot give. Their objects are kept, drawn as placeholders, and saved as they were read.
+%2</source>
+        <translation>Карта %1 ссылается на виды объектов, которых нет в графическом каталоге. Их объекты сохранены, нарисованы как заглушки и будут записаны в том виде, в каком были прочитаны.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Form_map_specifications</name>
@@ -1887,6 +1915,12 @@ On Debian it comes with the package assistant-qt6.</source>
     <message>
         <source>Dialog</source>
         <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>The object palette goes on without these views:
+%1</source>
+        <translation>Палитра объектов продолжает работу без этих видов:
+%1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <engine/Model/Object_monster.h>
 #include <engine/Model/Object_town.h>
 #include <engine/Model/Value_coding.h>
+#include <engine/View/Graphic/Factory/Object_view_error.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory.h>
 #include <tests/support/Archive_bytes.h>
 
@@ -19,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <exception>
+#include <functional>
 #include <type_traits>
 #include <typeinfo>
 
@@ -78,6 +82,26 @@ void load_into(World_object_view_factory const& factory, std::string const& byte
     EXPECT_EQ(load_bytes(bytes, [&](auto& ar) { factory.load(ar, *view, 4); }), 0u);
 }
 
+// The error names the view and its file and holds what stopped the reading.
+template <typename Cause>
+void expect_view_error(std::function<void()> const& action, QString const& id, QString const& file,
+                       std::function<void(Cause const&)> const& check_cause)
+{
+    try {
+        action();
+        ADD_FAILURE() << "no Object_view_error for " << id.toStdString();
+    } catch (Object_view_error const& error) {
+        EXPECT_EQ(error.id(), id);
+        EXPECT_EQ(Tovrik::Filesystem::qt_path(error.file()), file);
+        try {
+            std::rethrow_if_nested(error);
+            ADD_FAILURE() << "no cause nested";
+        } catch (Cause const& cause) {
+            check_cause(cause);
+        }
+    }
+}
+
 TEST_F(Factory, views_are_loaded_once_and_shared)
 {
     World_object_view_factory const factory(root());
@@ -91,10 +115,16 @@ TEST_F(Factory, views_are_loaded_once_and_shared)
     EXPECT_NE(factory.create("tree"), view);
 }
 
-TEST_F(Factory, a_missing_view_is_not_cached_and_unsafe_ids_are_refused)
+TEST_F(Factory, a_view_that_cannot_be_loaded_is_named_with_its_file_and_not_cached_and_unsafe_ids_are_refused)
 {
     World_object_view_factory const factory(root());
-    EXPECT_THROW(factory.create("rock"), boost::filesystem::filesystem_error);
+    QString const rock = folder.filePath("xml/rock.xml");
+    expect_view_error<boost::filesystem::filesystem_error>(
+        [&] { factory.create("rock"); }, "rock", rock, [](auto const& cause) { EXPECT_EQ(cause.code().value(), ENOENT); });
+    write(rock, "<ObjectView");
+    expect_view_error<QXmlParseException>([&] { factory.create("rock"); }, "rock", rock, [&](auto const& cause) {
+        EXPECT_TRUE(cause.message().contains(rock)) << cause.message().toStdString();
+    });
     write_view("rock");
     EXPECT_EQ(factory.create("rock")->id(), "rock");
     for (QString const& id : {QString(), QString(".."), QString("../xml/tree"), QString("xml/tree")})
@@ -145,7 +175,7 @@ TEST_F(Factory, view_references_without_codes_are_id_texts_and_come_back_from_th
 
     View_ptr kept = view;
     std::string const missing = save_bytes([](auto& ar) { ovyx_save(ar, QString("rock"), 4); });
-    EXPECT_THROW(load_into(factory, missing, &kept), boost::filesystem::filesystem_error);
+    EXPECT_THROW(load_into(factory, missing, &kept), Object_view_error);
     std::string const unsafe = save_bytes([](auto& ar) { ovyx_save(ar, QString("../piece"), 4); });
     EXPECT_THROW(load_into(factory, unsafe, &kept), Format_error);
     EXPECT_EQ(kept, view);

@@ -48,18 +48,21 @@ TEST(Xml_document, loads_a_well_formed_file)
     EXPECT_EQ(document.documentElement().firstChildElement("UILanguage").attribute("Id"), "0");
 }
 
-TEST(Xml_document, malformed_xml_throws_the_parse_position)
+TEST(Xml_document, malformed_xml_throws_the_parse_position_naming_the_file)
 {
     QDomDocument document;
+    fs::path const file = data_folder / "mismatched_tag.xml";
+    QString const name = QString::fromStdString(file.string());
     try {
-        load(data_folder / "mismatched_tag.xml", &document);
+        load(file, &document);
         FAIL() << "malformed XML was accepted";
     } catch (QXmlParseException const& error) {
-        EXPECT_FALSE(error.message().isEmpty());
+        EXPECT_TRUE(error.message().startsWith(name + ": ")) << error.message().toStdString();
+        EXPECT_GT(error.message().size(), name.size() + 2) << "the parser's own words follow";
         EXPECT_EQ(error.lineNumber(), 4);
         EXPECT_EQ(error.columnNumber(), 32) << "just past the mismatched end tag";
         EXPECT_TRUE(error.publicId().isEmpty());
-        EXPECT_TRUE(error.systemId().isEmpty());
+        EXPECT_EQ(error.systemId(), name);
     }
 }
 

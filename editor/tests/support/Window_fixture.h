@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,20 @@ inline fs::path const& sample_root()
 inline fs::path sample_graphic()
 {
     return sample_root() / "Data" / "View" / "Graphic";
+}
+
+// Links every entry of from into to, but makes the folders named in deep again, so that
+// a test can take away or replace any piece of a catalogue without touching the sample.
+inline void mirror_folder(fs::path const& from, fs::path const& to, std::vector<std::string> const& deep)
+{
+    fs::create_directories(to);
+    for (fs::directory_iterator it(from), end; it != end; ++it) {
+        fs::path const name = it->path().filename();
+        if (std::find(deep.begin(), deep.end(), name.string()) != deep.end())
+            mirror_folder(it->path(), to / name, deep);
+        else
+            fs::create_symlink(it->path(), to / name);
+    }
 }
 
 // A classic graphics root in folder: drawn ground tiles and rivers and roads, with the

@@ -3,10 +3,13 @@
 #include <engine/Model/Format_error.h>
 #include <engine/Model/Object_base.h>
 #include <engine/View/Graphic/Factory/Object_code_table.h>
+#include <engine/View/Graphic/Factory/Object_view_error.h>
 #include <engine/View/Graphic/Factory/Object_view_id.h>
 #include <engine/View/Graphic/Factory/World_object_view_mini.h>
 
 #include <tovrik_qt/Conversions.h>
+
+#include <exception>
 
 namespace Korvane {
 
@@ -46,7 +49,12 @@ World_object_view_factory::View_ptr World_object_view_factory::create(QString co
     boost::shared_ptr<World_object_view> view(new World_object_view());
     view->set_tile_size(tile_size_);
     view->set_pixmaps_cache(&pixmaps_cache_);
-    view->load(root_ / "xml" / (Tovrik::Qt::to_utf8(id) + ".xml"));
+    Tovrik::Filesystem::wpath const file = root_ / "xml" / (Tovrik::Qt::to_utf8(id) + ".xml");
+    try {
+        view->load(file);
+    } catch (...) {
+        std::throw_with_nested(Object_view_error(id, file));
+    }
     views_.emplace(id, view);
     return view;
 }

@@ -31,8 +31,9 @@ public:
     // Raises Format_error for a view that this factory did not load with create(id)
     // and for the classic town views of races 4 and 5.
     boost::shared_ptr<Object_base> create(boost::shared_ptr<World_object_view_base> const& view) const override;
-    // An id that is not a safe file name raises Format_error; a missing or malformed
-    // view file raises what the view reader raises, and nothing is cached.
+    // An id that is not a safe file name raises Format_error; a view file that is
+    // missing, unreadable or malformed raises Object_view_error, with the reader's
+    // error nested, and nothing is cached.
     boost::shared_ptr<World_object_view_base> create(QString const& id) const override;
     // The id text, or the id's code when the catalogue has codes; see
     // Object_view_codes for what is refused.

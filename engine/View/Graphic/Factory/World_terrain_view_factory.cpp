@@ -33,7 +33,7 @@ bool is_lava_colour(QRgb pixel)
     return std::find(std::begin(lava_colours), std::end(lava_colours), pixel) != std::end(lava_colours);
 }
 
-QColor mini_colour(int terrain)
+QColor classic_mini_colour(int terrain)
 {
     switch (terrain) {
     case Beach: return QColor(216, 184, 152);
@@ -151,7 +151,7 @@ World_terrain_view_factory::View_ptr World_terrain_view_factory::create_mini_vie
     View_ptr& mini = mini_views_[animation->terrain()];
     if (!mini)
         mini = boost::make_shared<World_terrain_view>(
-            boost::make_shared<World_terrain_animation_mini>(mini_colour(animation->terrain())));
+            boost::make_shared<World_terrain_animation_mini>(classic_mini_colour(animation->terrain())));
     return mini;
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int cell = 32;
 
-QColor mini_colour(int terrain)
+QColor own_set_mini_colour(int terrain)
 {
     switch (terrain) {
     case Grass: return QColor(57, 85, 34);
@@ -154,7 +154,7 @@ World_terrain_view_factory_ovyx::View_ptr World_terrain_view_factory_ovyx::creat
     View_ptr& mini = mini_views_[terrain];
     if (!mini)
         mini = boost::make_shared<World_terrain_view>(
-            boost::make_shared<World_terrain_animation_mini>(mini_colour(terrain)));
+            boost::make_shared<World_terrain_animation_mini>(own_set_mini_colour(terrain)));
     return mini;
 }
 

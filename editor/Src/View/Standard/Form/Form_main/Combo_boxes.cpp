@@ -1,8 +1,10 @@
 #include <editor/Src/View/Standard/Form/Form_main/Combo_boxes.h>
 
+#include <editor/Src/Message_reporter.h>
 #include <editor/Src/View/Standard/Form/Form_main/Action_values.h>
 
 #include <engine/Model/Object_monster.h>
+#include <engine/View/Graphic/Factory/Object_view_error.h>
 #include <engine/View/Graphic/Factory/World_object_view_base.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
 
@@ -22,7 +24,14 @@ constexpr int random_creature_count = 6;
 void add_creature(Korvane::World_object_view_factory_base const& factory, QString const& id,
                   std::vector<std::pair<QString, int>>* items)
 {
-    boost::shared_ptr<Korvane::World_object_view_base> const view = factory.create(id);
+    boost::shared_ptr<Korvane::World_object_view_base> view;
+    try {
+        view = factory.create(id);
+    } catch (Korvane::Object_view_error const&) {
+        // A creature the catalogue cannot show is not offered; the rest are.
+        qWarning().noquote() << current_exception_text();
+        return;
+    }
     auto const monster = view ? boost::dynamic_pointer_cast<Korvane::Object_monster>(factory.create(view))
                               : boost::shared_ptr<Korvane::Object_monster>();
     if (!monster) {

@@ -396,6 +396,10 @@ private:
     void setup_tool_group();
     void setup_language_menu();
     void create_factories();
+    // The obstacle catalogue and its placer. A damaged catalogue costs automatic placement
+    // its groups, an obstacle whose view cannot be loaded only that obstacle: the window
+    // goes on, with one warning.
+    void create_obstacles_placer();
     void setup_views();
     void setup_scenes();
     void connect_signals();

@@ -131,14 +131,7 @@ void Form_main::init(Config* settings, Korvane::Game* game_holder, Undo_stack* s
     first_tile = QPoint(0, 0);
 
     create_factories();
-    object_factory->get_obstacles(&obstacles);
-    obstacles_options = Obstacles_placement_options();
-    for (auto const& group : obstacles.groups) {
-        std::vector<std::string>& names = obstacles_options.group_names;
-        if (std::find(names.begin(), names.end(), group.name) == names.end())
-            names.push_back(group.name);
-    }
-    obstacles_placer = std::make_unique<Obstacles_placer>(game, object_factory.get(), obstacles);
+    create_obstacles_placer();
     minimap_frame = nullptr;
     minimap_pressed = false;
     minimap_scrolling = false;
@@ -187,6 +180,29 @@ void Form_main::create_factories()
         object_factory = std::make_unique<Korvane::World_object_view_factory>(root);
         return true;
     });
+}
+
+void Form_main::create_obstacles_placer()
+{
+    obstacles = Korvane::World_object_view_factory_base::Obstacles();
+    try {
+        object_factory->get_obstacles(&obstacles);
+    } catch (...) {
+        obstacles = Korvane::World_object_view_factory_base::Obstacles();
+        report_message(this, tr("Automatic obstacle placement goes on without obstacles.\n%1")
+                                 .arg(current_exception_text()));
+    }
+    obstacles_options = Obstacles_placement_options();
+    for (auto const& group : obstacles.groups) {
+        std::vector<std::string>& names = obstacles_options.group_names;
+        if (std::find(names.begin(), names.end(), group.name) == names.end())
+            names.push_back(group.name);
+    }
+    obstacles_placer = std::make_unique<Obstacles_placer>(game, object_factory.get(), obstacles);
+    if (!obstacles_placer->left_out().isEmpty()) {
+        report_message(this, tr("Automatic obstacle placement goes on without these obstacles:\n%1")
+                                 .arg(obstacles_placer->left_out().join('\n')));
+    }
 }
 
 void Form_main::setup_views()
@@ -389,6 +405,11 @@ void Form_main::map_opened(wpath const& path, boost::archive::binary_iarchive& a
     finish_scenes();
     add_recent_map();
     update_recent_maps_menu();
+    if (!data.missing_object_views.isEmpty()) {
+        report_message(this, tr("The map %1 names object views that the graphics catalogue cannot give. Their "
+                                "objects are kept, drawn as placeholders, and saved as they were read.\n%2")
+                                 .arg(Tovrik::Filesystem::qt_path(path), data.missing_object_views.join('\n')));
+    }
 }
 
 void Form_main::save_view_data(wpath const&, boost::archive::binary_oarchive& archive, std::uint16_t version)

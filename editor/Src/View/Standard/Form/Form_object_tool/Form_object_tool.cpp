@@ -2,6 +2,7 @@
 
 #include "ui_Form_object_tool.h"
 
+#include <editor/Src/Message_reporter.h>
 #include <editor/Src/View/Standard/Form/Form_object_details/Form_object_details.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Palette_item_delegate.h>
@@ -14,6 +15,7 @@
 #include <engine/View/Graphic/Common/Animation_base.h>
 #include <engine/View/Graphic/Common/Dependency_manager.h>
 #include <engine/View/Graphic/Common/World_object_view_update_manager.h>
+#include <engine/View/Graphic/Factory/Object_view_error.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
 
 #include <QCoreApplication>
@@ -85,10 +87,32 @@ void Form_object_tool::update_table(std::string const& group, QStringList const&
                 refresh_cell(item, player);
 }
 
+std::vector<std::pair<Form_object_tool::View_ptr, Form_object_tool::Object_ptr>>
+Form_object_tool::loaded_views(QStringList const& ids)
+{
+    std::vector<std::pair<View_ptr, Object_ptr>> loaded;
+    QStringList missing;
+    for (QString const& id : ids) {
+        try {
+            View_ptr const view = factory_->create(id);
+            loaded.emplace_back(view, factory_->create(view));
+        } catch (Korvane::Object_view_error const&) {
+            if (reported_views_.insert(id).second)
+                missing.push_back(current_exception_text());
+        }
+    }
+    if (!missing.isEmpty()) {
+        report_message(parentWidget(),
+                       tr("The object palette goes on without these views:\n%1").arg(missing.join('\n')));
+    }
+    return loaded;
+}
+
 void Form_object_tool::fill_cells(QStringList const& ids)
 {
+    auto const views = loaded_views(ids);
+    int const n = int(views.size());
     QTableWidget* table = ui->table_objects;
-    int const n = ids.size();
     table->setRowCount(n / columns + (n % columns ? 1 : 0));
     for (int row = 0; row < table->rowCount(); ++row) {
         table->setRowHeight(row, row_height);
@@ -96,8 +120,7 @@ void Form_object_tool::fill_cells(QStringList const& ids)
             auto* item = new QTableWidgetItem();
             int const i = row * columns + column;
             if (i < n) {
-                View_ptr const view = factory_->create(ids[i]);
-                Object_ptr const prototype = factory_->create(view);
+                auto const& [view, prototype] = views[std::size_t(i)];
                 item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEditable));
                 item->setToolTip(view_text(view->name()));
                 item->setData(Palette_roles::prototype, QVariant::fromValue(prototype));

@@ -14,7 +14,10 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Form_object_details;
 class QDrag;
@@ -37,7 +40,9 @@ class World_object_view_update_manager;
 // prototype object to drag onto the map. Heroes, towns, owned sites and lighthouses
 // take the current player; a hero or town that may not be placed is greyed and a
 // press tells why. A right press shows the view's details until the release. The
-// palette never changes the model: the main window places what is dropped.
+// palette never changes the model: the main window places what is dropped. A view the
+// graphics catalogue lacks (or cannot read) costs only its own cell: it is left out,
+// with one warning per view for the session.
 class Form_object_tool : public QDialog
 {
     Q_OBJECT
@@ -89,6 +94,9 @@ public:
     std::function<void (QString const& text)> inform;
 
 private:
+    // The views of the ids that load, each with its prototype; warns of those that do
+    // not, each once.
+    std::vector<std::pair<View_ptr, Object_ptr>> loaded_views(QStringList const& ids);
     void fill_cells(QStringList const& ids);
     void refresh_cell(QTableWidgetItem* item, Korvane::Player player);
     void start_drag(QTableWidgetItem* item);
@@ -98,5 +106,6 @@ private:
     Korvane::World_object_view_update_manager const* update_manager_;
     QSizeF tile_size_;
     std::string group_;
+    std::set<QString> reported_views_;
     QPointer<Form_object_details> details_popup_;
 };
