@@ -5,6 +5,7 @@
 #include <editor/Src/Message_reporter.h>
 #include <editor/Src/Program_folders.h>
 #include <editor/Src/Program_start.h>
+#include <editor/Src/Start_failure.h>
 #include <editor/Src/Start_timeline.h>
 
 #include <tovrik/Filesystem/Paths.h>
@@ -31,9 +32,17 @@ int main(int argc, char** argv)
         std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
     qInstallMessageHandler(&Tovrik::Qt::msg_handler_debug);
 
-    std::unique_ptr<Config> settings = read_config_or_fail(Program_folders::of_running_program());
-    if (!settings)
-        return 1;
+    QString settings_failure;
+    int settings_failure_code = 0;
+    std::unique_ptr<Config> settings =
+        read_config_or_fail(Program_folders::of_running_program(), [&](QString const& message, int exit_code) {
+            settings_failure = message;
+            settings_failure_code = exit_code;
+        });
+    if (!settings) {
+        report_start_failure(argc, argv, settings_failure);
+        return settings_failure_code;
+    }
     if (is_installer_option(argc, argv)) {
         try {
             write_installer_file(Tovrik::Filesystem::module_path(), settings->version());
@@ -53,8 +62,9 @@ int main(int argc, char** argv)
     try {
         editor->start(settings.release());
     } catch (...) {
-        report_message(nullptr, current_exception_text());
+        QString const failure = current_exception_text();
         editor->on_aboutToQuit();
+        report_start_failure(argc, argv, failure);
         return 1;
     }
     if (First_paint_probe::requested())

@@ -305,14 +305,3 @@ TEST(Config, unknown_interface_language_still_reads)
 }
 
 }
-
-namespace {
-
-TEST(Config_death, the_default_failure_ends_the_process_with_code_1_and_the_message)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    Settings_fixture fixture("");
-    EXPECT_EXIT(read_config_or_fail(fixture.folders()), testing::ExitedWithCode(1), "Config\\.xml");
-}
-
-}

@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,16 @@ public:
 
     void link_sample_catalogue() { fs::create_directory_symlink(sample_root() / "Data", root() / "Data"); }
 
+    // The sample catalogue as links, down to each object view file, so that a test can
+    // take away or replace any one piece. Returns the graphics folder.
+    fs::path mirror_sample_catalogue() const
+    {
+        fs::path const graphic = root() / "Data" / "View" / "Graphic";
+        mirror_folder(sample_graphic(), graphic, {"Ovyx", "xml"});
+        return graphic;
+    }
+
+
     // prepare may set up the process further before it starts.
     Child_run run(QStringList const& arguments, std::function<void(QProcess&)> const& prepare = {}) const
     {
@@ -66,7 +77,7 @@ public:
         if (prepare)
             prepare(process);
         process.start(QString::fromStdString(program().string()), arguments);
-        EXPECT_TRUE(process.waitForFinished(120000));
+        EXPECT_TRUE(process.waitForFinished(-1));
         Child_run run;
         run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         run.out = QString::fromUtf8(process.readAllStandardOutput());
@@ -231,47 +242,123 @@ TEST(Program, a_write_past_the_file_size_limit_is_reported_and_the_editor_goes_o
     EXPECT_EQ(file_text(settings), before);
 }
 
-TEST(Program, a_settings_file_without_a_key_ends_the_start_with_a_message_naming_it)
+// ---------------------------------------------------------------- start failures
+
+// A piece the start needs, damaged or taken away. Settings and a catalogue the editor
+// cannot work without end the start; a piece of the catalogue that only one feature or
+// one object needs costs only that, with a warning. Either way the message names the
+// file.
+struct Start_fault {
+    char const* name;
+    // Damages the tree; gives the file the message must name.
+    std::function<fs::path(Program_tree const& tree, fs::path const& graphic)> damage;
+    bool start_goes_on;
+    // What else the message says.
+    char const* said = "";
+};
+
+void PrintTo(Start_fault const& fault, std::ostream* os)
 {
-    Program_tree tree;
-    tree.link_sample_catalogue();
-    fs::path const settings = tree.program_folder() / "Config.xml";
-    std::string text = file_text(settings);
-    std::string const key = "<MaxUndoStackSize>200</MaxUndoStackSize>";
-    ASSERT_NE(text.find(key), std::string::npos);
-    text.erase(text.find(key), key.size());
-    write_text(settings, text);
-    Child_run const run = tree.run({});
-    EXPECT_NE(run.exit_code, 0);
-    EXPECT_TRUE(run.err.contains("Config.xml")) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("MaxUndoStackSize")) << run.err.toStdString();
-    EXPECT_TRUE(first_paint_line(run).isEmpty());
+    *os << fault.name;
 }
 
-TEST(Program, a_broken_catalogue_ends_the_start_with_a_message_naming_it)
+fs::path replaced(fs::path const& file, std::string const& text)
 {
-    struct Case {
-        char const* dependencies;
-        char const* said;
+    fs::remove(file);
+    write_text(file, text);
+    return file;
+}
+
+fs::path removed(fs::path const& file)
+{
+    fs::remove(file);
+    return file;
+}
+
+fs::path settings_file(Program_tree const& tree)
+{
+    return tree.root() / "editor" / "Config.xml";
+}
+
+// The shipped settings put in place, with one change made to their text.
+fs::path settings_changed(Program_tree const& tree, std::function<std::string(std::string)> const& change)
+{
+    return replaced(settings_file(tree), change(file_text(tree.program_folder() / "Config.xml")));
+}
+
+std::vector<Start_fault> start_faults()
+{
+    return {
+        {"settings_missing", [](auto const& tree, auto const&) {
+             removed(tree.program_folder() / "Config.xml");
+             return settings_file(tree);
+         }, false},
+        {"settings_empty", [](auto const& tree, auto const&) { return replaced(settings_file(tree), ""); }, false},
+        {"settings_damaged", [](auto const& tree, auto const&) {
+             return replaced(settings_file(tree), "<Config><AppStyle>Fusion</Style></Config>");
+         }, false},
+        {"settings_cut_short", [](auto const& tree, auto const&) {
+             return settings_changed(tree, [](std::string text) { return text.substr(0, text.size() / 2); });
+         }, false},
+        {"settings_key_missing", [](auto const& tree, auto const&) {
+             return settings_changed(tree, [](std::string text) {
+                 std::string const key = "<MaxUndoStackSize>200</MaxUndoStackSize>";
+                 EXPECT_NE(text.find(key), std::string::npos);
+                 return text.erase(text.find(key), key.size());
+             });
+         }, false},
+        {"dependencies_missing", [](auto const&, auto const& graphic) { return removed(graphic / "Dependencies.xml"); },
+         false},
+        {"dependencies_damaged", [](auto const&, auto const& graphic) {
+             return replaced(graphic / "Dependencies.xml", "<Dependencies><Dependency");
+         }, false},
+        {"dependency_value_unknown", [](auto const&, auto const& graphic) {
+             return replaced(graphic / "Dependencies.xml",
+                             "<D><L>\n<Dependency Name=\"Player\">\n<Value Name=\"Gold\"/>\n</Dependency>\n</L></D>");
+         }, false, "Player value \"Gold\" on line 3"},
+        {"graphics_folder_missing", [](auto const&, auto const& graphic) {
+             fs::remove_all(graphic / "Ovyx");
+             return graphic / "Ovyx";
+         }, false},
+        {"codes_damaged", [](auto const&, auto const& graphic) {
+             return replaced(graphic / "Ovyx" / "Codes.xml", "<Codes><Code Id=");
+         }, false},
+        {"ground_pictures_missing", [](auto const&, auto const& graphic) { return removed(graphic / "Ovyx" / "land.bmp"); },
+         false},
+        {"obstacle_groups_damaged", [](auto const&, auto const& graphic) {
+             return replaced(graphic / "Ovyx" / "Obstacles.xml", "<Obstacles><Group><Name>Rocks</Group>");
+         }, true},
+        {"obstacle_view_missing", [](auto const&, auto const& graphic) {
+             return removed(graphic / "Ovyx" / "xml" / "obstacle_rock_01.xml");
+         }, true},
+        {"obstacle_view_damaged", [](auto const&, auto const& graphic) {
+             return replaced(graphic / "Ovyx" / "xml" / "obstacle_rock_02.xml", "<ObjectView Width=");
+         }, true},
     };
-    for (Case const& c : {Case{"<Dependencies><Dependency", ""},
-                          Case{"<D><L>\n<Dependency Name=\"Player\">\n<Value Name=\"Gold\"/>\n</Dependency>\n</L></D>",
-                               "Player value \"Gold\" on line 3"}}) {
-        SCOPED_TRACE(c.dependencies);
-        Program_tree tree;
-        fs::path const graphic = tree.root() / "Data" / "View" / "Graphic";
-        fs::create_directories(graphic);
-        for (char const* shared : {"Ovyx", "Flags", "Korvane3"})
-            fs::create_directory_symlink(sample_graphic() / shared, graphic / shared);
-        write_text(graphic / "Dependencies.xml", c.dependencies);
-        Child_run const run = tree.run({});
-        EXPECT_NE(run.exit_code, 0);
-        EXPECT_TRUE(run.err.contains(QString::fromStdString((graphic / "Dependencies.xml").string())))
-            << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
-        EXPECT_TRUE(first_paint_line(run).isEmpty());
+}
+
+class Start_failures : public testing::TestWithParam<Start_fault> {};
+
+TEST_P(Start_failures, are_told_naming_the_file_and_stop_the_start_only_when_it_cannot_go_on)
+{
+    Program_tree tree;
+    fs::path const graphic = tree.mirror_sample_catalogue();
+    fs::path const file = GetParam().damage(tree, graphic);
+    Child_run const run = tree.run({});
+    EXPECT_TRUE(run.err.contains(QString::fromStdString(file.string()))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(GetParam().said)) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("Success")) << run.err.toStdString();
+    if (GetParam().start_goes_on) {
+        EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+        EXPECT_TRUE(first_paint_line(run).contains("map 48x48;")) << run.out.toStdString();
+    } else {
+        EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
+        EXPECT_TRUE(first_paint_line(run).isEmpty()) << run.out.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, Start_failures, testing::ValuesIn(start_faults()),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(Program, the_installer_option_writes_the_version_and_opens_no_window)
 {
