@@ -158,4 +158,17 @@ TEST(Localization_text_file, gives_back_what_it_wrote)
     EXPECT_EQ(texts, texts_of(rows, german));
 }
 
+TEST(Localization_text_file, a_first_text_that_begins_with_a_byte_order_mark_keeps_it)
+{
+    QChar const mark(0xFEFF);
+    std::vector<QString> const texts = {QString(mark) + "first", QString(mark) + "second", QString(mark)};
+    std::vector<Localization_row> rows = rows_with(texts, english);
+    QByteArray const bytes = exported(rows, english);
+    EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "first\n\xEF\xBB\xBF" "second\n\xEF\xBB\xBF\n"));
+    EXPECT_EQ(QString(), imported(bytes, rows, german));
+    EXPECT_EQ(texts, texts_of(rows, german));
+    // A file that begins with its first text writes no mark of its own.
+    EXPECT_EQ(exported(rows_with({"first", QString(mark)}, english), english), QByteArray("first\n\xEF\xBB\xBF\n"));
+}
+
 } // namespace

@@ -48,6 +48,12 @@ QString import_error(char const* text, QString const& file_name, std::size_t lin
 
 bool write_localization_text(QIODevice& device, std::vector<Localization_row> const& rows, int language)
 {
+    // The reader skips a byte-order mark at the start of the file: a first text that
+    // begins with one gets the file's own mark in front, so that it keeps its own.
+    QByteArray const byte_order_mark("\xEF\xBB\xBF");
+    if (!rows.empty() && rows.front().text.GetString(language).startsWith(QChar(0xFEFF))
+        && device.write(byte_order_mark) != byte_order_mark.size())
+        return false;
     for (Localization_row const& row : rows) {
         QByteArray line = escaped_line(row.text.GetString(language)).toUtf8();
         line.append('\n');

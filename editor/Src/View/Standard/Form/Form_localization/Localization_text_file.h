@@ -9,7 +9,8 @@
 class QIODevice;
 
 // A translator's text file: one row's text per line, in row order, UTF-8 without a
-// byte-order mark, every line ended by a line feed. A line break inside a text is
+// byte-order mark (unless the first text begins with U+FEFF, which the reader would
+// take for one), every line ended by a line feed. A line break inside a text is
 // written as backslash + "n"; carriage returns are dropped.
 
 // Writes the texts of `language` (an empty line for a row without one). False when
