@@ -249,8 +249,8 @@ TEST(Help_viewer, starts_one_viewer_with_the_collection_file)
         help.show();
         ASSERT_TRUE(help.running());
         help.show();
-        // Give the script the moment it needs to record its start.
-        for (int i = 0; i < 100 && read_file(log + ".starts").isEmpty(); ++i)
+        // However long the script takes to record its start: ctest's timeout judges.
+        while (read_file(log + ".starts").isEmpty())
             QThread::msleep(20);
         EXPECT_TRUE(help.running());
     }

@@ -64,7 +64,7 @@ Install_run install_on(Machine const& machine)
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start("/bin/bash", {QString(KORVANE_TOOLS_DIR) + "/install-deps.sh"});
-    process.waitForFinished(30000);
+    EXPECT_TRUE(process.waitForFinished(-1));
     Install_run run{process.exitCode(), QString::fromUtf8(process.readAll()).trimmed(), {}};
     QFile calls(log);
     if (calls.open(QIODevice::ReadOnly))

@@ -26,12 +26,14 @@
 namespace Editor_test {
 
 // Lets events run until the condition holds or the time is up; says whether it holds.
-inline bool wait_for(std::function<bool()> const& condition, int timeout_ms = 5000)
+// Without a time it waits however long it takes: ctest's timeout judges a wait that
+// never ends. A time serves only to let events run for a while.
+inline bool wait_for(std::function<bool()> const& condition, int timeout_ms = -1)
 {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
-        if (clock.elapsed() > timeout_ms)
+        if (timeout_ms >= 0 && clock.elapsed() > timeout_ms)
             return false;
         QEventLoop loop;
         QTimer::singleShot(5, &loop, &QEventLoop::quit);

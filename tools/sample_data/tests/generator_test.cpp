@@ -20,7 +20,7 @@ Generator_run generate(QStringList const& arguments)
 {
     QProcess process;
     process.start(QStringLiteral(KORVANE_SAMPLE_GENERATOR), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_TRUE(process.waitForFinished(-1));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 
