@@ -10,28 +10,43 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Tovrik::Qt {
 
 namespace {
 
-void replace_pixel(Colour_pairs const& pairs, QImage* image, int x, int y)
+QRgb replaced(Colour_pairs const& pairs, QRgb pixel)
 {
-    QRgb const pixel = image->pixel(x, y);
     auto const match = std::find_if(pairs.begin(), pairs.end(),
                                     [pixel](auto const& pair) { return pair.first == pixel; });
-    if (match != pairs.end())
-        image->setPixel(x, y, match->second);
+    return match != pairs.end() ? match->second : pixel;
 }
 
 }
 
 void replace(Colour_pairs const& pairs, QImage* image)
 {
+    if (pairs.empty())
+        return;
+    // Every picture of a catalogue comes here as 32-bit ARGB: its rows are read and written
+    // in place, where a pixel at a time would check and convert each one.
+    if (image->format() == QImage::Format_ARGB32) {
+        for (int y = 0; y < image->height(); ++y) {
+            auto* const row = reinterpret_cast<QRgb*>(image->scanLine(y));
+            for (int x = 0; x < image->width(); ++x)
+                row[x] = replaced(pairs, row[x]);
+        }
+        return;
+    }
     for (int x = 0; x < image->width(); ++x)
-        for (int y = 0; y < image->height(); ++y)
-            replace_pixel(pairs, image, x, y);
+        for (int y = 0; y < image->height(); ++y) {
+            QRgb const pixel = image->pixel(x, y);
+            QRgb const wanted = replaced(pairs, pixel);
+            if (wanted != pixel)
+                image->setPixel(x, y, wanted);
+        }
 }
 
 // The bytes are read here, so that a file that cannot be read says why; the file's
@@ -47,8 +62,7 @@ void load(wpath const& path, QImage* image)
     *image = reader.read();
     if (image->isNull())
         throw Filesystem::file_error("Tovrik::Qt::load", path, Filesystem::undecodable_content());
-    if (image->format() != QImage::Format_ARGB32)
-        *image = image->convertToFormat(QImage::Format_ARGB32);
+    image->convertTo(QImage::Format_ARGB32);
 }
 
 void load_and_replace(wpath const& path, Colour_pairs const& pairs, QImage* image)
@@ -61,7 +75,7 @@ void load_and_replace(wpath const& path, Colour_pairs const& pairs, QPixmap* pix
 {
     QImage image;
     load_and_replace(path, pairs, &image);
-    *pixmap = QPixmap::fromImage(image);
+    *pixmap = QPixmap::fromImage(std::move(image));
 }
 
 void load_and_replace(wpath const& path, Colour_pairs const& pairs, QIcon* icon)

@@ -57,6 +57,18 @@ TEST(Replace, each_pixel_is_replaced_once)
     EXPECT_EQ(image.pixel(0, 0), black);
 }
 
+// Catalogue pictures come as ARGB32; any other format is read and written a pixel at a
+// time, as ARGB values.
+TEST(Replace, pixels_of_other_formats_are_matched_as_argb_values)
+{
+    QImage image = sprite(QImage::Format_RGB32);
+    replace({{red, magenta}, {magenta, black}}, &image);
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(image.pixel(1, 0), magenta);
+    EXPECT_EQ(image.pixel(0, 0), black);
+    EXPECT_EQ(image.pixel(0, 1), black) << "without alpha, half magenta is magenta";
+}
+
 TEST(Replace, no_pairs_change_nothing)
 {
     QImage image = sprite();

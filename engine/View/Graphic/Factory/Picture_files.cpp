@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <utility>
+
 namespace Korvane {
 
 namespace {
@@ -35,7 +37,7 @@ void Picture_files::load(Tovrik::Filesystem::wpath const& path, Tovrik::Qt::Colo
 {
     QImage image;
     load(path, pairs, &image);
-    *pixmap = QPixmap::fromImage(image);
+    *pixmap = QPixmap::fromImage(std::move(image));
 }
 
 void Picture_files::require_folder(Tovrik::Filesystem::wpath const& path)

@@ -130,7 +130,7 @@ QPixmap const& World_object_view::Pixmaps_cache::get(QString const& path, bool m
         else
             image.load(file);
         QPixmap mirrored = mirror ? QPixmap::fromImage(image.mirrored(true, false)) : QPixmap();
-        found = store_->pixmaps.emplace(path, std::make_pair(QPixmap::fromImage(image), std::move(mirrored))).first;
+        found = store_->pixmaps.emplace(path, std::make_pair(QPixmap::fromImage(std::move(image)), std::move(mirrored))).first;
     }
     auto& [picture, mirrored] = found->second;
     if (!mirror)
