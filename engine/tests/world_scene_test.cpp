@@ -293,6 +293,34 @@ TEST_F(Scene_test, clear_then_init_gives_an_empty_scene_of_the_new_size)
     EXPECT_TRUE(its.empty());
 }
 
+// The editor's own items (outlines, markers) are not the scene's to delete: they stay,
+// stacked as they were, their equal z values in the order they were added.
+TEST_F(Scene_test, clear_keeps_the_items_of_others_in_their_stacking_order)
+{
+    init(QSizeF(32, 32), QSize(8, 8));
+    auto* const low = new QGraphicsRectItem(0, 0, 10, 10);
+    auto* const first = new QGraphicsRectItem(0, 0, 10, 10);
+    auto* const second = new QGraphicsRectItem(0, 0, 10, 10);
+    auto* const child = new QGraphicsRectItem(0, 0, 5, 5, second);
+    low->setZValue(1.5);
+    for (QGraphicsRectItem* item : {second, first})
+        item->setZValue(World_scene::foreground_zvalue);
+    scene->addItem(second);
+    add({"n"}, QPoint(1, 1));
+    scene->addItem(low);
+    scene->add_stream_view(boost::make_shared<Stub_stream_view>(still(Qt::blue)), QPoint(0, 0), 0);
+    scene->addItem(first);
+    first->setFlag(QGraphicsItem::ItemIsSelectable);
+    first->setSelected(true);
+
+    scene->clear();
+    EXPECT_EQ(scene->items(Qt::AscendingOrder), (QList<QGraphicsItem*>{low, second, child, first}));
+    EXPECT_EQ(scene->selectedItems(), QList<QGraphicsItem*>{first});
+    std::vector<World_scene::Object_view_iterator> its;
+    scene->get_object_view_its(&its);
+    EXPECT_TRUE(its.empty());
+}
+
 TEST_F(Scene_test, terrain_views_off_the_map_are_refused)
 {
     init(QSizeF(32, 32), QSize(2, 3));

@@ -27,6 +27,9 @@
 #include <exception>
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace Korvane {
 
@@ -110,6 +113,30 @@ QPointF step_of(Direction d, QSizeF const& tile)
     return QPointF(dx[c] * tile.width(), dy[c] * tile.height());
 }
 
+// While a whole map's items leave the scene, each view repaints itself whole once
+// afterwards, instead of adding the area of every item to the area it will repaint: that
+// sum takes time growing with the square of the number of items.
+class Whole_view_updates {
+public:
+    explicit Whole_view_updates(QGraphicsScene const& scene)
+    {
+        for (QGraphicsView* view : scene.views()) {
+            modes_.emplace_back(view, view->viewportUpdateMode());
+            view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+        }
+    }
+    Whole_view_updates(Whole_view_updates const&) = delete;
+    Whole_view_updates& operator=(Whole_view_updates const&) = delete;
+    ~Whole_view_updates()
+    {
+        for (auto const& [view, mode] : modes_)
+            view->setViewportUpdateMode(mode);
+    }
+
+private:
+    std::vector<std::pair<QGraphicsView*, QGraphicsView::ViewportUpdateMode>> modes_;
+};
+
 } // namespace
 
 double const World_scene::background_zvalue = 0.0;
@@ -192,15 +219,20 @@ void World_scene::clear()
 {
     initialized_ = false;
     drag_timer_->stop();
+    Whole_view_updates const repaint_once(*this);
     if (item_passability_->scene() == this)
         removeItem(item_passability_);
     item_passability_->clear();
     if (item_grid_->scene() == this)
         removeItem(item_grid_);
-    while (!object_views_.empty())
-        remove_object_view(object_views_.begin());
-    while (!stream_views_.empty())
-        remove_stream_view(stream_views_.begin());
+    for (Object_view_data& entry : object_views_)
+        remove_from_animation_manager(entry);
+    for (Stream_view_data& entry : stream_views_)
+        remove_from_animation_manager(entry);
+    delete_view_items();
+    object_views_.clear();
+    object_view_of_item_.clear();
+    stream_views_.clear();
     for (auto& column : terrain_views_)
         for (Terrain_view_data& cell : column)
             remove_from_animation_manager(cell);
@@ -210,6 +242,29 @@ void World_scene::clear()
     map_size_ = QSize(0, 0);
     cursor_pos_.reset();
     cursor_tile_.reset();
+}
+
+// Qt takes an item out of its spatial index and lists by searching them, so taking a
+// whole map's items out one by one costs time that grows with the square of their
+// number; deleting them all at once does not. Items that others put in the scene (the
+// editor's outlines and markers) step aside meanwhile and come back in their stacking
+// order.
+void World_scene::delete_view_items()
+{
+    std::unordered_set<QGraphicsItem const*> own;
+    own.reserve(stream_views_.size());
+    for (Stream_view_data const& entry : stream_views_)
+        own.insert(entry.item);
+    std::vector<QGraphicsItem*> others;
+    for (QGraphicsItem* item : items(Qt::AscendingOrder)) {
+        if (!item->parentItem() && !own.count(item) && !object_view_of_item_.count(item))
+            others.push_back(item);
+    }
+    for (QGraphicsItem* item : others)
+        removeItem(item);
+    QGraphicsScene::clear();
+    for (QGraphicsItem* item : others)
+        addItem(item);
 }
 
 QSizeF World_scene::tile_size() const

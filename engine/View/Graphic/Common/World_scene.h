@@ -195,6 +195,8 @@ private:
         int frame = 0;
     };
 
+    // Deletes the items of every object and stream view; other items stay.
+    void delete_view_items();
     QPointF item_position_for(QPoint const& tile, QSize const& item_size) const;
     boost::optional<QPointF> scene_position(boost::optional<QPoint> const& viewport_point) const;
     QPoint viewport_point_of_global(QPoint const& global) const;
