@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace Korvane {
 
@@ -75,6 +76,17 @@ void fill_named(std::map<Key, Info>* entries, Text_table<Named_text> const& text
         paint_cell(&entry.second.pixmap, sheet, cell_of(static_cast<int>(entry.first)));
 }
 
+template <class Table, class Fill>
+Table const& at_first_use(std::optional<Table>& table, Fill const& fill)
+{
+    if (!table) {
+        Table made;
+        fill(&made);
+        table = std::move(made);
+    }
+    return *table;
+}
+
 template <class Key, class Info>
 void look_up_named(std::map<Key, Info> const& entries, Key key, Info* info, char const* unknown_name,
                    char const* unknown_description)
@@ -102,16 +114,63 @@ std::vector<QString> attributes_of_children(QDomElement const& list, QString con
 Game_data_catalogue::Game_data_catalogue(wpath const& root)
     : root_(root)
 {
-    fill_heroes();
-    fill_town_names();
-    fill_buildings();
-    fill_primary_skills();
-    fill_spells();
-    fill_secondary_skills();
-    fill_skill_levels();
 }
 
-void Game_data_catalogue::fill_heroes()
+Game_data_catalogue::Heroes const& Game_data_catalogue::heroes() const
+{
+    return at_first_use(heroes_, [this](Heroes* heroes) { fill_heroes(heroes); });
+}
+
+Game_data_catalogue::Town_names const& Game_data_catalogue::town_names() const
+{
+    return at_first_use(town_names_, [](Town_names* names) {
+        for (Town_names_text const& text : town_names_texts())
+            (*names)[static_cast<Race>(text.race)].assign(text.names.begin(), text.names.end());
+    });
+}
+
+Game_data_catalogue::Buildings const& Game_data_catalogue::buildings() const
+{
+    return at_first_use(buildings_, [this](Buildings* buildings) { fill_buildings(buildings); });
+}
+
+Game_data_catalogue::Primary_skills const& Game_data_catalogue::primary_skills() const
+{
+    return at_first_use(primary_skills_, [this](Primary_skills* skills) {
+        fill_named(skills, primary_skill_texts(), root_ / "hero_parameters.png",
+                   [](int value) { return icon_cell(value, 0); });
+    });
+}
+
+Game_data_catalogue::Spells const& Game_data_catalogue::spells() const
+{
+    return at_first_use(spells_, [this](Spells* spells) {
+        fill_named(spells, spell_texts(), root_ / "magic.png",
+                   [](int value) { return icon_cell(value % spells_per_row, value / spells_per_row); });
+    });
+}
+
+Game_data_catalogue::Secondary_skills const& Game_data_catalogue::secondary_skills() const
+{
+    return at_first_use(secondary_skills_, [this](Secondary_skills* skills) {
+        fill_named(skills, secondary_skill_texts(), root_ / "hero_abils.png",
+                   [](int value) { return icon_cell(value, 0); });
+    });
+}
+
+Game_data_catalogue::Skill_levels const& Game_data_catalogue::skill_levels() const
+{
+    return at_first_use(skill_levels_, [](Skill_levels* levels) {
+        int value = 0;
+        for (char const* name : skill_level_texts()) {
+            Base::Secondary_skill_level_info info;
+            info.name = name;
+            levels->emplace(static_cast<Secondary_skill_level>(value++), info);
+        }
+    });
+}
+
+void Game_data_catalogue::fill_heroes(Heroes* heroes) const
 {
     for (Hero_text const& text : hero_texts()) {
         Base::Hero_info info;
@@ -121,26 +180,20 @@ void Game_data_catalogue::fill_heroes()
             info.secondary_skills.emplace_back(static_cast<Secondary_skill>(skill.first),
                                                static_cast<Secondary_skill_level>(skill.second));
         info.biography = std::string("Hero ") + text.name + " biography.";
-        heroes_.emplace(std::make_pair(static_cast<Race>(text.race), text.index), info);
+        heroes->emplace(std::make_pair(static_cast<Race>(text.race), text.index), info);
     }
     QPixmap const faces = load_sheet(root_ / "heroes_faces.bmp");
-    for (auto& hero : heroes_)
+    for (auto& hero : *heroes)
         paint_cell(&hero.second.pixmap, faces, icon_cell(hero.first.second, hero.first.first));
 }
 
-void Game_data_catalogue::fill_town_names()
-{
-    for (Town_names_text const& text : town_names_texts())
-        town_names_[static_cast<Race>(text.race)].assign(text.names.begin(), text.names.end());
-}
-
-void Game_data_catalogue::fill_buildings()
+void Game_data_catalogue::fill_buildings(Buildings* buildings) const
 {
     for (Building_text const& text : building_texts()) {
         Base::Building_info info;
         info.pixmap = transparent_pixmap(building_icon_side);
         info.description = text.description;
-        buildings_.emplace(std::make_pair(static_cast<Race>(text.race), std::string(text.name)), info);
+        buildings->emplace(std::make_pair(static_cast<Race>(text.race), std::string(text.name)), info);
     }
     static char const* const sheet_names[race_count] = {"human_buildings.bmp", "elven_buildings.bmp",
                                                         "undead_buildings.bmp", "lord_buildings.bmp"};
@@ -150,7 +203,7 @@ void Game_data_catalogue::fill_buildings()
         if (boost::filesystem::exists(path))
             sheets[static_cast<Race>(race)] = load_sheet(path);
     }
-    for (auto& building : buildings_) {
+    for (auto& building : *buildings) {
         Race const race = building.first.first;
         auto const sheet = sheets.find(race);
         if (sheet == sheets.end())
@@ -166,38 +219,11 @@ void Game_data_catalogue::fill_buildings()
     }
 }
 
-void Game_data_catalogue::fill_primary_skills()
-{
-    fill_named(&primary_skills_, primary_skill_texts(), root_ / "hero_parameters.png",
-               [](int value) { return icon_cell(value, 0); });
-}
-
-void Game_data_catalogue::fill_spells()
-{
-    fill_named(&spells_, spell_texts(), root_ / "magic.png",
-               [](int value) { return icon_cell(value % spells_per_row, value / spells_per_row); });
-}
-
-void Game_data_catalogue::fill_secondary_skills()
-{
-    fill_named(&secondary_skills_, secondary_skill_texts(), root_ / "hero_abils.png",
-               [](int value) { return icon_cell(value, 0); });
-}
-
-void Game_data_catalogue::fill_skill_levels()
-{
-    int value = 0;
-    for (char const* name : skill_level_texts()) {
-        Base::Secondary_skill_level_info info;
-        info.name = name;
-        skill_levels_.emplace(static_cast<Secondary_skill_level>(value++), info);
-    }
-}
-
 void Game_data_catalogue::get_hero_info(Race race, int index, Base::Hero_info* info) const
 {
-    auto const found = heroes_.find(std::make_pair(race, index));
-    if (found != heroes_.end()) {
+    Heroes const& entries = heroes();
+    auto const found = entries.find(std::make_pair(race, index));
+    if (found != entries.end()) {
         *info = found->second;
         return;
     }
@@ -208,15 +234,17 @@ void Game_data_catalogue::get_hero_info(Race race, int index, Base::Hero_info* i
 
 void Game_data_catalogue::get_towns_names(Race race, std::vector<std::string>* names) const
 {
-    auto const found = town_names_.find(race);
-    if (found != town_names_.end())
+    Town_names const& names_of_races = town_names();
+    auto const found = names_of_races.find(race);
+    if (found != names_of_races.end())
         *names = found->second;
 }
 
 void Game_data_catalogue::get_building_info(Race race, std::string const& name, Base::Building_info* info) const
 {
-    auto const found = buildings_.find(std::make_pair(race, name));
-    if (found != buildings_.end()) {
+    Buildings const& entries = buildings();
+    auto const found = entries.find(std::make_pair(race, name));
+    if (found != entries.end()) {
         *info = found->second;
         return;
     }
@@ -226,24 +254,25 @@ void Game_data_catalogue::get_building_info(Race race, std::string const& name, 
 
 void Game_data_catalogue::get_primary_skill_info(Primary_skill skill, Base::Primary_skill_info* info) const
 {
-    look_up_named(primary_skills_, skill, info, "***Primary skill name", "***Primary skill description");
+    look_up_named(primary_skills(), skill, info, "***Primary skill name", "***Primary skill description");
 }
 
 void Game_data_catalogue::get_spell_info(Spell spell, Base::Spell_info* info) const
 {
-    look_up_named(spells_, spell, info, "***Spell name", "***Spell description");
+    look_up_named(spells(), spell, info, "***Spell name", "***Spell description");
 }
 
 void Game_data_catalogue::get_secondary_skill_info(Secondary_skill skill, Base::Secondary_skill_info* info) const
 {
-    look_up_named(secondary_skills_, skill, info, "***Secondary skill name", "***Secondary skill description");
+    look_up_named(secondary_skills(), skill, info, "***Secondary skill name", "***Secondary skill description");
 }
 
 void Game_data_catalogue::get_secondary_skill_level_info(Secondary_skill_level level,
                                                          Base::Secondary_skill_level_info* info) const
 {
-    auto const found = skill_levels_.find(level);
-    info->name = found != skill_levels_.end() ? found->second.name : "***Secondary skill level name";
+    Skill_levels const& levels = skill_levels();
+    auto const found = levels.find(level);
+    info->name = found != levels.end() ? found->second.name : "***Secondary skill level name";
 }
 
 void Game_data_catalogue::get_obstacles(Base::Obstacles* obstacles) const

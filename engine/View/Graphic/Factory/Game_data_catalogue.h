@@ -7,6 +7,7 @@
 #include <tovrik/Filesystem/Wpath.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,8 @@ namespace Korvane {
 // The game's fixed data that the editor's dialogs list: heroes, town names,
 // buildings, skills, spells and skill levels from built-in texts with icons cut out
 // of the picture sheets of the graphics root, and the obstacle groups of its
-// Obstacles.xml. Everything but the obstacle groups is prepared once, here.
+// Obstacles.xml. Each table is prepared once, when it is first asked for: the editor's
+// start needs none of them.
 class KORVANE_ENGINE_EXPORT Game_data_catalogue {
 public:
     using Base = World_object_view_factory_base;
@@ -37,22 +39,34 @@ public:
     void get_obstacles(Base::Obstacles* obstacles) const;
 
 private:
-    void fill_heroes();
-    void fill_town_names();
-    void fill_buildings();
-    void fill_primary_skills();
-    void fill_spells();
-    void fill_secondary_skills();
-    void fill_skill_levels();
+    using Heroes = std::map<std::pair<Race, int>, Base::Hero_info>;
+    using Town_names = std::map<Race, std::vector<std::string>>;
+    using Buildings = std::map<std::pair<Race, std::string>, Base::Building_info>;
+    using Primary_skills = std::map<Primary_skill, Base::Primary_skill_info>;
+    using Spells = std::map<Spell, Base::Spell_info>;
+    using Secondary_skills = std::map<Secondary_skill, Base::Secondary_skill_info>;
+    using Skill_levels = std::map<Secondary_skill_level, Base::Secondary_skill_level_info>;
+
+    Heroes const& heroes() const;
+    Town_names const& town_names() const;
+    Buildings const& buildings() const;
+    Primary_skills const& primary_skills() const;
+    Spells const& spells() const;
+    Secondary_skills const& secondary_skills() const;
+    Skill_levels const& skill_levels() const;
+
+    void fill_heroes(Heroes* heroes) const;
+    void fill_buildings(Buildings* buildings) const;
 
     Tovrik::Filesystem::wpath root_;
-    std::map<std::pair<Race, int>, Base::Hero_info> heroes_;
-    std::map<Race, std::vector<std::string>> town_names_;
-    std::map<std::pair<Race, std::string>, Base::Building_info> buildings_;
-    std::map<Primary_skill, Base::Primary_skill_info> primary_skills_;
-    std::map<Spell, Base::Spell_info> spells_;
-    std::map<Secondary_skill, Base::Secondary_skill_info> secondary_skills_;
-    std::map<Secondary_skill_level, Base::Secondary_skill_level_info> skill_levels_;
+    // Empty until first asked for; a table whose making failed is made again next time.
+    mutable std::optional<Heroes> heroes_;
+    mutable std::optional<Town_names> town_names_;
+    mutable std::optional<Buildings> buildings_;
+    mutable std::optional<Primary_skills> primary_skills_;
+    mutable std::optional<Spells> spells_;
+    mutable std::optional<Secondary_skills> secondary_skills_;
+    mutable std::optional<Skill_levels> skill_levels_;
 };
 
 } // namespace Korvane
