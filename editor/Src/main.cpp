@@ -9,6 +9,7 @@
 #include <editor/Src/Start_timeline.h>
 
 #include <tovrik/Filesystem/Paths.h>
+#include <tovrik/Memory/Process_heap.h>
 #include <tovrik_qt/Message_handler.h>
 
 #include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
@@ -24,6 +25,7 @@
 int main(int argc, char** argv)
 {
     Start_timeline::start();
+    Tovrik::Memory::keep_freed_memory();
     // A write past the user's file-size limit then fails like a write to a full disk
     // and is reported, instead of ending the editor with the unsaved work.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -30,8 +30,13 @@ Router::Router(QSize const& size)
     , computed_(false)
     , begin_(0, 0)
 {
+    std::size_t const vertex_count = std::size_t(std::max(width_, 0)) * std::size_t(std::max(height_, 0));
+    // At most eight edges a tile: room made once, instead of growing the lists (several
+    // MiB on a large map) step by step.
     std::vector<std::pair<std::size_t, std::size_t>> edges;
     std::vector<double> weights;
+    edges.reserve(8 * vertex_count);
+    weights.reserve(8 * vertex_count);
     boost::array<QPoint, 8> adjacents;
     for (int x = 0; x < width_; ++x) {
         for (int y = 0; y < height_; ++y) {
@@ -46,7 +51,6 @@ Router::Router(QSize const& size)
         }
     }
 
-    std::size_t const vertex_count = std::size_t(std::max(width_, 0)) * std::size_t(std::max(height_, 0));
     // The edges were listed by ascending source vertex, as the compressed rows need.
     graph_ = Graph(boost::edges_are_sorted, edges.begin(), edges.end(), weights.begin(), vertex_count);
     for (std::size_t v = 0; v < vertex_count; ++v)
