@@ -1,139 +1,126 @@
-// The editor's start as a user sees it: from spawning the program on a largest map
-// (255 x 255 tiles, 8,000 objects, 3,000 tiles with rivers or roads) to the first paint
-// of the map and the minimap, and the memory in use then. Run it under a virtual X
-// server (tools/bench_start.sh); the program draws through it, this process offscreen.
-#include <editor/tests/support/Window_fixture.h>
+// The editor as a user starts it, whole processes: from spawning the program to the
+// first paint of the map and the minimap, on a new map and on the largest map (255 x 255
+// tiles, 8,000 objects, 3,000 tiles with rivers or roads), with the program's own
+// timeline of its start and the memory in use then; and from spawning it to its end
+// when it takes the whole-map picture of a 32 x 32 and of the largest map once it has
+// painted. The program draws on the display of this process when there is one (a
+// virtual X server, tools/bench_start.sh), else offscreen; this process is offscreen.
+// Marks: first paint of a new map at most 80 ms in the program's timeline (painted_ms);
+// of the largest map at most 250 ms and 70 MiB; the whole-map picture of 32 x 32 at most
+// 100 ms as a process, of the largest map at most 1.2 s and 120 MiB (VmHWM_MiB).
 
-#include <engine/View/Graphic/Common/World_object_view_update_manager.h>
-#include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
+#include <bench/Sample_maps.h>
 
 #include <benchmark/benchmark.h>
 
-#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStringList>
 
-#include <cstdlib>
-#include <locale>
-#include <random>
-#include <set>
+#include <string>
 
 namespace {
 
-using namespace Editor_test;
+QString const first_paint_prefix = QStringLiteral("first paint: ");
 
-constexpr int side = 255;
-constexpr int object_count = 8000;
-constexpr int stream_tile_count = 3000;
-constexpr int block = 5;
-
-char const* const view_ids[] = {
-    "minihero_human", "minihero_elf", "town_human", "town_undead", "creature_00", "creature_07", "creature_15",
-    "creature_rnd_00", "artefact_00", "artefact_11", "resource_01", "resource_05", "object_sawmill",
-    "object_gold_mine", "lighthouse", "object_tavern", "object_watermill", "object_event", "object_sign",
-    "flowers_01", "stump_01", "campfire_01", "pond_01", "Obstacle_Crater_01",
+struct Run {
+    QString line;
+    double to_line_s = 0;
+    double to_end_s = 0;
 };
 
-// Kept to the end of the process: pictures of the factories must not outlive it.
-void ensure_application()
+// The program's first-paint line, and when it came and when the program ended.
+Run run_program(QStringList const& arguments, QString const& action_after_paint = QString())
 {
-    static QApplication* application = nullptr;
-    if (application)
-        return;
-    boost::filesystem::path::imbue(
-        std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
-    static int argc = 1;
-    static char name[] = "editor_start_bench";
-    static char* argv[] = {name, nullptr};
-    // This process builds the map offscreen; the program it starts uses the display.
-    static QByteArray const display_platform = qgetenv("QT_QPA_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = new QApplication(argc, argv);
-    qputenv("QT_QPA_PLATFORM", display_platform);
-}
-
-// Ground in blocks of five kinds, rivers and roads, objects of every class, made
-// through the window and saved by it.
-fs::path const& largest_map()
-{
-    static fs::path const path = [] {
-        ensure_application();
-        fs::path const file = fs::path(KORVANE_SAMPLE_ROOT) / "bench-largest.map";
-        Window_fixture f;
-        std::mt19937 random(2026);
-        auto const pick = [&random](int n) { return int(random() % unsigned(n)); };
-        f.files.new_map(QSize(side, side));
-        f.undo.begin();
-        for (int x = 0; x < side; x += block) {
-            for (int y = 0; y < side; y += block)
-                f.window.set_terrain_callback(Korvane::Terrain(pick(5)), QRegion(x, y, block, block));
-        }
-        std::set<std::pair<int, int>> stream_tiles;
-        while (int(stream_tiles.size()) < stream_tile_count)
-            stream_tiles.emplace(pick(side), pick(side));
-        for (auto const& [x, y] : stream_tiles)
-            f.window.add_stream_callback(Korvane::Stream(pick(7)), QPoint(x, y));
-        for (int i = 0; i < object_count; ++i) {
-            auto const view = f.window.object_factory->create(view_ids[pick(int(std::size(view_ids)))]);
-            auto const object = f.window.object_factory->create(view);
-            f.window.update_manager->add_assoc(object, view);
-            f.window.add_object_callback(object, QPoint(pick(side - 2), pick(side - 2)));
-        }
-        f.undo.commit("build", true);
-        f.window.save_map_callback(file);
-        return file;
-    }();
-    return path;
-}
-
-long kb_after(QString const& line, QString const& key)
-{
-    QRegularExpressionMatch const match = QRegularExpression(key + " ([0-9]+) kB").match(line);
-    return match.hasMatch() ? match.captured(1).toLong() : -1;
-}
-
-void BM_spawn_to_first_paint_of_the_largest_map(benchmark::State& state)
-{
-    fs::path const& map = largest_map();
-    QString const program = QStringLiteral(KORVANE_SAMPLE_ROOT "/editor/Release/KorvaneMapEditor");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("KORVANE_EXIT_AFTER_FIRST_PAINT", "1");
+    if (!action_after_paint.isEmpty())
+        environment.insert("KORVANE_TRIGGER_AFTER_FIRST_PAINT", action_after_paint);
     if (!environment.contains("DISPLAY"))
         environment.insert("QT_QPA_PLATFORM", "offscreen");
     else
         environment.remove("QT_QPA_PLATFORM");
-    QString line;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    Run run;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(KORVANE_SAMPLE_ROOT "/editor/Release/KorvaneMapEditor"), arguments);
+    while (!run.line.startsWith(first_paint_prefix) && process.waitForReadyRead(30000)) {
+        while (process.canReadLine() && !run.line.startsWith(first_paint_prefix))
+            run.line = QString::fromUtf8(process.readLine()).trimmed();
+    }
+    run.to_line_s = double(clock.nsecsElapsed()) / 1e9;
+    process.waitForFinished(60000);
+    run.to_end_s = double(clock.nsecsElapsed()) / 1e9;
+    return run;
+}
+
+double number_after(QString const& line, QString const& key)
+{
+    QRegularExpressionMatch const match = QRegularExpression(key + " (-?[0-9]+)").match(line);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+// spawn_to_paint: the time to the first paint, else to the end of the program.
+void measure(benchmark::State& state, QStringList const& arguments, bool to_the_end,
+             QString const& action_after_paint = QString())
+{
+    Run run;
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        QElapsedTimer clock;
-        clock.start();
-        process.start(program, {QString::fromStdString(map.string())});
-        line.clear();
-        while (!line.startsWith("first paint: ") && process.waitForReadyRead(30000)) {
-            while (process.canReadLine() && !line.startsWith("first paint: "))
-                line = QString::fromUtf8(process.readLine());
-        }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        process.waitForFinished(30000);
-        if (!line.startsWith("first paint: ")) {
+        run = run_program(arguments, action_after_paint);
+        state.SetIterationTime(to_the_end ? run.to_end_s : run.to_line_s);
+        if (!run.line.startsWith(first_paint_prefix)) {
             state.SkipWithError("the program printed no first-paint line");
             return;
         }
     }
-    state.counters["VmRSS_MiB"] = double(kb_after(line, "VmRSS")) / 1024.0;
-    state.counters["VmHWM_MiB"] = double(kb_after(line, "VmHWM")) / 1024.0;
-    state.SetLabel(line.trimmed().toStdString());
+    state.counters["painted_ms"] = number_after(run.line, "painted");
+    if (!action_after_paint.isEmpty())
+        state.counters["action_ms"] = number_after(run.line, "done at");
+    state.counters["VmRSS_MiB"] = number_after(run.line, "VmRSS") / 1024.0;
+    state.counters["VmHWM_MiB"] = number_after(run.line, "VmHWM") / 1024.0;
+    state.SetLabel(run.line.toStdString());
 }
 
-} // namespace
+QStringList map_argument(Editor_test::fs::path const& map)
+{
+    return {QString::fromStdString(map.string())};
+}
 
-BENCHMARK(BM_spawn_to_first_paint_of_the_largest_map)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(9);
+QString const whole_map_picture = QStringLiteral("action_make_the_map_screenshot_entire");
+
+void BM_spawn_to_first_paint_of_a_new_map(benchmark::State& state)
+{
+    measure(state, {}, false);
+}
+
+// The maps are made before the runs; manual time counts the runs alone.
+void BM_spawn_to_first_paint_of_the_largest_map(benchmark::State& state)
+{
+    measure(state, map_argument(Bench::largest_map()), false);
+}
+
+void BM_whole_map_picture_of_32_by_32_as_a_process(benchmark::State& state)
+{
+    measure(state, map_argument(Bench::small_map()), true, whole_map_picture);
+}
+
+void BM_whole_map_picture_of_the_largest_map_as_a_process(benchmark::State& state)
+{
+    measure(state, map_argument(Bench::largest_map()), true, whole_map_picture);
+}
+
+void process_runs(benchmark::internal::Benchmark* b)
+{
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
+}
+
+BENCHMARK(BM_spawn_to_first_paint_of_a_new_map)->Apply(process_runs);
+BENCHMARK(BM_spawn_to_first_paint_of_the_largest_map)->Apply(process_runs);
+BENCHMARK(BM_whole_map_picture_of_32_by_32_as_a_process)->Apply(process_runs);
+BENCHMARK(BM_whole_map_picture_of_the_largest_map_as_a_process)->Apply(process_runs);
+
+} // namespace

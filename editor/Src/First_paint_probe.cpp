@@ -5,6 +5,7 @@
 #include <engine/View/Graphic/Common/GraphicsItemAnimation.h>
 #include <engine/View/Graphic/Common/World_scene.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -59,6 +60,19 @@ Korvane::World_scene const* scene_of(QWidget const* window, char const* view_nam
     return view ? qobject_cast<Korvane::World_scene const*>(view->scene()) : nullptr;
 }
 
+// The window's action that the environment names, run once the start has painted, as
+// the menu runs it; nothing when it names none.
+QString run_action_after_paint(QWidget* window)
+{
+    QString const name = qEnvironmentVariable("KORVANE_TRIGGER_AFTER_FIRST_PAINT");
+    QAction* const action = name.isEmpty() ? nullptr : window->findChild<QAction*>(name);
+    if (!action)
+        return QString();
+    action->trigger();
+    Start_timeline::mark(Start_timeline::action_done);
+    return QStringLiteral("; %1 done at %2 ms").arg(name).arg(Start_timeline::at(Start_timeline::action_done));
+}
+
 }
 
 First_paint_probe::First_paint_probe(QWidget* window)
@@ -92,11 +106,12 @@ bool First_paint_probe::eventFilter(QObject* watched, QEvent* event)
 void First_paint_probe::report()
 {
     Start_timeline::mark(Start_timeline::first_paint);
+    QString const action = run_action_after_paint(window_);
     Korvane::World_scene const* map_scene = scene_of(window_, "view_map");
     QSize const size = map_scene ? map_scene->map_size() : QSize();
     QString const line =
         QStringLiteral("first paint: shown %1 ms, map opened %2 ms, scenes built %3 ms, painted %4 ms; "
-                       "map %5x%6; views %7 / %8; VmRSS %9 kB; VmHWM %10 kB; title %11")
+                       "map %5x%6; views %7 / %8; VmRSS %9 kB; VmHWM %10 kB; title %11%12")
             .arg(Start_timeline::at(Start_timeline::window_shown))
             .arg(Start_timeline::at(Start_timeline::map_opened))
             .arg(Start_timeline::at(Start_timeline::scenes_built))
@@ -106,7 +121,7 @@ void First_paint_probe::report()
             .arg(scene_views(map_scene), scene_views(scene_of(window_, "view_minimap")))
             .arg(status_kb("VmRSS"))
             .arg(status_kb("VmHWM"))
-            .arg(window_->windowTitle());
+            .arg(window_->windowTitle(), action);
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
     // The screen as a user sees it, for the script that looks at the window.

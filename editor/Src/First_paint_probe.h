@@ -10,7 +10,9 @@ class QWidget;
 // prints one line with the start's times, what the scenes hold, the window title and
 // the memory in use, then quits the application normally. The program sets it up only
 // when the environment asks for it (KORVANE_EXIT_AFTER_FIRST_PAINT=1); with
-// KORVANE_FIRST_PAINT_SCREENSHOT=<file> it saves the screen there as PNG first.
+// KORVANE_TRIGGER_AFTER_FIRST_PAINT=<action name> it first runs that action of the
+// window and reports when it was done; with KORVANE_FIRST_PAINT_SCREENSHOT=<file> it
+// saves the screen there as PNG.
 class First_paint_probe : public QObject {
     Q_OBJECT
 

@@ -8,7 +8,7 @@ namespace {
 
 struct Timeline {
     QElapsedTimer clock;
-    std::array<qint64, Start_timeline::event_count> marks{-1, -1, -1, -1};
+    std::array<qint64, Start_timeline::event_count> marks{-1, -1, -1, -1, -1};
 };
 
 Timeline& timeline()

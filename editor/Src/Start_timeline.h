@@ -6,7 +6,7 @@
 // read by the first-paint report that measures the start.
 class Start_timeline {
 public:
-    enum Event { window_shown, map_opened, scenes_built, first_paint, event_count };
+    enum Event { window_shown, map_opened, scenes_built, first_paint, action_done, event_count };
 
     static void start();
     // Only the first mark of an event counts.

@@ -1,0 +1,112 @@
+// The largest map (255 x 255 tiles, 8,000 objects, 3,000 tiles with rivers or roads) in
+// the shown main window, as the program shows it: opening it reads the file and builds
+// both scenes from the sample catalogue's views, with the event loop's turn that indexes
+// and paints them; closing it takes every view out of both scenes; a tick of its
+// animations is followed by the repaint it causes.
+// Marks: closing at most 20 ms; a tick with its repaint at most 2 ms.
+
+#include <bench/Bench_application.h>
+#include <bench/Sample_maps.h>
+
+#include <engine/View/Graphic/Common/Animation_base.h>
+#include <engine/View/Graphic/Common/Animation_manager.h>
+#include <engine/View/Graphic/Common/World_scene.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGraphicsView>
+
+#include <vector>
+
+namespace {
+
+using Editor_test::Window_fixture;
+
+// The window as a designer has it, on a screen of 1280 x 1024.
+struct Shown_window : Window_fixture {
+    Shown_window()
+    {
+        window.setGeometry(0, 0, 1280, 1024);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
+    void open()
+    {
+        window.open_map_callback(Bench::largest_map());
+        QCoreApplication::processEvents();
+    }
+
+    void close()
+    {
+        window.close_map_callback();
+        QCoreApplication::processEvents();
+    }
+};
+
+// Object views of both scenes whose picture has frames to play.
+int animated_object_views(Korvane::World_scene const& scene)
+{
+    std::vector<Korvane::World_scene::Object_view_iterator> entries;
+    scene.get_object_view_its(&entries);
+    int animated = 0;
+    for (auto const& entry : entries)
+        animated += scene.object_view_animation(entry)->frames_count() > 1 ? 1 : 0;
+    return animated;
+}
+
+void BM_open_largest_map_into_both_scenes(benchmark::State& state)
+{
+    Bench::ensure_application<QApplication>();
+    Bench::largest_map();
+    Shown_window f;
+    for (auto _ : state) {
+        f.open();
+        state.PauseTiming();
+        f.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_open_largest_map_into_both_scenes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_close_largest_map(benchmark::State& state)
+{
+    Bench::ensure_application<QApplication>();
+    Bench::largest_map();
+    Shown_window f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.open();
+        state.ResumeTiming();
+        f.close();
+    }
+}
+BENCHMARK(BM_close_largest_map)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The animation switched on from the window's action, as a designer does; the manager's
+// tick is the one its timer makes every 20 ms.
+void BM_tick_with_its_repaint(benchmark::State& state)
+{
+    Bench::ensure_application<QApplication>();
+    Bench::largest_map();
+    Shown_window f;
+    f.open();
+    QAction* const animation = f.window.child("action_animation");
+    if (!animation->isChecked())
+        animation->trigger();
+    if (!f.window.animation_manager->active()) {
+        state.SkipWithError("the animation action left the animations off");
+        return;
+    }
+    for (auto _ : state) {
+        f.window.animation_manager->tick();
+        QCoreApplication::processEvents();
+    }
+    state.counters["animated_views"] =
+        animated_object_views(*f.window.scene) + animated_object_views(*f.window.scene_minimap);
+}
+BENCHMARK(BM_tick_with_its_repaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
