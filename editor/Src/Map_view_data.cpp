@@ -1,7 +1,5 @@
 #include <editor/Src/Map_view_data.h>
 
-#include <editor/Src/Message_reporter.h>
-
 #include <engine/Model/Archive_io.h>
 #include <engine/Model/Format_error.h>
 #include <engine/Model/Map.h>
@@ -173,7 +171,7 @@ void Map_view_data::load(boost::archive::binary_iarchive& ar, unsigned int versi
             read.object_views[i] = boost::make_shared<Korvane::World_object_view_placeholder>(
                 error.id(), objects[i]->passability_matrix(), placeholder_tile_size);
             if (missing.insert(error.id()).second)
-                read.missing_object_views.push_back(current_exception_text());
+                read.missing_object_views.push_back(std::current_exception());
         }
     }
     *this = std::move(read);

@@ -9,7 +9,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include <QPoint>
-#include <QStringList>
+
+#include <exception>
 
 #include <vector>
 
@@ -48,8 +49,8 @@ struct Map_view_data {
     // In the order of the map's objects.
     std::vector<boost::shared_ptr<Korvane::World_object_view_base>> object_views;
     // Why each object view that the catalogue could not give was replaced by a
-    // placeholder: one message per view id, in the order they were met.
-    QStringList missing_object_views;
+    // placeholder: Korvane::Object_view_error, one per view id, in the order met.
+    std::vector<std::exception_ptr> missing_object_views;
 
     // Raises Format_error, before writing anything of its own, when the views do not
     // cover the map (a tile, a first stream or an object without a view).

@@ -43,10 +43,12 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <exception>
 #include <stdexcept>
 #include <utility>
 #include <string>
@@ -405,11 +407,19 @@ void Form_main::map_opened(wpath const& path, boost::archive::binary_iarchive& a
     finish_scenes();
     add_recent_map();
     update_recent_maps_menu();
-    if (!data.missing_object_views.isEmpty()) {
-        report_message(this, tr("The map %1 names object views that the graphics catalogue cannot give. Their "
-                                "objects are kept, drawn as placeholders, and saved as they were read.\n%2")
-                                 .arg(Tovrik::Filesystem::qt_path(path), data.missing_object_views.join('\n')));
+    if (data.missing_object_views.empty())
+        return;
+    QStringList missing;
+    for (std::exception_ptr const& error : data.missing_object_views) {
+        try {
+            std::rethrow_exception(error);
+        } catch (...) {
+            missing.push_back(current_exception_text());
+        }
     }
+    report_message(this, tr("The map %1 names object views that the graphics catalogue cannot give. Their objects "
+                            "are kept, drawn as placeholders, and saved as they were read.\n%2")
+                             .arg(Tovrik::Filesystem::qt_path(path), missing.join('\n')));
 }
 
 void Form_main::save_view_data(wpath const&, boost::archive::binary_oarchive& archive, std::uint16_t version)
