@@ -9,7 +9,7 @@
 #include <editor/Src/View/Standard/Form/Form_edit_object_town/Form_edit_object_town.h>
 #include <editor/Src/View/Standard/Form/Form_main/Action_values.h>
 #include <editor/Src/View/Standard/Form/Form_main/Flag_icons.h>
-#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
+#include <editor/Src/View/Standard/Form/Form_object_details/Object_details_popup.h>
 
 #include <engine/Model/Game.h>
 #include <engine/Model/Hero_pool.h>
@@ -109,8 +109,7 @@ struct Sample_editor {
     boost::shared_ptr<Korvane::Object_hero> hero;
     boost::shared_ptr<Korvane::Object_town> town;
     boost::shared_ptr<Korvane::Object_monster> monster;
-    std::unique_ptr<Form_object_tool> palette = std::make_unique<Form_object_tool>(
-        nullptr, &game, factory.get(), nullptr, QSizeF(32, 32));
+    Object_details_popup details;
 };
 
 Sample_editor& editor()
@@ -121,7 +120,7 @@ Sample_editor& editor()
 
 std::unique_ptr<Form_edit_object_hero> open_hero(Sample_editor& e)
 {
-    return std::make_unique<Form_edit_object_hero>(nullptr, e.palette.get(), &e.game, e.factory.get(), *e.hero,
+    return std::make_unique<Form_edit_object_hero>(nullptr, &e.details, &e.game, e.factory.get(), *e.hero,
                                                    e.config.get(), e.flags.get(), english, e.players.get(),
                                                    std::vector<int>{english, russian});
 }
@@ -156,7 +155,7 @@ BENCHMARK(BM_hero_dialog)->Unit(benchmark::kMillisecond);
 void BM_town_dialog(benchmark::State& state)
 {
     run(state, [](Sample_editor& e) {
-        return std::make_unique<Form_edit_object_town>(nullptr, e.palette.get(), &e.game, e.factory.get(), e.town.get(),
+        return std::make_unique<Form_edit_object_town>(nullptr, &e.details, &e.game, e.factory.get(), e.town.get(),
                                                        e.config.get(), e.flags.get(),
                                                        std::vector<int>{english, russian}, english, e.players.get());
     });

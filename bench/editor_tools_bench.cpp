@@ -1,4 +1,4 @@
-// The editing gestures on a full-size, busy map through the main window's handlers: a
+// The editing gestures on a full-size, busy map through the scene's events and signals: a
 // 1,000-tile terrain stroke from press to commit (edits, transition repair, both
 // scenes, the undo record), and placing a hero and a town from the palette.
 
@@ -17,6 +17,7 @@
 #include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
 #include <QMimeData>
@@ -74,21 +75,18 @@ struct Busy_window : Window_fixture {
         window.child("action_terrain_brush_4x4")->trigger();
     }
 
+    // Dragged onto the tile and dropped there, as the view hands the drag to the scene.
     void drop(QByteArray const& bytes, QPoint const& tile)
     {
         QMimeData data;
         data.setData(world_object_format, bytes);
-        for (auto type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDrop}) {
+        for (auto type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDragMove, QEvent::GraphicsSceneDrop}) {
             QGraphicsSceneDragDropEvent event(type);
             event.setMimeData(&data);
             event.setSource(&window);
+            event.setScenePos(centre(tile));
             event.setProposedAction(Qt::MoveAction);
-            if (type == QEvent::GraphicsSceneDragEnter) {
-                window.on_drag_enter_request(&event);
-                window.on_drag_tile_change_request(&event, tile, boost::none);
-            } else {
-                window.on_drop_request(&event);
-            }
+            QCoreApplication::sendEvent(window.scene, &event);
         }
     }
 };

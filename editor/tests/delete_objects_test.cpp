@@ -36,10 +36,7 @@ protected:
     void key(int key, bool down = true)
     {
         QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier);
-        if (down)
-            window.keyPressEvent(&event);
-        else
-            window.keyReleaseEvent(&event);
+        QCoreApplication::sendEvent(&window, &event);
     }
     // Alt lends the drag tool and stays held.
     void take_drag_tool()

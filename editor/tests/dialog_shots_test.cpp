@@ -13,7 +13,7 @@
 #include <editor/Src/View/Standard/Form/Form_edit_object_town/Form_edit_object_town.h>
 #include <editor/Src/View/Standard/Form/Form_map_specifications/Form_map_specifications.h>
 #include <editor/Src/View/Standard/Form/Form_object_details/Form_object_details.h>
-#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
+#include <editor/Src/View/Standard/Form/Form_object_details/Object_details_popup.h>
 
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Dialog_support.h>
@@ -200,7 +200,7 @@ TEST_F(Dialog_shots, hero_town_and_monster)
     specs.set_ls(languages);
     Hero_pool pool;
     Game game(&map, &specs, &pool);
-    Form_object_tool palette(nullptr, &game, &sample_object_factory(), nullptr, QSizeF(32, 32));
+    Object_details_popup details;
 
     auto const hero = make_hero(Human, 3, Red);
     pool.lock(Human, 3);
@@ -208,7 +208,7 @@ TEST_F(Dialog_shots, hero_town_and_monster)
     hero->set_creature(1, 7, 12);
     hero->set_spells({Spell(0), Spell(4), Spell(12)});
     hero->set_secondary_skills({{Secondary_skill(0), Secondary_skill_level(2)}, {Secondary_skill(5), Secondary_skill_level(1)}});
-    Form_edit_object_hero hero_dialog(nullptr, &palette, &game, &sample_object_factory(), *hero,
+    Form_edit_object_hero hero_dialog(nullptr, &details, &game, &sample_object_factory(), *hero,
                                       context.config.get(), &context.flags, current, players.get(), languages);
     draw(hero_dialog);
 
@@ -216,7 +216,7 @@ TEST_F(Dialog_shots, hero_town_and_monster)
     town->set_name(texts("Ashford", "Эшфорд"));
     town->set_creature(0, 5, 30);
     specs.add_object(town);
-    Form_edit_object_town town_dialog(nullptr, &palette, &game, &sample_object_factory(), town.get(),
+    Form_edit_object_town town_dialog(nullptr, &details, &game, &sample_object_factory(), town.get(),
                                       context.config.get(), &context.flags, languages, current, players.get());
     draw(town_dialog);
 

@@ -126,7 +126,7 @@ protected:
     void drop(fs::path const& file)
     {
         Url_drag_event drop(QEvent::GraphicsSceneDrop, {QUrl::fromLocalFile(qt(file))});
-        window.on_scene_drop(&drop.event);
+        QCoreApplication::sendEvent(window.scene, &drop.event);
         EXPECT_TRUE(drop.event.isAccepted());
     }
     void open_recent(fs::path const& file)
@@ -509,13 +509,13 @@ TEST_F(File_commands, only_one_local_file_of_any_extension_is_taken_as_a_map)
     for (Case const& c : cases) {
         // Events come accepted from Qt; a refusal must say so.
         Url_drag_event enter(QEvent::GraphicsSceneDragEnter, c.urls, true);
-        window.on_scene_drag_enter(&enter.event);
+        QCoreApplication::sendEvent(window.scene, &enter.event);
         EXPECT_EQ(enter.event.isAccepted(), c.taken) << c.name;
         Url_drag_event move(QEvent::GraphicsSceneDragMove, c.urls, true);
-        window.on_scene_drag_move(&move.event);
+        QCoreApplication::sendEvent(window.scene, &move.event);
         EXPECT_EQ(move.event.isAccepted(), c.taken) << c.name;
         Url_drag_event release(QEvent::GraphicsSceneDrop, c.urls, true);
-        window.on_scene_drop(&release.event);
+        QCoreApplication::sendEvent(window.scene, &release.event);
         EXPECT_EQ(release.event.isAccepted(), c.taken) << c.name;
     }
     EXPECT_EQ(window.map_path, renamed);

@@ -2,7 +2,7 @@
 
 #include <editor/Src/View/Standard/Form/Form_main/Combo_boxes.h>
 #include <editor/Src/View/Standard/Form/Form_object_details/Form_object_details.h>
-#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
+#include <editor/Src/View/Standard/Form/Form_object_details/Object_details_popup.h>
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Editor_fixture.h>
@@ -55,7 +55,7 @@ protected:
 
     std::unique_ptr<Form_edit_object_hero> open(Object_hero const& hero, int language = english)
     {
-        return std::make_unique<Form_edit_object_hero>(nullptr, &palette, &game, &sample_object_factory(), hero,
+        return std::make_unique<Form_edit_object_hero>(nullptr, &details, &game, &sample_object_factory(), hero,
                                                        config.get(), &flags, language, players.get(),
                                                        std::vector<int>{english, russian});
     }
@@ -106,8 +106,8 @@ protected:
     std::unique_ptr<QActionGroup> players = make_player_group();
     Game game{&map, &specifications, &pool};
     // Keeps the details popup of the dialogs.
-    Form_object_tool palette{nullptr, &game, &sample_object_factory(), nullptr, QSizeF(32, 32)};
-    Form_object_details* popup() const { return palette.details_popup(); }
+    Object_details_popup details;
+    Form_object_details* popup() const { return details.popup(); }
 };
 
 // ---------------------------------------------------------------- identity list

@@ -658,18 +658,19 @@ TEST_F(Shown_window, the_minimap_frame_follows_the_view_and_its_drag_stays_insid
     QGraphicsRectItem const* const frame = f.window.minimap_frame;
     EXPECT_EQ(frame->pos().x() + frame->rect().width(), minimap.width() - 1);
 
-    f.window.on_minimap_mouse_press(QPointF(0, 0), QPoint(), Qt::LeftButton);
+    f.window.scene_minimap->mouse_press_sig(QPointF(0, 0), QPoint(), Qt::LeftButton);
     EXPECT_TRUE(f.window.minimap_pressed);
     EXPECT_EQ(horizontal->value(), 0);
     EXPECT_EQ(vertical->value(), 0);
-    f.window.on_minimap_mouse_release(QPointF(0, 0), QPoint(), Qt::LeftButton);
+    f.window.scene_minimap->mouse_release_sig(QPointF(0, 0), QPoint(), Qt::LeftButton);
     EXPECT_FALSE(f.window.minimap_pressed);
-    f.window.on_minimap_mouse_press(QPointF(minimap.width() * 4, minimap.height() * 4), QPoint(), Qt::LeftButton);
+    f.window.scene_minimap->mouse_press_sig(QPointF(minimap.width() * 4, minimap.height() * 4), QPoint(),
+                                            Qt::LeftButton);
     EXPECT_EQ(horizontal->value(), horizontal->maximum());
     EXPECT_EQ(vertical->value(), vertical->maximum());
     EXPECT_EQ(horizontal->value() % 32, 0);
-    f.window.on_minimap_mouse_press(boost::none, QPoint(), Qt::LeftButton);
-    f.window.on_minimap_mouse_press(QPointF(1, 1), QPoint(), Qt::RightButton);
+    f.window.scene_minimap->mouse_press_sig(boost::none, QPoint(), Qt::LeftButton);
+    f.window.scene_minimap->mouse_press_sig(QPointF(1, 1), QPoint(), Qt::RightButton);
     EXPECT_EQ(horizontal->value(), horizontal->maximum());
 }
 
@@ -687,10 +688,10 @@ public:
 
 TEST_F(Shown_window, a_drag_of_the_minimap_frame_repaints_the_minimap_once_per_move)
 {
-    f.window.on_minimap_mouse_press(QPointF(10, 10), QPoint(), Qt::LeftButton);
+    f.window.scene_minimap->mouse_press_sig(QPointF(10, 10), QPoint(), Qt::LeftButton);
     ASSERT_TRUE(f.window.minimap_pressed);
     Paint_counter counter(f.window.view_minimap->viewport());
-    f.window.on_minimap_mouse_move(QPointF(60, 70), QPoint());
+    f.window.scene_minimap->mouse_move_sig(QPointF(60, 70), QPoint());
     EXPECT_EQ(counter.paints, 1);
     EXPECT_GT(f.window.view_map->horizontalScrollBar()->value(), 0);
     EXPECT_GT(f.window.view_map->verticalScrollBar()->value(), 0);
@@ -717,7 +718,7 @@ TEST(Main_window, a_map_that_fits_shows_no_scroll_bars_and_no_frame)
     EXPECT_EQ(f.window.view_map->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(f.window.scene->sceneRect(), QRectF(0, 0, 160, 128));
     EXPECT_FALSE(f.window.minimap_frame->isVisible());
-    f.window.on_minimap_mouse_press(QPointF(10, 10), QPoint(), Qt::LeftButton);
+    f.window.scene_minimap->mouse_press_sig(QPointF(10, 10), QPoint(), Qt::LeftButton);
     EXPECT_FALSE(f.window.minimap_pressed);
 }
 
@@ -725,9 +726,9 @@ TEST(Main_window, the_rulers_highlight_the_tile_under_the_cursor)
 {
     Window_fixture f;
     f.files.new_map(QSize(10, 10));
-    f.window.on_tile_enter_ruler(QPoint(3, 7));
-    f.window.on_tile_leave_ruler(QPoint(3, 7));
-    f.window.on_tile_enter_ruler(QPoint(4, 7));
+    f.window.scene->tile_enter_sig(QPoint(3, 7));
+    f.window.scene->tile_leave_sig(QPoint(3, 7));
+    f.window.scene->tile_enter_sig(QPoint(4, 7));
     EXPECT_FALSE(f.window.hruler_items[3]->highlighted);
     EXPECT_TRUE(f.window.hruler_items[4]->highlighted);
     EXPECT_TRUE(f.window.vruler_items[7]->highlighted);

@@ -336,20 +336,20 @@ TEST_F(Palette_test, the_details_popup_lives_from_a_right_press_to_the_release_o
 {
     palette.update_table("mixed", mixed_group, None);
     press(centre_of(0, 0), Qt::RightButton); // greyed, still shown
-    QPointer<Form_object_details> const first = palette.details_popup();
+    QPointer<Form_object_details> const first = palette.details_popup().popup();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->windowTitle(), "Object Details");
     EXPECT_TRUE(first->isVisible());
     press(centre_of(0, 2), Qt::RightButton);
     EXPECT_FALSE(first);
-    ASSERT_TRUE(palette.details_popup());
-    EXPECT_TRUE(palette.details_popup()->findChild<QLabel*>("label_name")->text().contains("Lighthouse"));
-    EXPECT_EQ(palette.details_popup()->findChild<QTextEdit*>("edit_description")->toPlainText(),
+    ASSERT_TRUE(palette.details_popup().popup());
+    EXPECT_TRUE(palette.details_popup().popup()->findChild<QLabel*>("label_name")->text().contains("Lighthouse"));
+    EXPECT_EQ(palette.details_popup().popup()->findChild<QTextEdit*>("edit_description")->toPlainText(),
               "Lights the way for ships.\nIts owner's ships sail further.");
     press(QPoint(1, 1), Qt::RightButton, QEvent::MouseButtonRelease);
-    EXPECT_FALSE(palette.details_popup());
+    EXPECT_FALSE(palette.details_popup().popup());
     press(centre_of(1, 2), Qt::RightButton); // an empty cell
-    EXPECT_FALSE(palette.details_popup());
+    EXPECT_FALSE(palette.details_popup().popup());
 }
 
 TEST_F(Palette_test, golden_bytes_of_a_red_lighthouse)

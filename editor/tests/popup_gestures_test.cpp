@@ -8,7 +8,7 @@
 #include <editor/Src/View/Standard/Form/Form_edit_object_hero/Form_edit_object_hero.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_town/Form_edit_object_town.h>
 #include <editor/Src/View/Standard/Form/Form_object_details/Form_object_details.h>
-#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
+#include <editor/Src/View/Standard/Form/Form_object_details/Object_details_popup.h>
 #include <editor/Src/View/Standard/Form/Form_translation/Form_translation.h>
 #include <editor/Src/View/Standard/Form/Form_translation/ShowTranslationsHelper.h>
 #include <editor/tests/support/Dialog_fixture.h>
@@ -145,8 +145,8 @@ protected:
 
     std::unique_ptr<QActionGroup> players = make_player_group();
     Game game{&map, &specifications, &pool};
-    Form_object_tool palette{nullptr, &game, &sample_object_factory(), nullptr, QSizeF(32, 32)};
-    std::function<bool()> const details_open = [this] { return palette.details_popup() != nullptr; };
+    Object_details_popup details;
+    std::function<bool()> const details_open = [this] { return details.popup() != nullptr; };
 };
 
 TEST_F(Popup_gestures, the_first_building_popup_of_a_town_dialog_closes_on_release_as_the_next)
@@ -154,7 +154,7 @@ TEST_F(Popup_gestures, the_first_building_popup_of_a_town_dialog_closes_on_relea
     if (!in_x_child())
         return run_under_x();
     auto const town = make_town(Red);
-    Form_edit_object_town dialog(nullptr, &palette, &game, &sample_object_factory(), town.get(), config.get(), &flags,
+    Form_edit_object_town dialog(nullptr, &details, &game, &sample_object_factory(), town.get(), config.get(), &flags,
                                  {english, russian}, english, players.get());
     child<QTabWidget>(dialog, "tab")->setCurrentWidget(child<QWidget>(dialog, "tab_buildings"));
     expect_each_popup_closes_on_release(dialog, child<QLabel>(dialog, "label_building_name_2"), details_open);
@@ -166,7 +166,7 @@ TEST_F(Popup_gestures, the_first_skill_popup_of_a_hero_dialog_closes_on_release_
         return run_under_x();
     auto const hero = make_hero(Human, 1);
     pool.lock(Human, 1);
-    Form_edit_object_hero dialog(nullptr, &palette, &game, &sample_object_factory(), *hero, config.get(), &flags,
+    Form_edit_object_hero dialog(nullptr, &details, &game, &sample_object_factory(), *hero, config.get(), &flags,
                                  english, players.get(), {english, russian});
     child<QTabWidget>(dialog, "tab")->setCurrentWidget(child<QWidget>(dialog, "tab_primary_skills"));
     expect_each_popup_closes_on_release(dialog, child<QLabel>(dialog, "label_primary_skill_name_1"), details_open);

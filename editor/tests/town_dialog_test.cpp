@@ -2,7 +2,7 @@
 
 #include <editor/Src/View/Standard/Form/Form_main/Combo_boxes.h>
 #include <editor/Src/View/Standard/Form/Form_object_details/Form_object_details.h>
-#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
+#include <editor/Src/View/Standard/Form/Form_object_details/Object_details_popup.h>
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Editor_fixture.h>
@@ -62,7 +62,7 @@ protected:
 
     std::unique_ptr<Form_edit_object_town> open(Object_town const& shown, int language = english)
     {
-        return std::make_unique<Form_edit_object_town>(nullptr, &palette, &game, &sample_object_factory(), &shown,
+        return std::make_unique<Form_edit_object_town>(nullptr, &details, &game, &sample_object_factory(), &shown,
                                                        config.get(), &flags, std::vector<int>{english, russian},
                                                        language, players.get());
     }
@@ -111,8 +111,8 @@ protected:
     std::unique_ptr<QActionGroup> players = make_player_group();
     Game game{&map, &specifications, &pool};
     // Keeps the details popup of the dialogs.
-    Form_object_tool palette{nullptr, &game, &sample_object_factory(), nullptr, QSizeF(32, 32)};
-    Form_object_details* popup() const { return palette.details_popup(); }
+    Object_details_popup details;
+    Form_object_details* popup() const { return details.popup(); }
     boost::shared_ptr<Object_town> town;
 };
 
@@ -291,7 +291,7 @@ TEST_F(Town_dialog, closing_the_dialog_with_a_popup_open_leaves_the_pointer_null
         ASSERT_TRUE(popup());
     }
     EXPECT_FALSE(popup());
-    palette.hide_object_details();
+    details.hide();
 }
 
 }

@@ -7,11 +7,9 @@
 #include <editor/Src/View/Standard/Dialog_runner.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
+#include <editor/Src/View/Standard/Tool/Drag_tool.h>
 #include <editor/Src/View/Standard/Tool/Stroke_tool.h>
-#include <editor/tests/support/Fake_key_state.h>
-#include <editor/tests/support/Undo_history.h>
-#include <editor/tests/support/Window_fixture.h>
-#include <tests/support/Archive_bytes.h>
+#include <editor/tests/support/Window_gestures.h>
 
 #include <engine/Model/Matrix.h>
 #include <engine/Model/Object_hero.h>
@@ -43,7 +41,6 @@
 #include <vector>
 
 using namespace Editor_test;
-using Object_ptr = boost::shared_ptr<Korvane::Object_base>;
 
 namespace {
 
@@ -97,17 +94,7 @@ void fail_on_call(boost::function<void(Args...)>& callback, int n, Failing when 
     };
 }
 
-struct Gestures : testing::Test, Window_fixture {
-    Gestures()
-    {
-        files.new_map(QSize(12, 12));
-        window.show();
-        QCoreApplication::processEvents();
-    }
-
-    void trigger(char const* action) { window.child(action)->trigger(); }
-    static QPointF centre(QPoint const& tile) { return QPointF(tile.x() * 32 + 16, tile.y() * 32 + 16); }
-
+struct Gestures : testing::Test, Window_gestures {
     // A stroke along a row through the scene's signals.
     void stroke(QPoint const& from, QPoint const& to)
     {
@@ -115,30 +102,6 @@ struct Gestures : testing::Test, Window_fixture {
         for (int x = from.x() + 1; x <= to.x(); ++x)
             window.scene->mouse_move_sig(centre(QPoint(x, from.y())), QPoint());
         window.scene->mouse_release_sig(centre(to), QPoint(), Qt::LeftButton);
-    }
-
-    // Mouse events on the map view at a scene point, as the window system sends them.
-    void mouse(QEvent::Type type, QPointF const& scene_point)
-    {
-        QWidget* const viewport = window.view_map->viewport();
-        QPoint const local = window.view_map->mapFromScene(scene_point);
-        Qt::MouseButton const button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        Qt::MouseButtons const held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, QPointF(local), QPointF(viewport->mapToGlobal(local)), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &event);
-    }
-
-    std::vector<QString> records() const { return undo_history(stack); }
-
-    // The model as the map file holds it.
-    std::string model_bytes() const
-    {
-        std::vector<int> ls;
-        specifications.get_ls(&ls);
-        return korvane_test::save_bytes([&](auto& ar) {
-            map.save(ar, 4, ls);
-            specifications.save(ar, 4);
-        });
     }
 
     // The window's copy of the terrain follows the map's.
@@ -161,57 +124,6 @@ struct Gestures : testing::Test, Window_fixture {
         return object;
     }
 
-    Korvane::World_scene::Object_view_iterator entry_of(Object_ptr const& object)
-    {
-        return window.update_manager->get(object).first;
-    }
-
-    // The first group of the object palette, whose tool is the drag tool.
-    void choose_object_tool()
-    {
-        for (QAction* action : window.child<QToolBar>("toolbar")->actions()) {
-            if (action->actionGroup() && !action->data().value<std::string>().empty()) {
-                action->trigger();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no object group in the tool bar";
-    }
-
-    // A left press on the object and a move: the drag tool asks the window to drag it.
-    void drag_placed(Object_ptr const& object)
-    {
-        choose_object_tool();
-        QPointF const at = centre(map.object_position(object));
-        window.scene->object_view_mouse_press_sig(at, QPoint(), Qt::LeftButton, entry_of(object));
-        window.scene->mouse_move_sig(at + QPointF(3, 3), QPoint());
-    }
-
-    // The "WorldObject" bytes dragged onto the tile and dropped, as the scene reports it.
-    void drop(QByteArray const& bytes, QPoint const& tile)
-    {
-        QMimeData data;
-        data.setData(world_object_format, bytes);
-        QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
-        enter.setMimeData(&data);
-        enter.setSource(&window);
-        enter.setProposedAction(Qt::MoveAction);
-        window.scene->drag_enter_sig(&enter);
-        window.scene->drag_tile_change_sig(&enter, tile, boost::none);
-        QGraphicsSceneDragDropEvent release(QEvent::GraphicsSceneDrop);
-        release.setMimeData(&data);
-        release.setSource(&window);
-        release.setProposedAction(Qt::MoveAction);
-        window.scene->drop_sig(&release);
-    }
-
-    QByteArray palette_bytes(char const* view_id)
-    {
-        auto const view = window.object_factory->create(view_id);
-        return window.object_palette()->object_to_bytes(window.object_factory->create(view), view);
-    }
-
-    Fake_key_state keys;
     fs::path const mine = folder() / "mine.map";
     fs::path const other = folder() / "other.map";
 };
@@ -382,6 +294,9 @@ TEST_P(A_failing_step, takes_its_gesture_back_and_is_reported)
     EXPECT_EQ(window.marked_area, marked);
     EXPECT_TRUE(map.has_object(hero));
     EXPECT_NO_THROW(window.update_manager->get(hero));
+    // A failed drop ends the drag like any other: no preview stays behind.
+    EXPECT_EQ(previews(), 0);
+    EXPECT_FALSE(window.drag_tool()->drag.dragging);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,13 +1,13 @@
 // The main window's tools over the sample data: panels and tool switching, Alt, brush
-// strokes as undo records, and dragging objects from the palette and on the map.
+// strokes as undo records, and dragging objects from the palette and on the map, each
+// through the events and signals that reach the window from the view, the scene and
+// the palette.
 
-#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
-#include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
+#include <editor/Src/Live_key_state.h>
+#include <editor/Src/View/Standard/Form/Form_object_tool/Palette_roles.h>
 #include <editor/Src/View/Standard/Tool/Brush_tool.h>
 #include <editor/Src/View/Standard/Tool/Drag_tool.h>
-#include <editor/tests/support/Fake_key_state.h>
-#include <editor/tests/support/Undo_history.h>
-#include <editor/tests/support/Window_fixture.h>
+#include <editor/tests/support/Window_gestures.h>
 
 #include <engine/Model/Object_hero.h>
 #include <engine/View/Graphic/Common/GraphicsItemAnimation.h>
@@ -15,12 +15,13 @@
 #include <engine/View/Graphic/Common/World_scene.h>
 #include <engine/View/Graphic/Factory/World_object_view_base.h>
 
+#include <QDialog>
 #include <QDrag>
 #include <QGraphicsView>
-#include <QGraphicsSceneDragDropEvent>
-#include <QKeyEvent>
-#include <QMimeData>
 #include <QStackedWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -29,50 +30,15 @@ using Object_ptr = boost::shared_ptr<Korvane::Object_base>;
 
 namespace {
 
-struct Window_tools : testing::Test, Window_fixture {
-    Window_tools() { files.new_map(QSize(12, 12)); }
-
+struct Window_tools : testing::Test, Window_gestures {
     QWidget* shown_panel() { return window.child<QStackedWidget>("stack_tool")->currentWidget(); }
     std::string shown_panel_class() { return shown_panel()->metaObject()->className(); }
-    void trigger(char const* action) { window.child(action)->trigger(); }
-    void alt(bool down)
+    std::vector<Object_ptr> objects() const
     {
-        keys.alt = down;
-        QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        if (down)
-            window.keyPressEvent(&event);
-        else
-            window.keyReleaseEvent(&event);
+        std::vector<Object_ptr> placed;
+        map.get_objects(&placed);
+        return placed;
     }
-    QPointF centre(QPoint const& tile) { return QPointF(tile.x() * 32 + 16, tile.y() * 32 + 16); }
-    std::vector<QString> records()
-    {
-        return undo_history(stack);
-    }
-    // Drops the bytes on the tile as the scene reports it.
-    void drop(QByteArray const& bytes, QPoint const& tile)
-    {
-        auto* data = new QMimeData();
-        data->setData(world_object_format, bytes);
-        QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
-        enter.setMimeData(data);
-        enter.setSource(&window);
-        enter.setProposedAction(Qt::MoveAction);
-        window.on_drag_enter_request(&enter);
-        window.on_drag_tile_change_request(&enter, tile, boost::none);
-        QGraphicsSceneDragDropEvent release(QEvent::GraphicsSceneDrop);
-        release.setMimeData(data);
-        release.setSource(&window);
-        release.setProposedAction(Qt::MoveAction);
-        window.on_drop_request(&release);
-        delete data;
-    }
-    Korvane::World_scene::Object_view_iterator entry_of(Object_ptr const& object)
-    {
-        return window.update_manager->get(object).first;
-    }
-
-    Fake_key_state keys;
 };
 
 TEST_F(Window_tools, panels_follow_the_tool_actions_and_river_then_road_keep_one_tool)
@@ -141,21 +107,24 @@ TEST_F(Window_tools, marking_obstacles_leaves_the_map_saved)
     EXPECT_TRUE(stack.is_saved());
 }
 
+// A red knight on (4, 4), dropped from the palette.
 struct Placed_hero : Window_tools {
     Placed_hero()
     {
         trigger("action_player_red");
+        choose_object_tool();
         auto const view = window.object_factory->create("hero_knight");
-        hero = window.object_factory->create(view);
+        auto const hero = window.object_factory->create(view);
         boost::dynamic_pointer_cast<Korvane::Object_hero>(hero)->set_player(Korvane::Red);
-        drop(window.object_palette()->object_to_bytes(hero, view), QPoint(4, 4));
-        std::vector<Object_ptr> objects;
-        map.get_objects(QRect(QPoint(0, 0), QSize(12, 12)), &objects);
-        EXPECT_EQ(objects.size(), 1u);
-        placed = objects.empty() ? Object_ptr() : objects.front();
-        alt(true); // the drag tool
+        EXPECT_TRUE(drop(window.object_palette()->object_to_bytes(hero, view), QPoint(4, 4)));
+        EXPECT_EQ(objects().size(), 1u);
+        placed = objects().empty() ? Object_ptr() : objects().front();
     }
-    Object_ptr hero;
+    // The placed object's bytes dropped on the tile while it is dragged.
+    void drop_dragged_on(QPoint const& tile)
+    {
+        window.run_drag = [this, tile](QDrag& drag) { drop(drag.mimeData()->data(world_object_format), tile); };
+    }
     Object_ptr placed;
 };
 
@@ -163,11 +132,8 @@ TEST_F(Placed_hero, a_drop_from_the_palette_places_a_random_hero_in_one_record)
 {
     ASSERT_TRUE(placed);
     EXPECT_EQ(boost::dynamic_pointer_cast<Korvane::Object_hero>(placed)->identity(), 250);
-    QPoint const at = map.object_position(placed);
     ASSERT_EQ(records().size(), 1u);
-    EXPECT_TRUE(records()[0].startsWith("Place ")) << records()[0].toStdString();
-    EXPECT_TRUE(records()[0].endsWith(QString("at (%1, %2)").arg(at.x()).arg(at.y()))
-                || records()[0].contains("at ("));
+    EXPECT_TRUE(records()[0].startsWith("Place Knight at (4, 4)")) << records()[0].toStdString();
 }
 
 TEST_F(Placed_hero, a_drag_without_a_drop_puts_the_object_back_without_a_record)
@@ -175,11 +141,9 @@ TEST_F(Placed_hero, a_drag_without_a_drop_puts_the_object_back_without_a_record)
     ASSERT_TRUE(placed);
     QPoint const at = map.object_position(placed);
     window.run_drag = [](QDrag&) {};
-    window.on_start_drag_request(entry_of(placed));
-    std::vector<Object_ptr> objects;
-    map.get_objects(QRect(QPoint(0, 0), QSize(12, 12)), &objects);
-    ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(map.object_position(objects.front()), at);
+    drag_placed(placed);
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_EQ(map.object_position(objects().front()), at);
     EXPECT_EQ(records().size(), 1u);
 }
 
@@ -190,51 +154,279 @@ TEST_F(Placed_hero, a_drag_moves_and_with_c_copies)
     boost::dynamic_pointer_cast<Korvane::Object_hero>(placed)->set_identity(3);
     // A move: the object leaves at the start and keeps its identity.
     window.run_drag = [this](QDrag& drag) {
-        std::vector<Object_ptr> objects;
-        map.get_objects(QRect(QPoint(0, 0), QSize(12, 12)), &objects);
-        EXPECT_TRUE(objects.empty());
+        EXPECT_TRUE(objects().empty());
         drop(drag.mimeData()->data(world_object_format), QPoint(8, 8));
     };
-    window.on_start_drag_request(entry_of(placed));
-    std::vector<Object_ptr> objects;
-    map.get_objects(QRect(QPoint(0, 0), QSize(12, 12)), &objects);
-    ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(boost::dynamic_pointer_cast<Korvane::Object_hero>(objects[0])->identity(), 3);
-    QPoint const to = map.object_position(objects[0]);
+    drag_placed(placed);
+    ASSERT_EQ(objects().size(), 1u);
+    Object_ptr const moved = objects().front();
+    EXPECT_EQ(boost::dynamic_pointer_cast<Korvane::Object_hero>(moved)->identity(), 3);
+    QPoint const to = map.object_position(moved);
     EXPECT_EQ(records().back(), QString("Move Knight from (%1, %2) to (%3, %4)")
                                      .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()))
         << records().back().toStdString();
 
     keys.keys.insert(Qt::Key_C);
-    window.run_drag = [this](QDrag& drag) { drop(drag.mimeData()->data(world_object_format), QPoint(2, 9)); };
-    window.on_start_drag_request(entry_of(objects[0]));
-    std::vector<Object_ptr> after;
-    map.get_objects(QRect(QPoint(0, 0), QSize(12, 12)), &after);
-    ASSERT_EQ(after.size(), 2u);
+    drop_dragged_on(QPoint(2, 9));
+    drag_placed(moved);
+    ASSERT_EQ(objects().size(), 2u);
     EXPECT_TRUE(records().back().startsWith("Copy ")) << records().back().toStdString();
     int random = 0;
-    for (auto const& o : after)
+    for (auto const& o : objects())
         random += boost::dynamic_pointer_cast<Korvane::Object_hero>(o)->identity() == 250;
     EXPECT_EQ(random, 1);
 }
 
-TEST_F(Window_tools, foreign_or_broken_bytes_are_refused_at_the_door)
+// ---------------------------------------------------------------- what the scene takes
+
+struct Offered_drag {
+    char const* name;
+    bool taken;
+    // Fills the dragged data; the window's own drags come from the window.
+    std::function<void(Window_tools&, QMimeData&)> fill;
+    bool from_this_program;
+};
+
+void PrintTo(Offered_drag const& c, std::ostream* os)
 {
-    auto* data = new QMimeData();
-    data->setData(world_object_format, QByteArray("not an object"));
-    trigger("action_tool_terrain");
-    alt(true);
-    for (QWidget* source : {static_cast<QWidget*>(&window), static_cast<QWidget*>(nullptr)}) {
-        QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
-        enter.setMimeData(data);
-        enter.setSource(source);
-        enter.setAccepted(true);
-        window.on_drag_enter_request(&enter);
-        EXPECT_FALSE(enter.isAccepted());
+    *os << c.name;
+}
+
+class Scene_drag : public Window_tools, public testing::WithParamInterface<Offered_drag> {};
+
+// The window's map-file handler hears of every drag first and marks what is no file
+// not accepted; the drag tool, which hears of it next, must accept an object itself, or
+// the view refuses the drag and nothing more of it arrives.
+TEST_P(Scene_drag, enters_when_it_carries_an_object_of_this_program_or_a_map_file)
+{
+    for (char const* tool : {"action_tool_terrain", ""}) {
+        if (*tool)
+            trigger(tool);
+        else
+            choose_object_tool();
+        QMimeData data;
+        GetParam().fill(*this, data);
+        QWidget* const source = GetParam().from_this_program ? &window : nullptr;
+        alt(*tool != 0); // the drag tool, lent or chosen
+        EXPECT_EQ(send_drag(QEvent::GraphicsSceneDragEnter, data, QPoint(5, 5), source), GetParam().taken) << tool;
+        EXPECT_EQ(send_drag(QEvent::GraphicsSceneDragMove, data, QPoint(5, 6), source), GetParam().taken) << tool;
+        EXPECT_EQ(previews(), GetParam().taken && data.hasFormat(world_object_format) ? 1 : 0) << tool;
+        send_drag(QEvent::GraphicsSceneDragLeave, data, QPoint(5, 6), source);
+        alt(false);
+        EXPECT_EQ(previews(), 0) << tool;
     }
-    EXPECT_FALSE(window.drag_tool()->drag.object);
     EXPECT_TRUE(records().empty());
-    delete data;
+    EXPECT_EQ(map.size(), QSize(12, 12));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, Scene_drag,
+    testing::Values(
+        Offered_drag{"a_palette_object", true,
+                     [](Window_tools& f, QMimeData& data) {
+                         data.setData(world_object_format, f.palette_bytes("minihero_human"));
+                     },
+                     true},
+        Offered_drag{"a_map_file", true,
+                     [](Window_tools& f, QMimeData& data) {
+                         data.setUrls({QUrl::fromLocalFile(QString::fromStdString((f.folder() / "any.map").string()))});
+                     },
+                     false},
+        Offered_drag{"two_files", false,
+                     [](Window_tools& f, QMimeData& data) {
+                         QString const folder = QString::fromStdString(f.folder().string());
+                         data.setUrls({QUrl::fromLocalFile(folder + "/a.map"), QUrl::fromLocalFile(folder + "/b.map")});
+                     },
+                     false},
+        Offered_drag{"plain_text", false, [](Window_tools&, QMimeData& data) { data.setText("Knight"); }, true},
+        Offered_drag{"bytes_that_are_no_object", false,
+                     [](Window_tools&, QMimeData& data) { data.setData(world_object_format, "not an object"); }, true},
+        Offered_drag{"an_object_of_another_program", false,
+                     [](Window_tools& f, QMimeData& data) {
+                         data.setData(world_object_format, f.palette_bytes("minihero_human"));
+                     },
+                     false}),
+    [](testing::TestParamInfo<Offered_drag> const& info) { return info.param.name; });
+
+// ---------------------------------------------------------------- drags given up
+
+// How a drag ends without placing anything, as the map scene hears of it.
+struct Ending {
+    char const* name;
+    std::function<void(Window_tools&, QMimeData const&)> events;
+};
+
+std::vector<Ending> const endings{
+    // Escape, or the pointer left the window or went on to the palette.
+    {"left_the_map",
+     [](Window_tools& f, QMimeData const& data) {
+         f.send_drag(QEvent::GraphicsSceneDragEnter, data, QPoint(8, 2), &f.window);
+         f.send_drag(QEvent::GraphicsSceneDragMove, data, QPoint(9, 2), &f.window);
+         f.send_drag(QEvent::GraphicsSceneDragLeave, data, QPoint(9, 2), &f.window);
+     }},
+    {"dropped_on_the_ocean",
+     [](Window_tools& f, QMimeData const& data) {
+         f.send_drag(QEvent::GraphicsSceneDragEnter, data, QPoint(8, 2), &f.window);
+         f.send_drag(QEvent::GraphicsSceneDragMove, data, QPoint(10, 10), &f.window);
+         EXPECT_FALSE(f.send_drag(QEvent::GraphicsSceneDrop, data, QPoint(10, 10), &f.window));
+     }},
+    // Released over the palette, or outside the window, without passing the map.
+    {"never_on_the_map", [](Window_tools&, QMimeData const&) {}},
+    // The window system ended it after a move, with neither a leave nor a drop.
+    {"ended_on_the_map",
+     [](Window_tools& f, QMimeData const& data) {
+         f.send_drag(QEvent::GraphicsSceneDragEnter, data, QPoint(8, 2), &f.window);
+         f.send_drag(QEvent::GraphicsSceneDragMove, data, QPoint(9, 3), &f.window);
+     }},
+};
+
+void PrintTo(Ending const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A red knight on (4, 4), ocean around (10, 10), a placed artifact undone, saved.
+struct Given_up : Placed_hero, testing::WithParamInterface<std::tuple<Ending, bool>> {
+    Given_up()
+    {
+        edit([&] { window.set_terrain_callback(Korvane::Ocean, QRegion(9, 9, 3, 3)); });
+        EXPECT_TRUE(drop(palette_bytes("artefact_00"), QPoint(1, 9)));
+        trigger("action_undo");
+        files.save_map(folder() / "given_up.map");
+        choose_group("Heroes");
+    }
+
+    // What the palette shows: each cell's view, and whether and why it is greyed.
+    std::vector<std::string> palette_cells() const
+    {
+        std::vector<std::string> cells;
+        QTableWidget const* table = window.object_palette()->findChild<QTableWidget*>("table_objects");
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (QTableWidgetItem const* item = table->item(row, column))
+                    cells.push_back(item->toolTip().toStdString() + ": "
+                                    + item->data(Palette_roles::message).value<std::string>());
+        return cells;
+    }
+};
+
+// A drag the designer gives up leaves the map, the palette and the undo history
+// exactly as before, and no picture behind: the preview goes however the drag ends,
+// from the palette as from the map.
+TEST_P(Given_up, leaves_everything_as_it_was)
+{
+    ASSERT_TRUE(placed);
+    auto const& [ending, from_palette] = GetParam();
+    std::string const model = model_bytes();
+    std::vector<Object_ptr> const order = objects();
+    std::vector<QString> const history = records();
+    std::vector<QString> redo;
+    stack.redo_descriptions(&redo);
+    std::vector<std::string> const cells = palette_cells();
+    QWidget* const panel = shown_panel();
+    Tool_base* const tool = window.current_tool();
+
+    auto const run = [this, ending = ending](QDrag& drag) { ending.events(*this, *drag.mimeData()); };
+    if (from_palette) {
+        window.object_palette()->run_drag = run;
+        press_palette_cell("minihero_human");
+    } else {
+        window.run_drag = run;
+        drag_placed(placed);
+    }
+
+    EXPECT_EQ(model_bytes(), model);
+    EXPECT_EQ(objects(), order);
+    EXPECT_EQ(records(), history);
+    std::vector<QString> redo_after;
+    stack.redo_descriptions(&redo_after);
+    EXPECT_EQ(redo_after, redo);
+    EXPECT_TRUE(stack.is_saved());
+    EXPECT_FALSE(stack.has_pending());
+    EXPECT_EQ(palette_cells(), cells);
+    EXPECT_EQ(shown_panel(), panel);
+    EXPECT_EQ(window.current_tool(), tool);
+    EXPECT_EQ(previews(), 0);
+    Drag_tool::Drag_state const& state = window.drag_tool()->drag;
+    EXPECT_FALSE(state.object);
+    EXPECT_FALSE(state.preview);
+    EXPECT_FALSE(state.dragging);
+    EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, Given_up, testing::Combine(testing::ValuesIn(endings), testing::Bool()),
+                         [](testing::TestParamInfo<std::tuple<Ending, bool>> const& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) ? "_from_the_palette" : "_from_the_map");
+                         });
+
+// A drag that the window never heard end leaves nothing for the next one to show, and
+// a map closed under a preview takes it along.
+TEST_F(Placed_hero, a_preview_goes_with_the_next_drag_and_with_the_map)
+{
+    QMimeData object;
+    object.setData(world_object_format, palette_bytes("minihero_human"));
+    choose_object_tool();
+    ASSERT_TRUE(send_drag(QEvent::GraphicsSceneDragEnter, object, QPoint(6, 6), &window));
+    send_drag(QEvent::GraphicsSceneDragMove, object, QPoint(6, 7), &window);
+    ASSERT_EQ(previews(), 1);
+    QMimeData text;
+    text.setText("Knight");
+    EXPECT_FALSE(send_drag(QEvent::GraphicsSceneDragEnter, text, QPoint(6, 7), &window));
+    EXPECT_EQ(previews(), 0);
+
+    send_drag(QEvent::GraphicsSceneDragEnter, object, QPoint(6, 6), &window);
+    send_drag(QEvent::GraphicsSceneDragMove, object, QPoint(6, 7), &window);
+    ASSERT_EQ(previews(), 1);
+    files.close_map();
+    files.new_map(QSize(12, 12));
+    EXPECT_EQ(previews(), 0);
+    EXPECT_TRUE(drop(palette_bytes("minihero_human"), QPoint(6, 7)));
+    EXPECT_EQ(previews(), 0);
+}
+
+// ---------------------------------------------------------------- panels and keys
+
+// Escape, pressed to give up a drag or close a popup, reaches the panel shown: it stays.
+TEST_F(Window_tools, escape_in_a_tool_panel_leaves_it_shown)
+{
+    for (char const* tool : {"action_tool_terrain", "action_tool_river", "action_tool_road", "action_tool_eraser",
+                             "action_tool_obstacle", ""}) {
+        if (*tool)
+            trigger(tool);
+        else
+            choose_object_tool();
+        QWidget* const panel = shown_panel();
+        ASSERT_TRUE(panel->isVisible()) << tool;
+        // The key goes to the widget with the focus and, unused, on to its parents.
+        QWidget* const focus = *tool ? static_cast<QWidget*>(panel->findChild<QToolButton*>())
+                                     : window.object_palette()->findChild<QTableWidget*>("table_objects");
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &escape);
+        EXPECT_EQ(shown_panel(), panel) << tool;
+        EXPECT_TRUE(panel->isVisible()) << tool;
+    }
+}
+
+// No live keyboard state before the window: the one the window makes at its start
+// must see C pressed before the first drag of the session.
+struct Fresh_keyboard {
+    Fresh_keyboard() { delete qApp->findChild<Live_key_state*>(); }
+};
+
+struct Window_keys : testing::Test, Fresh_keyboard, Window_gestures {};
+
+TEST_F(Window_keys, the_first_drag_of_a_session_copies_with_c_held)
+{
+    Object_ptr const hero = place("minihero_human", QPoint(3, 3));
+    Key_state::install(nullptr); // the live keyboard, not the fake
+    key(QEvent::KeyPress, Qt::Key_C);
+    window.run_drag = [this](QDrag& drag) { drop(drag.mimeData()->data(world_object_format), QPoint(7, 7)); };
+    drag_placed(hero);
+    key(QEvent::KeyRelease, Qt::Key_C);
+    ASSERT_FALSE(records().empty());
+    EXPECT_TRUE(records().back().startsWith("Copy ")) << records().back().toStdString();
+    EXPECT_TRUE(map.has_object(hero));
 }
 
 // Strokes of the river and road panels, one tile at a time along a row.
@@ -300,58 +492,55 @@ struct Mage_tower : Window_tools {
     {
         files.close_map();
         files.new_map(QSize(16, 16));
-        view = window.object_factory->create("object_mage_tower");
-        bytes = window.object_palette()->object_to_bytes(window.object_factory->create(view), view);
-        alt(true); // the drag tool
+        bytes = palette_bytes("object_mage_tower");
+        choose_object_tool();
     }
     Object_ptr only_object()
     {
-        std::vector<Object_ptr> objects;
-        map.get_objects(QRect(QPoint(0, 0), QSize(16, 16)), &objects);
-        EXPECT_EQ(objects.size(), 1u);
-        return objects.empty() ? Object_ptr() : objects.front();
+        EXPECT_EQ(objects().size(), 1u);
+        return objects().empty() ? Object_ptr() : objects().front();
     }
-    boost::shared_ptr<Korvane::World_object_view_base> view;
     QByteArray bytes;
 };
 
 TEST_F(Mage_tower, the_preview_stands_over_the_scene_stays_on_a_forbidden_tile_and_hides_off_the_map)
 {
-    auto* data = new QMimeData();
-    data->setData(world_object_format, bytes);
-    QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDragEnter);
-    event.setMimeData(data);
-    event.setSource(&window);
-    event.setProposedAction(Qt::MoveAction);
-    window.on_drag_enter_request(&event);
-    ASSERT_TRUE(event.isAccepted());
+    QMimeData data;
+    data.setData(world_object_format, bytes);
+    ASSERT_TRUE(send_drag(QEvent::GraphicsSceneDragEnter, data, QPoint(5, 5), &window));
     Drag_tool::Drag_state const& state = window.drag_tool()->drag;
-    window.on_drag_tile_change_request(&event, QPoint(5, 5), boost::none);
     ASSERT_TRUE(state.preview);
     EXPECT_EQ(state.preview->zValue(), Korvane::World_scene::foreground_zvalue + 1.0);
     EXPECT_TRUE(state.preview->isVisible());
+    EXPECT_TRUE(send_drag(QEvent::GraphicsSceneDragMove, data, QPoint(5, 6), &window));
     EXPECT_TRUE(state.can_drop);
     // The footprint would leave the map: the preview stays, the drop is refused.
-    window.on_drag_tile_change_request(&event, QPoint(0, 0), QPoint(5, 5));
+    EXPECT_FALSE(send_drag(QEvent::GraphicsSceneDragMove, data, QPoint(0, 0), &window));
     EXPECT_TRUE(state.preview->isVisible());
     EXPECT_FALSE(state.can_drop);
-    window.on_drag_tile_change_request(&event, boost::none, QPoint(0, 0));
+    // Off the map, in the margin around it.
+    QGraphicsSceneDragDropEvent off(QEvent::GraphicsSceneDragMove);
+    off.setMimeData(&data);
+    off.setSource(&window);
+    off.setScenePos(QPointF(-40, -40));
+    off.setProposedAction(Qt::MoveAction);
+    QCoreApplication::sendEvent(window.scene, &off);
     ASSERT_TRUE(state.preview);
     EXPECT_FALSE(state.preview->isVisible());
     EXPECT_FALSE(state.can_drop);
-    delete data;
+    EXPECT_FALSE(off.isAccepted());
 }
 
 TEST_F(Mage_tower, descriptions_give_trigger_tiles)
 {
-    drop(bytes, QPoint(11, 12));
+    EXPECT_TRUE(drop(bytes, QPoint(11, 12)));
     Object_ptr const tower = only_object();
     ASSERT_TRUE(tower);
     EXPECT_EQ(map.object_position(tower), QPoint(10, 10));
     EXPECT_EQ(records().back(), "Place Mage tower at (11, 12)");
 
     window.run_drag = [this](QDrag& drag) { drop(drag.mimeData()->data(world_object_format), QPoint(5, 6)); };
-    window.on_start_drag_request(entry_of(tower));
+    drag_placed(tower);
     Object_ptr const moved = only_object();
     ASSERT_TRUE(moved);
     EXPECT_EQ(map.object_position(moved), QPoint(4, 4));
@@ -359,7 +548,7 @@ TEST_F(Mage_tower, descriptions_give_trigger_tiles)
 
     keys.keys.insert(Qt::Key_C);
     window.run_drag = [this](QDrag& drag) { drop(drag.mimeData()->data(world_object_format), QPoint(8, 13)); };
-    window.on_start_drag_request(entry_of(moved));
+    drag_placed(moved);
     EXPECT_EQ(records().back(), "Copy Mage tower from (5, 6) to (8, 13)");
 }
 

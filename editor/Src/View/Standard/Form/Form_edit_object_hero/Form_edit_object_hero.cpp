@@ -5,8 +5,7 @@
 #include <editor/Src/View/Standard/Bold_text.h>
 #include <editor/Src/View/Standard/Creature_slots.h>
 #include <editor/Src/View/Standard/Form/Form_main/Combo_boxes.h>
-#include <editor/Src/View/Standard/Form/Form_object_details/Form_object_details.h>
-#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
+#include <editor/Src/View/Standard/Form/Form_object_details/Object_details_popup.h>
 #include <editor/Src/View/Standard/Form/Form_main/ItemDelegate.h>
 #include <editor/Src/View/Standard/Form/Form_translation/ShowTranslationsHelper.h>
 #include <editor/Src/View/Standard/Plain_text_field.h>
@@ -54,7 +53,7 @@ void align_names(QWidget* page, std::vector<QLabel*> const& names)
 
 }
 
-Form_edit_object_hero::Form_edit_object_hero(QWidget* parent, Form_object_tool* object_palette,
+Form_edit_object_hero::Form_edit_object_hero(QWidget* parent, Object_details_popup* details_popup,
                                              Korvane::Game const* game,
                                              Korvane::World_object_view_factory_base const* view_factory,
                                              Korvane::Object_hero const& hero, Config* config,
@@ -63,7 +62,7 @@ Form_edit_object_hero::Form_edit_object_hero(QWidget* parent, Form_object_tool* 
                                              std::vector<int> const& languages)
     : QDialog(parent, Qt::WindowFlags())
     , ui(std::make_unique<Ui::Form_edit_object_hero>())
-    , object_palette(object_palette)
+    , details_popup(details_popup)
     , game(game)
     , view_factory(view_factory)
     , hero(hero)
@@ -165,7 +164,7 @@ bool Form_edit_object_hero::eventFilter(QObject* watched, QEvent* event)
                           || std::any_of(secondary_rows.begin(), secondary_rows.end(),
                                          [watched](Skill_row const& r) { return r.picture == watched || r.name == watched; });
         if (ours)
-            object_palette->hide_object_details();
+            details_popup->hide();
         return QDialog::eventFilter(watched, event);
     }
     QPoint const global_position = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
@@ -529,7 +528,7 @@ void Form_edit_object_hero::init_biography(Hero_info const& info, int identity, 
 void Form_edit_object_hero::show_details(QString const& title, QString const& name, QPixmap const& picture,
                                          QString const& description, QPoint const& global_position)
 {
-    object_palette->show_object_details(this, title, name, picture, description, global_position);
+    details_popup->show(this, title, name, picture, description, global_position);
 }
 
 void Form_edit_object_hero::on_combobox_monster_1_name_currentIndexChanged(int)

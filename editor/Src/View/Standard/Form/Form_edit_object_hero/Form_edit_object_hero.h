@@ -14,7 +14,7 @@
 
 class Config;
 class Flag_icons;
-class Form_object_tool;
+class Object_details_popup;
 class QActionGroup;
 class QCheckBox;
 class QComboBox;
@@ -39,8 +39,8 @@ class Form_edit_object_hero : public QDialog
     Q_OBJECT
 
 public:
-    // The palette only keeps the details popup that the skill and spell names open.
-    Form_edit_object_hero(QWidget* parent, Form_object_tool* object_palette, Korvane::Game const* game,
+    // details_popup is the editor's one details popup, which the skill and spell names open.
+    Form_edit_object_hero(QWidget* parent, Object_details_popup* details_popup, Korvane::Game const* game,
                           Korvane::World_object_view_factory_base const* view_factory,
                           Korvane::Object_hero const& hero, Config* config, Flag_icons* flag_icons,
                           int current_language, QActionGroup const* player_action_group,
@@ -127,8 +127,8 @@ private:
                       QString const& description, QPoint const& global_position);
 
     std::unique_ptr<Ui::Form_edit_object_hero> const ui;
-    // Keeps the one details popup of the editor.
-    Form_object_tool* const object_palette;
+    // The one details popup of the editor.
+    Object_details_popup* const details_popup;
     Korvane::Game const* const game;
     Korvane::World_object_view_factory_base const* const view_factory;
     Korvane::Object_hero const& hero;

@@ -5,8 +5,7 @@
 #include <editor/Src/View/Standard/Bold_text.h>
 #include <editor/Src/View/Standard/Creature_slots.h>
 #include <editor/Src/View/Standard/Form/Form_main/Combo_boxes.h>
-#include <editor/Src/View/Standard/Form/Form_object_details/Form_object_details.h>
-#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
+#include <editor/Src/View/Standard/Form/Form_object_details/Object_details_popup.h>
 #include <editor/Src/View/Standard/Form/Form_translation/ShowTranslationsHelper.h>
 
 #include <engine/Model/Game.h>
@@ -31,7 +30,7 @@ QString building_name_text(std::string const& name)
 
 }
 
-Form_edit_object_town::Form_edit_object_town(QWidget* parent, Form_object_tool* object_palette,
+Form_edit_object_town::Form_edit_object_town(QWidget* parent, Object_details_popup* details_popup,
                                              Korvane::Game const* game,
                                              Korvane::World_object_view_factory_base const* view_factory,
                                              Korvane::Object_town const* town, Config* config,
@@ -39,7 +38,7 @@ Form_edit_object_town::Form_edit_object_town(QWidget* parent, Form_object_tool* 
                                              int current_language, QActionGroup const* player_action_group)
     : QDialog(parent, Qt::WindowFlags())
     , ui(std::make_unique<Ui::Form_edit_object_town>())
-    , object_palette(object_palette)
+    , details_popup(details_popup)
     , view_factory(view_factory)
     , town(town)
     , current_language(current_language)
@@ -144,14 +143,14 @@ bool Form_edit_object_town::eventFilter(QObject* watched, QEvent* event)
     if (row != building_rows.end() && (press || release)
         && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         if (release) {
-            object_palette->hide_object_details();
+            details_popup->hide();
         } else {
             std::vector<std::string> const names = building_names();
             std::size_t const i = std::size_t(row - building_rows.begin());
             if (i < names.size()) {
                 Korvane::World_object_view_factory_base::Building_info info;
                 view_factory->get_building_info(town->race(), names[i], &info);
-                object_palette->show_object_details(this, QCoreApplication::translate("", "Building Details"),
+                details_popup->show(this, QCoreApplication::translate("", "Building Details"),
                                     building_name_text(names[i]), info.pixmap,
                                     QCoreApplication::translate("Building_description", info.description.c_str()),
                                     static_cast<QMouseEvent*>(event)->globalPosition().toPoint());

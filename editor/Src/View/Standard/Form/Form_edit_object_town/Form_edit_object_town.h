@@ -13,7 +13,7 @@
 
 class Config;
 class Flag_icons;
-class Form_object_tool;
+class Object_details_popup;
 class QActionGroup;
 class QCheckBox;
 class QComboBox;
@@ -38,8 +38,8 @@ class Form_edit_object_town : public QDialog
     Q_OBJECT
 
 public:
-    // The palette only keeps the details popup that the building names open.
-    Form_edit_object_town(QWidget* parent, Form_object_tool* object_palette, Korvane::Game const* game,
+    // details_popup is the editor's one details popup, which the building names open.
+    Form_edit_object_town(QWidget* parent, Object_details_popup* details_popup, Korvane::Game const* game,
                           Korvane::World_object_view_factory_base const* view_factory,
                           Korvane::Object_town const* town, Config* config, Flag_icons* flag_icons,
                           std::vector<int> const& languages, int current_language,
@@ -104,8 +104,8 @@ private:
     void update_buildings();
 
     std::unique_ptr<Ui::Form_edit_object_town> const ui;
-    // Keeps the one details popup of the editor.
-    Form_object_tool* const object_palette;
+    // The one details popup of the editor.
+    Object_details_popup* const details_popup;
     Korvane::World_object_view_factory_base const* const view_factory;
     Korvane::Object_town const* const town;
     int const current_language;

@@ -3,7 +3,7 @@
 #include "ui_Form_eraser_tool.h"
 
 Form_eraser_tool::Form_eraser_tool(QWidget* parent)
-    : QDialog(parent, Qt::WindowFlags())
+    : Tool_panel(parent)
     , ui(std::make_unique<Ui::Form_eraser_tool>())
 {
     ui->setupUi(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include <editor/Src/View/Standard/Tool_panel.h>
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class Form_eraser_tool;
 // The eraser tool's brush buttons.
 // It has no behaviour of its own: the main window gives every button one of
 // its actions.
-class Form_eraser_tool : public QDialog
+class Form_eraser_tool : public Tool_panel
 {
     Q_OBJECT
 

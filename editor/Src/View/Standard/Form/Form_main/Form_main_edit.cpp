@@ -11,6 +11,7 @@
 #include <editor/Src/View/Standard/Form/Form_edit_object_sign/Form_edit_object_sign.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_town/Form_edit_object_town.h>
 #include <editor/Src/View/Standard/Form/Form_main/Object_edit.h>
+#include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
 
 #include <engine/Model/BaseObjectVisitor.h>
 #include <engine/Model/Game.h>
@@ -77,9 +78,9 @@ void Form_main::edit_object(Korvane::World_scene::Object_view_iterator view_entr
 
         void Visit(Korvane::Object_hero& hero) override
         {
-            Form_edit_object_hero dialog(main_window, main_window->object_palette(), main_window->game,
-                                         main_window->object_factory.get(), hero, main_window->config,
-                                         main_window->flag_icons, main_window->language,
+            Form_edit_object_hero dialog(main_window, &main_window->object_palette()->details_popup(),
+                                         main_window->game, main_window->object_factory.get(), hero,
+                                         main_window->config, main_window->flag_icons, main_window->language,
                                          main_window->action_group_player, languages());
             edit(dialog, [&] {
                 return changed_copy(hero, [&](Korvane::Object_hero& copy) {
@@ -100,10 +101,10 @@ void Form_main::edit_object(Korvane::World_scene::Object_view_iterator view_entr
 
         void Visit(Korvane::Object_town& town) override
         {
-            Form_edit_object_town dialog(main_window, main_window->object_palette(), main_window->game,
-                                         main_window->object_factory.get(), &town, main_window->config,
-                                         main_window->flag_icons, languages(), main_window->language,
-                                         main_window->action_group_player);
+            Form_edit_object_town dialog(main_window, &main_window->object_palette()->details_popup(),
+                                         main_window->game, main_window->object_factory.get(), &town,
+                                         main_window->config, main_window->flag_icons, languages(),
+                                         main_window->language, main_window->action_group_player);
             edit(dialog, [&] {
                 return changed_copy(town, [&](Korvane::Object_town& copy) {
                     copy.set_player(dialog.player());

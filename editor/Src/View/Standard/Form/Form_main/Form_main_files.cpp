@@ -12,6 +12,7 @@
 #include <editor/Src/Message_reporter.h>
 #include <editor/Src/Undo_stack.h>
 #include <editor/Src/View/Standard/Dialog_runner.h>
+#include <editor/Src/View/Standard/Form/Form_main/Scene_drag_events.h>
 #include <editor/Src/View/Standard/Form/Form_new_map/Form_new_map.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
 #include <editor/Src/View/Standard/Trigger_tile.h>
@@ -52,14 +53,6 @@ QString dropped_map_file(QMimeData const* data)
 {
     QList<QUrl> const urls = data->urls();
     return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
-}
-
-// A scene event's acceptProposedAction only sets the drop action: the event is
-// accepted as well, whatever state it came in.
-void accept_proposed_action(QGraphicsSceneDragDropEvent* event)
-{
-    event->acceptProposedAction();
-    event->accept();
 }
 
 }

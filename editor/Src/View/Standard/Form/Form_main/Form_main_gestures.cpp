@@ -6,6 +6,7 @@
 #include <editor/Src/Message_reporter.h>
 #include <editor/Src/Undo_command.h>
 #include <editor/Src/View/Standard/Form/Form_main/Action_values.h>
+#include <editor/Src/View/Standard/Form/Form_main/Scene_drag_events.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
 #include <editor/Src/View/Standard/Form/Form_river_tool/Form_river_tool.h>
@@ -258,6 +259,7 @@ void Form_main::on_start_drag_request(Korvane::World_scene::Object_view_iterator
         refresh_object_palette();
     }
     run_drag(*drag);
+    forget_dragged_object();
     // A drag that ended without a committed drop leaves the map as it was.
     if (drag_tool() && drag_tool()->drag.dragging) {
         drag_tool()->drag.dragging = false;
@@ -269,6 +271,8 @@ void Form_main::on_start_drag_request(Korvane::World_scene::Object_view_iterator
 
 void Form_main::forget_dragged_object()
 {
+    if (!drag_tool())
+        return;
     Drag_tool::Drag_state& state = drag_tool()->drag;
     state.drop_position.reset();
     state.can_drop = false;
@@ -283,14 +287,14 @@ void Form_main::on_drag_enter_request(QGraphicsSceneDragDropEvent* event)
 {
     if (carries_one_url(event))
         return;
+    // What an earlier drag left goes: a drag refused here shows nothing.
+    forget_dragged_object();
     // Bytes of another program, or that do not decode, are refused.
     if (!carries_object(event) || !event->source()) {
         event->ignore();
         return;
     }
     Drag_tool::Drag_state& state = drag_tool()->drag;
-    state.object.reset();
-    state.view.reset();
     try {
         object_panel->object_from_bytes(event->mimeData()->data(world_object_format), &state.object, &state.view);
     } catch (std::exception const&) {
@@ -300,7 +304,7 @@ void Form_main::on_drag_enter_request(QGraphicsSceneDragDropEvent* event)
     std::vector<QString> names;
     state.view->get_dependencies_names(&names);
     state.terrain_dependent = std::find(names.begin(), names.end(), "Terrain") != names.end();
-    event->acceptProposedAction();
+    accept_proposed_action(event);
 }
 
 void Form_main::on_drag_tile_change_request(QGraphicsSceneDragDropEvent* event,
@@ -353,7 +357,7 @@ void Form_main::on_drag_move_request(QGraphicsSceneDragDropEvent* event)
     if (carries_one_url(event))
         return;
     if (carries_object(event) && drag_tool()->drag.can_drop)
-        event->acceptProposedAction();
+        accept_proposed_action(event);
     else
         event->ignore();
 }
@@ -406,16 +410,25 @@ void Form_main::on_drop_request(QGraphicsSceneDragDropEvent* event)
         description = untitled("Place %1 at (%2, %3)").arg(name).arg(to.x()).arg(to.y());
     }
     QPoint const before = stroke_start_tile;
-    discard_on_failure(*this, [&] {
-        add_object_callback(object, target);
-        add_view_position_command(before, first_tile);
-        commit_callback(description, true);
-    });
-    refresh_object_palette();
-    event->acceptProposedAction();
-    state.dragging = false;
-    forget_dragged_object();
-    reselect_tool_unless_alt();
+    // However the placing ends, the drag is over: a failure has taken the gesture back.
+    auto const end_drop = [&] {
+        state.dragging = false;
+        forget_dragged_object();
+        refresh_object_palette();
+        reselect_tool_unless_alt();
+    };
+    try {
+        discard_on_failure(*this, [&] {
+            add_object_callback(object, target);
+            add_view_position_command(before, first_tile);
+            commit_callback(description, true);
+        });
+    } catch (...) {
+        end_drop();
+        throw;
+    }
+    accept_proposed_action(event);
+    end_drop();
 }
 
 void Form_main::on_object_view_press_request(Korvane::World_scene::Position const&, QPoint const& global,
@@ -426,9 +439,9 @@ void Form_main::on_object_view_press_request(Korvane::World_scene::Position cons
         return;
     auto const view = scene->object_view(view_entry);
     QPixmap const icon = object_panel->object_view_icon(view, scene->object_view_animation(view_entry));
-    object_panel->show_object_details(this, untitled("Object Details"), view_name(view), icon,
-                                      QCoreApplication::translate("Object_view", view->description().c_str()),
-                                      global);
+    object_panel->details_popup().show(this, untitled("Object Details"), view_name(view), icon,
+                                       QCoreApplication::translate("Object_view", view->description().c_str()),
+                                       global);
 }
 
 void Form_main::on_object_view_release_request(Korvane::World_scene::Position const&, QPoint const&,
@@ -436,7 +449,7 @@ void Form_main::on_object_view_release_request(Korvane::World_scene::Position co
 {
     if (button != Qt::RightButton)
         return;
-    object_panel->hide_object_details();
+    object_panel->details_popup().hide();
     reselect_tool_unless_alt();
 }
 

@@ -7,6 +7,7 @@
 
 #include <editor/Src/Config.h>
 #include <editor/Src/Help_viewer.h>
+#include <editor/Src/Key_state.h>
 #include <editor/Src/Map_view_data.h>
 #include <editor/Src/Message_reporter.h>
 #include <editor/Src/Obstacles_placer.h>
@@ -99,6 +100,9 @@ void Form_main::init(Config* settings, Korvane::Game* game_holder, Undo_stack* s
     game = game_holder;
     undo_stack = stack;
     assistant = nullptr;
+    // Keys held before the first gesture count too: the first drag of a session copies
+    // when C was pressed before it began.
+    Key_state::current();
     setup_ui();
 
     for (auto const& [action, slot] : {std::make_pair(ui->action_undo, &Form_main::on_action_undo_menu_triggered),

@@ -116,6 +116,9 @@ void Form_main::create_tool_panels()
     button(obstacle_panel, "tool_button_place_obstacles")->setMenu(options);
 
     object_panel = new Form_object_tool(this, game, object_factory.get(), update_manager.get(), tile_size);
+    // However a drag from the palette ends, its preview goes with it.
+    connect(object_panel, &Form_object_tool::drag_finished, this,
+            [this] { guarded([&] { forget_dragged_object(); }); });
 
     for (QWidget* panel : std::initializer_list<QWidget*>{terrain_panel, river_panel, road_panel, eraser_panel,
                                                           obstacle_panel, object_panel})
@@ -221,6 +224,8 @@ void Form_main::create_tools()
 
 void Form_main::destroy_tools()
 {
+    // A preview is no item of the map's: it would outlive the map in the scene.
+    forget_dragged_object();
     if (Tool_base* tool = current_tool_) {
         current_tool_ = nullptr;
         tool->disconnect();

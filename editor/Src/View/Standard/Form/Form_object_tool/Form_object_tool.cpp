@@ -3,12 +3,10 @@
 #include "ui_Form_object_tool.h"
 
 #include <editor/Src/Message_reporter.h>
-#include <editor/Src/View/Standard/Form/Form_object_details/Form_object_details.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Palette_item_delegate.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Palette_roles.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Placement_limits.h>
-#include <editor/Src/View/Standard/Popup_placement.h>
 #include <editor/Src/View/Standard/Trigger_tile.h>
 
 #include <engine/Model/Game.h>
@@ -47,7 +45,7 @@ Form_object_tool::Form_object_tool(QWidget* parent, Korvane::Game const* game,
                                    Korvane::World_object_view_factory_base const* factory,
                                    Korvane::World_object_view_update_manager const* update_manager,
                                    QSizeF const& tile_size)
-    : QDialog(parent, Qt::WindowFlags())
+    : Tool_panel(parent)
     , ui(std::make_unique<Ui::Form_object_tool>())
     , run_drag([](QDrag& drag) { drag.exec(Qt::MoveAction); })
     , inform([this](QString const& text) {
@@ -69,10 +67,7 @@ Form_object_tool::Form_object_tool(QWidget* parent, Korvane::Game const* game,
     table->viewport()->installEventFilter(this);
 }
 
-Form_object_tool::~Form_object_tool()
-{
-    hide_object_details();
-}
+Form_object_tool::~Form_object_tool() = default;
 
 void Form_object_tool::update_table(std::string const& group, QStringList const& ids, Korvane::Player player)
 {
@@ -154,7 +149,7 @@ bool Form_object_tool::eventFilter(QObject* watched, QEvent* event)
 {
     QWidget* viewport = ui->table_objects->viewport();
     if (watched != viewport)
-        return QDialog::eventFilter(watched, event);
+        return Tool_panel::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseMove:
         update_cursor(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -173,26 +168,26 @@ bool Form_object_tool::eventFilter(QObject* watched, QEvent* event)
                 inform(QCoreApplication::translate("", message.c_str()));
                 break;
             }
-            bool const result = QDialog::eventFilter(watched, event);
+            bool const result = Tool_panel::eventFilter(watched, event);
             start_drag(item);
             return result;
         }
         if (mouse->button() == Qt::RightButton) {
             View_ptr const view = item->data(Palette_roles::view).value<View_ptr>();
-            show_object_details(this, QCoreApplication::translate("", "Object Details"), view_text(view->name()),
-                                item->data(Palette_roles::icon).value<QPixmap>(),
-                                view_text(view->description()), mouse->globalPosition().toPoint());
+            details_popup_.show(this, QCoreApplication::translate("", "Object Details"), view_text(view->name()),
+                                item->data(Palette_roles::icon).value<QPixmap>(), view_text(view->description()),
+                                mouse->globalPosition().toPoint());
         }
         break;
     }
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-            hide_object_details();
+            details_popup_.hide();
         break;
     default:
         break;
     }
-    return QDialog::eventFilter(watched, event);
+    return Tool_panel::eventFilter(watched, event);
 }
 
 void Form_object_tool::start_drag(QTableWidgetItem* item)
@@ -211,6 +206,7 @@ void Form_object_tool::start_drag(QTableWidgetItem* item)
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     run_drag(*drag);
+    emit drag_finished();
 }
 
 void Form_object_tool::update_cursor(QPoint const& position)
@@ -284,24 +280,4 @@ std::string Form_object_tool::can_copy_message(Object_ptr const& object) const
     Can_copy_visitor visitor(*game_);
     object->Accept(visitor);
     return visitor.message;
-}
-
-void Form_object_tool::show_object_details(QWidget* parent, QString const& title, QString const& name,
-                                           QPixmap const& icon, QString const& description,
-                                           QPoint const& global_position)
-{
-    hide_object_details();
-    details_popup_ = new Form_object_details(parent, title, name, icon, description);
-    show_popup_at(details_popup_, global_position);
-}
-
-Form_object_details* Form_object_tool::details_popup() const
-{
-    return details_popup_;
-}
-
-void Form_object_tool::hide_object_details()
-{
-    delete details_popup_.data();
-    details_popup_ = nullptr;
 }

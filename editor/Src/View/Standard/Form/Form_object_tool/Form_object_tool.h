@@ -1,13 +1,14 @@
 #pragma once
 
+#include <editor/Src/View/Standard/Form/Form_object_details/Object_details_popup.h>
+#include <editor/Src/View/Standard/Tool_panel.h>
+
 #include <engine/Model/Model_types.h>
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 
-#include <QDialog>
 #include <QPixmap>
-#include <QPointer>
 #include <QPointF>
 #include <QSizeF>
 #include <QStringList>
@@ -19,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-class Form_object_details;
 class QDrag;
 class QTableWidgetItem;
 
@@ -43,7 +43,7 @@ class World_object_view_update_manager;
 // palette never changes the model: the main window places what is dropped. A view the
 // graphics catalogue lacks (or cannot read) costs only its own cell: it is left out,
 // with one warning per view for the session.
-class Form_object_tool : public QDialog
+class Form_object_tool : public Tool_panel
 {
     Q_OBJECT
 
@@ -81,17 +81,18 @@ public:
     // Why a placed object may not be copied (untranslated); empty when it may.
     std::string can_copy_message(Object_ptr const& object) const;
 
-    // One popup at a time: a new one closes the one still open.
-    void show_object_details(QWidget* parent, QString const& title, QString const& name, QPixmap const& icon,
-                             QString const& description, QPoint const& global_position);
-    void hide_object_details();
-    Form_object_details* details_popup() const;
+    // The details popup that the palette, the map and the property dialogs share.
+    Object_details_popup& details_popup() { return details_popup_; }
 
     std::unique_ptr<Ui::Form_object_tool> const ui;
 
     // How a drag from the palette runs and how a refusal is told; tests replace them.
     std::function<void (QDrag&)> run_drag;
     std::function<void (QString const& text)> inform;
+
+signals:
+    // A drag from the palette has ended, however it ended.
+    void drag_finished();
 
 private:
     // The views of the ids that load, each with its prototype; warns of those that do
@@ -107,5 +108,5 @@ private:
     QSizeF tile_size_;
     std::string group_;
     std::set<QString> reported_views_;
-    QPointer<Form_object_details> details_popup_;
+    Object_details_popup details_popup_;
 };

@@ -3,7 +3,7 @@
 #include "ui_Form_obstacle_tool.h"
 
 Form_obstacle_tool::Form_obstacle_tool(QWidget* parent)
-    : QDialog(parent, Qt::WindowFlags())
+    : Tool_panel(parent)
     , ui(std::make_unique<Ui::Form_obstacle_tool>())
 {
     ui->setupUi(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include <editor/Src/View/Standard/Tool_panel.h>
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class Form_obstacle_tool;
 // The obstacle tool's placing, clearing and marking-brush buttons.
 // It has no behaviour of its own: the main window gives every button one of
 // its actions.
-class Form_obstacle_tool : public QDialog
+class Form_obstacle_tool : public Tool_panel
 {
     Q_OBJECT
 

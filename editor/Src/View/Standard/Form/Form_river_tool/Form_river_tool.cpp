@@ -3,7 +3,7 @@
 #include "ui_Form_river_tool.h"
 
 Form_river_tool::Form_river_tool(QWidget* parent)
-    : QDialog(parent, Qt::WindowFlags())
+    : Tool_panel(parent)
     , ui(std::make_unique<Ui::Form_river_tool>())
 {
     ui->setupUi(this);

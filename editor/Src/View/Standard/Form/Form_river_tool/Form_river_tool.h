@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include <editor/Src/View/Standard/Tool_panel.h>
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class Form_river_tool;
 // The river tool's river kind and eraser buttons.
 // It has no behaviour of its own: the main window gives every button one of
 // its actions.
-class Form_river_tool : public QDialog
+class Form_river_tool : public Tool_panel
 {
     Q_OBJECT
 

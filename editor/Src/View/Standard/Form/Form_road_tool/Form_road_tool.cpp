@@ -3,7 +3,7 @@
 #include "ui_Form_road_tool.h"
 
 Form_road_tool::Form_road_tool(QWidget* parent)
-    : QDialog(parent, Qt::WindowFlags())
+    : Tool_panel(parent)
     , ui(std::make_unique<Ui::Form_road_tool>())
 {
     ui->setupUi(this);

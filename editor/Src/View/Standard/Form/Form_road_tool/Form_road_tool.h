@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include <editor/Src/View/Standard/Tool_panel.h>
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class Form_road_tool;
 // The road tool's road kind and eraser buttons.
 // It has no behaviour of its own: the main window gives every button one of
 // its actions.
-class Form_road_tool : public QDialog
+class Form_road_tool : public Tool_panel
 {
     Q_OBJECT
 

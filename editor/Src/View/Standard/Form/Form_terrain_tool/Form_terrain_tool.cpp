@@ -3,7 +3,7 @@
 #include "ui_Form_terrain_tool.h"
 
 Form_terrain_tool::Form_terrain_tool(QWidget* parent)
-    : QDialog(parent, Qt::WindowFlags())
+    : Tool_panel(parent)
     , ui(std::make_unique<Ui::Form_terrain_tool>())
 {
     ui->setupUi(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include <editor/Src/View/Standard/Tool_panel.h>
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class Form_terrain_tool;
 // The terrain tool's brush and terrain buttons.
 // It has no behaviour of its own: the main window gives every button one of
 // its actions.
-class Form_terrain_tool : public QDialog
+class Form_terrain_tool : public Tool_panel
 {
     Q_OBJECT
 
