@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,6 +130,8 @@ TEST(Localization_text_file, refuses_a_malformed_file_whole)
          QStringLiteral("Cannot import Deutsch.txt: line 1 is not valid UTF-8.")},
         {"overlong encoding", QByteArray("a\nb\n\xC0\xAF\n"),
          QStringLiteral("Cannot import Deutsch.txt: line 3 is not valid UTF-8.")},
+        {"sequence cut by the line end", QByteArray("a\xC3\nb\n"),
+         QStringLiteral("Cannot import Deutsch.txt: line 1 is not valid UTF-8.")},
         {"too long", "a\n" + long_line,
          QStringLiteral("Cannot import Deutsch.txt: line 2 is longer than 65535 characters.")},
     };
@@ -146,6 +149,48 @@ TEST(Localization_text_file, refuses_a_malformed_file_whole)
         breaks += "\\n";
     EXPECT_EQ(QString(), imported(breaks, rows, german));
     EXPECT_EQ(40000, rows[0].text.GetString(german).size());
+}
+
+// A device that never ends, repeating its pattern, and counts what was taken from it.
+class Endless_device : public QIODevice {
+public:
+    explicit Endless_device(QByteArray pattern)
+        : pattern(std::move(pattern))
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 taken = 0;
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        for (qint64 i = 0; i < size; ++i)
+            data[i] = pattern[int((taken + i) % pattern.size())];
+        taken += size;
+        return size;
+    }
+    qint64 writeData(char const*, qint64) override { return -1; }
+
+private:
+    QByteArray pattern;
+};
+
+TEST(Localization_text_file, reads_no_further_than_the_rows_need)
+{
+    std::vector<Localization_row> rows = rows_with({"one", "two", "three"}, german);
+    Endless_device lines(QByteArray("line\n"));
+    EXPECT_EQ(QString(), read_localization_text(lines, QStringLiteral("video.mkv"), rows, german));
+    EXPECT_EQ((std::vector<QString>{"line", "line", "line"}), texts_of(rows, german));
+    EXPECT_LT(lines.taken, 1 << 20);
+
+    // One endless line (a picture, a video) is refused long before its end.
+    Endless_device bytes(QByteArray("\x89PNG\xC3\xA9", 6));
+    EXPECT_EQ(QStringLiteral("Cannot import video.mkv: line 1 is longer than 65535 characters."),
+              read_localization_text(bytes, QStringLiteral("video.mkv"), rows, german));
+    EXPECT_LT(bytes.taken, 1 << 20);
+    EXPECT_EQ((std::vector<QString>{"line", "line", "line"}), texts_of(rows, german));
 }
 
 TEST(Localization_text_file, gives_back_what_it_wrote)

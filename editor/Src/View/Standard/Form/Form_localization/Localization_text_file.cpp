@@ -1,13 +1,13 @@
 #include <editor/Src/View/Standard/Form/Form_localization/Localization_text_file.h>
 
+#include <editor/Src/Map_text_length.h>
+
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QStringDecoder>
 
 namespace {
-
-// The longest text a map file holds.
-constexpr qsizetype max_text_length = 65535;
 
 QString escaped_line(QString text)
 {
@@ -18,25 +18,41 @@ QString escaped_line(QString text)
 
 QString unescaped_line(QString line)
 {
-    line.remove(QLatin1Char('\r'));
     line.replace(QLatin1String("\\n"), QLatin1String("\n"));
     return line;
 }
 
-// The lines of `bytes`: a line ends at a line feed, and the end of the data ends a
-// last line that has no line feed.
-std::vector<QByteArray> split_lines(QByteArray const& bytes, std::size_t max_lines)
+// Once its carriage returns are gone, a line takes at most three bytes for each unit
+// of its text (an escaped break takes two bytes for one unit), and the first line a
+// byte-order mark of three more; a longer line is refused before more of it is read.
+constexpr qsizetype max_line_bytes = 3 * max_map_text_length + 3;
+
+enum class Line_read { line, end, too_long, failed };
+
+// The next line's bytes without its line feed and carriage returns. A carriage return
+// is never part of a longer UTF-8 sequence, so it can be dropped before decoding.
+Line_read read_line(QIODevice& device, QByteArray* line)
 {
-    std::vector<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < bytes.size() && lines.size() < max_lines) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        lines.push_back(bytes.mid(start, end - start));
-        start = end + 1;
+    line->clear();
+    char chunk[4096];
+    for (bool first_chunk = true;; first_chunk = false) {
+        qint64 const got = device.readLine(chunk, sizeof chunk);
+        if (got <= 0) {
+            auto const* file = qobject_cast<QFileDevice const*>(&device);
+            if (file && file->error() != QFileDevice::NoError)
+                return Line_read::failed;
+            // The end of the data ends a last line that has no line feed.
+            return first_chunk ? Line_read::end : Line_read::line;
+        }
+        bool const ended = got > 0 && chunk[got - 1] == '\n';
+        for (qint64 i = 0; i < got - (ended ? 1 : 0); ++i)
+            if (chunk[i] != '\r')
+                line->append(chunk[i]);
+        if (ended)
+            return Line_read::line;
+        if (line->size() > max_line_bytes)
+            return Line_read::too_long;
     }
-    return lines;
 }
 
 QString import_error(char const* text, QString const& file_name, std::size_t line)
@@ -66,23 +82,28 @@ bool write_localization_text(QIODevice& device, std::vector<Localization_row> co
 QString read_localization_text(QIODevice& device, QString const& file_name, std::vector<Localization_row>& rows,
                                int language)
 {
-    QByteArray bytes = device.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    std::vector<QByteArray> const lines = split_lines(bytes, rows.size());
-
     std::vector<QString> texts;
-    texts.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        // A fresh decoder per line, keeping a byte-order mark that is not the file's
-        // first as the character it is.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        QString const line = decoder.decode(lines[i]);
+    QByteArray bytes;
+    while (texts.size() < rows.size()) {
+        std::size_t const number = texts.size() + 1;
+        Line_read const read = read_line(device, &bytes);
+        if (read == Line_read::end)
+            break;
+        if (read == Line_read::failed)
+            return import_error("Cannot import %1: line %2 cannot be read.", file_name, number);
+        if (read == Line_read::too_long)
+            return import_error("Cannot import %1: line %2 is longer than 65535 characters.", file_name, number);
+        if (number == 1 && bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        // A byte-order mark that is not the file's first stays the character it is.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QString const line = decoder.decode(bytes);
         if (decoder.hasError())
-            return import_error("Cannot import %1: line %2 is not valid UTF-8.", file_name, i + 1);
+            return import_error("Cannot import %1: line %2 is not valid UTF-8.", file_name, number);
         texts.push_back(unescaped_line(line));
-        if (texts.back().size() > max_text_length)
-            return import_error("Cannot import %1: line %2 is longer than 65535 characters.", file_name, i + 1);
+        if (texts.back().size() > max_map_text_length)
+            return import_error("Cannot import %1: line %2 is longer than 65535 characters.", file_name, number);
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
         rows[i].text.SetString(language, texts[i]);
