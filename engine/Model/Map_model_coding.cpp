@@ -6,6 +6,7 @@
 #include <engine/Model/Map_specifications.h>
 #include <engine/Model/Value_coding.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,18 @@ void write_model(boost::archive::binary_oarchive& ar, Map const& map, Map_specif
     std::vector<int> ls;
     specifications.get_ls(&ls);
     map.save(ar, version, ls);
+}
+
+// A file may name a language twice; each mention carries a text of its own, and the
+// last one read stays. Kept once, at its first place, the language is one button and
+// one text to everything downstream, and the next save writes it once.
+std::vector<int> each_language_once(std::vector<int> const& ls)
+{
+    std::vector<int> unique;
+    for (int const language : ls)
+        if (std::find(unique.begin(), unique.end(), language) == unique.end())
+            unique.push_back(language);
+    return unique;
 }
 
 } // namespace
@@ -59,6 +72,7 @@ void load_map_model(boost::archive::binary_iarchive& ar, Map* map, Map_specifica
     loaded_specifications.get_ls(&ls);
     Map loaded_map;
     loaded_map.load(ar, version, ls, size);
+    loaded_specifications.set_ls(each_language_once(ls));
     *map = std::move(loaded_map);
     *specifications = std::move(loaded_specifications);
 }

@@ -29,7 +29,8 @@ KORVANE_ENGINE_EXPORT std::uint16_t load_map_version(boost::archive::binary_iarc
 // Reads files of versions 2, 3 and 4 into new objects and hands them over only when
 // everything was read: on a Format_error (bad content) or the archive's stream error
 // (input too short), *map and *specifications are left as they were. The heroes and
-// towns of the map are not registered with the specifications.
+// towns of the map are not registered with the specifications. A language that the
+// file names twice is kept once, at its first place, with its last mention's texts.
 KORVANE_ENGINE_EXPORT void load_map_model(boost::archive::binary_iarchive& ar, Map* map,
                                           Map_specifications* specifications);
 

@@ -438,6 +438,44 @@ TEST(Map_file, older_files_are_saved_at_version_4)
     expect_same_map(reloaded.map, model.map);
 }
 
+TEST(Map_file, a_language_named_twice_is_kept_once_with_the_texts_of_its_last_mention)
+{
+    Model model;
+    build_model(4, &model);
+    std::vector<Object_ptr> objects;
+    model.map.get_objects(&objects);
+    auto& town = dynamic_cast<Object_town&>(*objects[2]);
+    // Language 7 stands for the second mention of language 0 until its id is patched.
+    model.specifications.set_ls({0, 259, 7});
+    model.specifications.set_name(SetStringCopy(model.specifications.name(), 7, "Last"));
+    town.set_name(SetStringCopy(town.name(), 7, "Burg"));
+    std::string bytes = saved(model);
+    std::string const list = from_hex("03 00  00 00  03 01  07 00");
+    std::size_t const at = bytes.find(list);
+    ASSERT_EQ(at, 4u) << "the list follows the version and the size";
+    bytes.replace(at, list.size(), from_hex("03 00  00 00  03 01  00 00"));
+
+    Model read;
+    EXPECT_EQ(load(bytes, &read), 0u);
+    std::vector<int> ls;
+    read.specifications.get_ls(&ls);
+    EXPECT_EQ(ls, (std::vector<int>{0, 259}));
+    EXPECT_EQ(read.specifications.name().GetString(0), "Last");
+    EXPECT_EQ(read.specifications.name().GetString(259), QString(QChar(0xd6)));
+    std::vector<Object_ptr> read_objects;
+    read.map.get_objects(&read_objects);
+    EXPECT_EQ(dynamic_cast<Object_town const&>(*read_objects[2]).name().GetString(0), "Burg");
+    EXPECT_EQ(dynamic_cast<Object_town const&>(*read_objects[2]).name().GetString(259), "B");
+
+    register_objects(&read);
+    std::string const resaved = saved(read);
+    EXPECT_EQ(resaved.substr(at, 6), from_hex("02 00  00 00  03 01"));
+    Model again;
+    load(resaved, &again);
+    register_objects(&again);
+    EXPECT_EQ(to_hex(saved(again)), to_hex(resaved)) << "a re-save is stable";
+}
+
 TEST(Map_file, every_truncation_raises_and_changes_nothing)
 {
     std::string const bytes = golden("small_v4.map.hex");
