@@ -1,12 +1,16 @@
 #include <editor/Src/Game_texts.h>
 
 #include <editor/Src/Config.h>
+#include <editor/Src/Message_reporter.h>
 
 #include <tovrik_qt/Xml_documents.h>
 
+#include <boost/filesystem/exception.hpp>
 #include <boost/filesystem/operations.hpp>
 
+#include <QCoreApplication>
 #include <QDomDocument>
+#include <QXmlParseException>
 
 namespace {
 
@@ -43,10 +47,26 @@ QString translation_of(QDomElement const& message)
     return numerus.isNull() ? translation.text() : numerus.text();
 }
 
+// Parses the file whole before anything is entered, so that a broken file adds nothing.
+bool parsed(fs::path const& file, QDomDocument* document, std::vector<QString>* unreadable)
+{
+    try {
+        Tovrik::Qt::load(file, document);
+        return true;
+    } catch (QXmlParseException const&) {
+        // Both name the file.
+        unreadable->push_back(current_exception_text());
+    } catch (boost::filesystem::filesystem_error const&) {
+        unreadable->push_back(current_exception_text());
+    }
+    return false;
+}
+
 void read_translation_source(fs::path const& file, Game_texts* texts)
 {
     QDomDocument document;
-    Tovrik::Qt::load(file, &document);
+    if (!parsed(file, &document, &texts->unreadable))
+        return;
     QDomElement const root = document.documentElement();
     for (QDomElement context = root.firstChildElement("context"); !context.isNull();
          context = context.nextSiblingElement("context")) {
@@ -97,6 +117,21 @@ QString find_game_translation(Config const* settings, Game_text_cache* cache, in
     if (to == game_text_source_language)
         return source;
     return look_up(dictionary(settings, cache, to).translations, context, source);
+}
+
+void report_unreadable_game_texts(QWidget* parent, Game_text_cache* cache)
+{
+    QStringList files;
+    for (auto& [language, texts] : *cache) {
+        for (QString const& file : texts.unreadable)
+            files.append(file);
+        texts.unreadable.clear();
+    }
+    if (files.isEmpty())
+        return;
+    report_message(parent, QCoreApplication::translate("Form_main", "These game text files cannot be read; their "
+                                                                     "texts are left empty:")
+                               + QLatin1Char('\n') + files.join(QLatin1Char('\n')));
 }
 
 void translate_by_game_texts(Config const* settings, Game_text_cache* cache, std::vector<int> const& languages,

@@ -1,7 +1,5 @@
 #include <editor/Src/Object_validation.h>
 
-#include <editor/Src/Game_texts.h>
-
 #include <engine/Model/BaseObjectVisitor.h>
 #include <engine/Model/Game.h>
 #include <engine/Model/Map_specifications.h>
@@ -61,11 +59,13 @@ class Validate_visitor : public Korvane::BaseObjectVisitor,
 {
 public:
     Validate_visitor(Config const* settings, Korvane::Game const& game,
-                     Korvane::World_object_view_factory_base const& factory, int language)
+                     Korvane::World_object_view_factory_base const& factory, int language,
+                     Game_text_cache* game_texts)
         : settings_(settings)
         , game_(game)
         , factory_(factory)
         , language_(language)
+        , game_texts_(game_texts)
     {
     }
 
@@ -77,8 +77,7 @@ public:
         name.SetString(language_, default_town_name(game_, factory_, town.race(), language_));
         std::vector<int> languages;
         game_.map_specifications()->get_ls(&languages);
-        Game_text_cache cache;
-        translate_by_game_texts(settings_, &cache, languages, &name, language_, "Town_name");
+        translate_by_game_texts(settings_, game_texts_, languages, &name, language_, "Town_name");
         town.set_name(name);
     }
 
@@ -87,14 +86,15 @@ private:
     Korvane::Game const& game_;
     Korvane::World_object_view_factory_base const& factory_;
     int language_;
+    Game_text_cache* game_texts_;
 };
 
 }
 
 void validate_new_object(Config const* settings, Korvane::Game const& game,
                          Korvane::World_object_view_factory_base const& factory, int language,
-                         boost::shared_ptr<Korvane::Object_base> const& object)
+                         boost::shared_ptr<Korvane::Object_base> const& object, Game_text_cache* game_texts)
 {
-    Validate_visitor visitor(settings, game, factory, language);
+    Validate_visitor visitor(settings, game, factory, language, game_texts);
     object->Accept(visitor);
 }

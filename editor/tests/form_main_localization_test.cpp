@@ -55,7 +55,7 @@ TEST(Localization_command, records_an_accepted_change_once_and_nothing_else)
     EXPECT_TRUE(fixture.messages.empty());
 }
 
-TEST(Localization_command, a_malformed_game_text_file_is_reported_and_runs_no_table)
+TEST(Localization_command, a_malformed_game_text_file_is_reported_once_and_the_texts_stay_editable)
 {
     Window_fixture fixture;
     fixture.files.new_map(QSize(8, 8));
@@ -71,13 +71,18 @@ TEST(Localization_command, a_malformed_game_text_file_is_reported_and_runs_no_ta
     std::size_t const records = undo_history(fixture.stack).size();
 
     int opened = 0;
-    Scoped_dialog_runner const count([&](QDialog&) { return ++opened, int(QDialog::Accepted); });
+    Scoped_dialog_runner const rename([&](QDialog& dialog) {
+        ++opened;
+        child<QTextEdit>(dialog, "edit_target_text")->setPlainText("Named");
+        return int(QDialog::Accepted);
+    });
     fixture.window.child("action_localization")->trigger();
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(opened, 1);
     ASSERT_EQ(fixture.messages.size(), 1u);
     EXPECT_TRUE(fixture.messages[0].contains("game_ru.ts")) << fixture.messages[0].toStdString();
-    EXPECT_EQ(undo_history(fixture.stack).size(), records);
-    EXPECT_TRUE(hero->biography().IsEmpty());
+    EXPECT_EQ(undo_history(fixture.stack).size(), records + 1);
+    EXPECT_EQ(undo_history(fixture.stack).back(), "Edit localization");
+    EXPECT_TRUE(hero->biography().IsEmpty()) << "an untouched biography stays the default";
 }
 
 TEST(Localization_command, labels_a_placed_object_by_its_view_and_replaces_it_when_edited)

@@ -1,11 +1,12 @@
 #include <editor/Src/Game_texts.h>
 
 #include <editor/Src/Config.h>
+#include <editor/Src/Message_reporter.h>
 #include <editor/tests/support/Settings_fixture.h>
 
 #include <gtest/gtest.h>
 
-#include <QXmlParseException>
+#include <QStringList>
 
 using namespace Editor_test;
 
@@ -122,10 +123,24 @@ protected:
     }
 };
 
-TEST_F(Malformed_game_texts, raise_the_parse_error_and_cache_nothing)
+TEST_F(Malformed_game_texts, a_broken_file_adds_nothing_and_is_reported_once)
 {
-    EXPECT_THROW(find(english, "Hero_name", "Alexander", russian), QXmlParseException);
-    EXPECT_TRUE(cache_.empty());
+    QStringList messages;
+    Message_reporter const previous = set_message_reporter([&](QWidget*, QString const& text) { messages << text; });
+    // The well-formed file beside the broken one is read all the same.
+    EXPECT_EQ(find(english, "Town_name", "Alexander", russian), "Александрия");
+    EXPECT_EQ(find(english, "Hero_name", "Alexander", russian), "");
+    report_unreadable_game_texts(nullptr, &cache_);
+    find(russian, "Town_name", "Александрия", english);
+    report_unreadable_game_texts(nullptr, &cache_);
+    set_message_reporter(previous);
+    ASSERT_EQ(messages.size(), 1);
+    QString const broken = QString::fromStdString((config_->localization_folder() / "game_ru.ts").string());
+    EXPECT_TRUE(messages[0].startsWith("These game text files cannot be read; their texts are left empty:\n" + broken
+                                       + ": "))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("(line ")) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("extra_ru.ts"));
 }
 
 }

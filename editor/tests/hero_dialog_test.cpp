@@ -1,5 +1,6 @@
 #include <editor/Src/View/Standard/Form/Form_edit_object_hero/Form_edit_object_hero.h>
 
+#include <editor/Src/Message_reporter.h>
 #include <editor/Src/View/Standard/Form/Form_main/Combo_boxes.h>
 #include <editor/Src/View/Standard/Form/Form_object_details/Form_object_details.h>
 #include <editor/Src/View/Standard/Form/Form_object_details/Object_details_popup.h>
@@ -388,6 +389,25 @@ TEST_F(Hero_dialog, the_default_biography_comes_in_every_map_language_from_the_g
     auto const again = open(*equal);
     EXPECT_FALSE(child<QCheckBox>(*again, "checkbox_biography_customize")->isChecked());
     EXPECT_TRUE(again->biography().IsEmpty()) << "a biography equal to the default is stored empty";
+}
+
+TEST_F(Hero_dialog, a_malformed_game_text_file_is_reported_once_and_the_dialog_opens_with_the_rest)
+{
+    fs::copy_file(data_file("localization/ts_malformed/game_ru.ts"),
+                  fs::path(config->localization_folder()) / "broken_ru.ts");
+    QStringList messages;
+    Message_reporter const previous = set_message_reporter([&](QWidget*, QString const& text) { messages << text; });
+    auto const hero = place_hero(0);
+    auto const dialog = open(*hero);
+    choose_identity(*dialog, 1);
+    choose_identity(*dialog, 0);
+    set_message_reporter(previous);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("broken_ru.ts")) << messages[0].toStdString();
+    child<QCheckBox>(*dialog, "checkbox_biography_customize")->setChecked(true);
+    child<QTextEdit>(*dialog, "edit_biography")->setPlainText("Mine.");
+    EXPECT_TRUE(dialog->biography().GetString(russian).startsWith(QStringLiteral("Биография героя")))
+        << "the sound file's texts";
 }
 
 TEST_F(Hero_dialog, typing_changes_only_the_current_language_and_keeps_markup_and_no_break_spaces)

@@ -377,18 +377,21 @@ TEST_F(Localization_form, add_fills_game_texts_sorts_the_buttons_in_and_appends_
     EXPECT_EQ(3, source_bar->actions().size());
 }
 
-TEST_F(Localization_form, a_malformed_game_text_file_leaves_everything_as_it_was)
+TEST_F(Localization_form, a_malformed_game_text_file_is_reported_and_the_language_comes_with_the_rest)
 {
     fixture = fixture_with_game_texts("localization/ts_malformed");
     languages = {english};
-    rows = {row("Town", "Town_name", {{english, "Alexander"}})};
+    rows = {row("Town", "Town_name", {{english, "Alexander"}}), row("Hero", "Hero_name", {{english, "Alexander"}})};
     open(english);
     chosen_language = russian;
     action("action_add_language")->trigger();
-    EXPECT_EQ(1, messages.size());
-    EXPECT_EQ(std::vector<int>{english}, languages);
-    EXPECT_TRUE(rows[0].text.GetString(russian).isNull());
-    EXPECT_EQ(1, source_bar->actions().size());
+    ASSERT_EQ(1, messages.size());
+    EXPECT_TRUE(messages[0].contains("game_ru.ts")) << messages[0].toStdString();
+    EXPECT_EQ((std::vector<int>{english, russian}), languages);
+    EXPECT_EQ(QStringLiteral("Александрия"), rows[0].text.GetString(russian)) << "read from the sound file";
+    EXPECT_EQ(QStringLiteral(""), rows[1].text.GetString(russian)) << "missing with the broken file";
+    EXPECT_EQ(2, source_bar->actions().size());
+    EXPECT_EQ(QStringLiteral("Русский"), checked_in(target_bar));
 }
 
 TEST_F(Localization_form, exports_the_source_and_imports_into_the_target)

@@ -38,19 +38,20 @@ struct Validation : ::testing::Test, Editor_fixture, Dialog_fixture {
     QString validated_town_name()
     {
         auto town = make_town(Red);
-        validate_new_object(config.get(), game, factory, language, town);
+        validate_new_object(config.get(), game, factory, language, town, &game_texts);
         return town->name().GetString(language);
     }
 
     int const language = 0;
     Korvane::Game game{&map, &specifications, &pool};
     Three_town_names factory;
+    Game_text_cache game_texts;
 };
 
 TEST_F(Validation, a_hero_becomes_a_random_hero)
 {
     auto hero = make_hero(Human, 5);
-    validate_new_object(config.get(), game, factory, language, hero);
+    validate_new_object(config.get(), game, factory, language, hero, &game_texts);
     EXPECT_EQ(hero->identity(), 250);
 }
 
@@ -88,7 +89,7 @@ TEST_F(Validation, other_objects_stay_as_they_are)
 {
     auto decoration = make_decoration();
     auto const before = *decoration;
-    validate_new_object(config.get(), game, factory, language, decoration);
+    validate_new_object(config.get(), game, factory, language, decoration, &game_texts);
     EXPECT_TRUE(*decoration == before);
 }
 

@@ -515,6 +515,7 @@ void Form_edit_object_hero::init_biography(Hero_info const& info, int identity, 
     default_biography.SetString(current_language, translated("Hero_biography", info.biography));
     translate_by_game_texts(config, &game_texts, languages, &default_biography, current_language,
                             "Hero_biography");
+    report_unreadable_game_texts(this, &game_texts);
     biography_text = biography.IsEmpty() ? default_biography : biography;
     bool const customized = biography_text != default_biography;
     ui->checkbox_biography_customize->setChecked(customized);

@@ -351,15 +351,11 @@ void Form_localization::on_action_add_language_triggered()
         int const id = chooser.language();
         if (!is_listed(config, id) || std::count(languages->begin(), languages->end(), id) != 0)
             return;
-        // Every game text first: a translation file that cannot be read leaves the rows as they were.
         Game_text_cache cache;
-        std::vector<QString> texts;
-        texts.reserve(rows->size());
-        for (Localization_row const& row : *rows)
-            texts.push_back(find_game_translation(&config, &cache, current_language, row.context,
-                                                  row.text.GetString(current_language), id));
-        for (std::size_t i = 0; i < rows->size(); ++i)
-            (*rows)[i].text.SetString(id, texts[i]);
+        for (Localization_row& row : *rows)
+            row.text.SetString(id, find_game_translation(&config, &cache, current_language, row.context,
+                                                         row.text.GetString(current_language), id));
+        report_unreadable_game_texts(this, &cache);
 
         QAction* const source = make_language_action(id);
         source_group->addAction(source);

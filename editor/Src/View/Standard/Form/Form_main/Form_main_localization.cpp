@@ -20,10 +20,12 @@ void Form_main::on_action_localization_triggered()
                 return QCoreApplication::translate("Object_view",
                                                    update_manager->get(object).first->view->name().c_str());
             });
+        report_unreadable_game_texts(this, &cache);
         std::vector<int> languages = built.languages;
         std::vector<Localization_row> rows = built.rows;
         Form_localization dialog(this, *config, *flag_icons, &languages, current_language(), &rows);
         if (run_dialog(dialog) == QDialog::Accepted)
             apply_localization_texts(built, languages, rows, sources, *this, *undo_stack);
+        report_unreadable_game_texts(this, &cache);
     });
 }
