@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 
-void apply_creature_rule(QComboBox const* creature, QSpinBox* count)
+void Creature_slot::apply_rule() const
 {
     bool const has_creature = current_value_of_combo(creature) >= 0;
     count->setRange(has_creature ? 1 : 0, max_amount);
@@ -13,13 +13,17 @@ void apply_creature_rule(QComboBox const* creature, QSpinBox* count)
     count->setEnabled(has_creature);
 }
 
-void fill_creature_slot(QComboBox* creature, QSpinBox* count,
-                        std::vector<std::pair<QString, int>> const& creatures, int stored_creature,
-                        int stored_count)
+void Creature_slot::show(std::vector<std::pair<QString, int>> const& creatures, int stored_creature,
+                         int stored_count) const
 {
     fill_combo(creature, creatures, stored_creature);
     // The slot's own handler has run already when it is connected; the rule holds
     // either way.
-    apply_creature_rule(creature, count);
+    apply_rule();
     count->setValue(stored_count);
+}
+
+std::pair<int, int> Creature_slot::value() const
+{
+    return {current_value_of_combo(creature), count->value()};
 }

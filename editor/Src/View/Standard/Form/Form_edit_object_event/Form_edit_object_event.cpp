@@ -50,7 +50,7 @@ Form_edit_object_event::Form_edit_object_event(QWidget* parent,
         int creature = 0;
         int count = 0;
         event.get_creature(slot, &creature, &count);
-        fill_creature_slot(creature_of_slot(slot), count_of_slot(slot), creatures, creature, count);
+        creature_slot(*ui, slot).show(creatures, creature, count);
     }
 
     ui->spin_experience->setValue(event.experience());
@@ -80,8 +80,10 @@ Korvane::Hero_event Form_edit_object_event::get_event() const
     event.set_playability(ui->checkbox_allow_computer_trigger_event->isChecked() ? Korvane::Human_or_computer
                                                                                  : Korvane::Human_only);
     event.set_cancel_after_first_visit(ui->checkbox_cancel_after_first_visit->isChecked());
-    for (int slot = 0; slot < Korvane::Hero_event::creature_slot_count; ++slot)
-        event.set_creature(slot, current_value_of_combo(creature_of_slot(slot)), count_of_slot(slot)->value());
+    for (int slot = 0; slot < Korvane::Hero_event::creature_slot_count; ++slot) {
+        auto const [creature, count] = creature_slot(*ui, slot).value();
+        event.set_creature(slot, creature, count);
+    }
     event.set_experience(ui->spin_experience->value());
     event.set_spell_points(spell_points_row().value(), spell_points_row().gives());
     for (int resource = 0; resource < Korvane::resource_count; ++resource)
@@ -90,20 +92,7 @@ Korvane::Hero_event Form_edit_object_event::get_event() const
     return event;
 }
 
-QComboBox* Form_edit_object_event::creature_of_slot(int slot) const
-{
-    QComboBox* const combos[] = {ui->combobox_monster_1_name, ui->combobox_monster_2_name,
-                                 ui->combobox_monster_3_name, ui->combobox_monster_4_name,
-                                 ui->combobox_monster_5_name, ui->combobox_monster_6_name};
-    return combos[slot];
-}
 
-QSpinBox* Form_edit_object_event::count_of_slot(int slot) const
-{
-    QSpinBox* const counts[] = {ui->spin_monster_1_count, ui->spin_monster_2_count, ui->spin_monster_3_count,
-                                ui->spin_monster_4_count, ui->spin_monster_5_count, ui->spin_monster_6_count};
-    return counts[slot];
-}
 
 Amount_row Form_edit_object_event::spell_points_row() const
 {
@@ -113,30 +102,30 @@ Amount_row Form_edit_object_event::spell_points_row() const
 
 void Form_edit_object_event::on_combobox_monster_1_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_1_name, ui->spin_monster_1_count);
+    creature_slot(*ui, 0).apply_rule();
 }
 
 void Form_edit_object_event::on_combobox_monster_2_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_2_name, ui->spin_monster_2_count);
+    creature_slot(*ui, 1).apply_rule();
 }
 
 void Form_edit_object_event::on_combobox_monster_3_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_3_name, ui->spin_monster_3_count);
+    creature_slot(*ui, 2).apply_rule();
 }
 
 void Form_edit_object_event::on_combobox_monster_4_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_4_name, ui->spin_monster_4_count);
+    creature_slot(*ui, 3).apply_rule();
 }
 
 void Form_edit_object_event::on_combobox_monster_5_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_5_name, ui->spin_monster_5_count);
+    creature_slot(*ui, 4).apply_rule();
 }
 
 void Form_edit_object_event::on_combobox_monster_6_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_6_name, ui->spin_monster_6_count);
+    creature_slot(*ui, 5).apply_rule();
 }

@@ -49,8 +49,6 @@ private slots:
     void on_combobox_monster_6_name_currentIndexChanged(int);
 
 private:
-    QComboBox* creature_of_slot(int slot) const;
-    QSpinBox* count_of_slot(int slot) const;
     Amount_row spell_points_row() const;
 
     std::unique_ptr<Ui::Form_edit_object_event> const ui;

@@ -102,7 +102,7 @@ std::vector<std::pair<int, int>> Form_edit_object_hero::creatures() const
 {
     std::vector<std::pair<int, int>> army;
     for (int slot = 0; slot < Korvane::Object_hero::creature_slot_count; ++slot)
-        army.emplace_back(current_value_of_combo(creature_of_slot(slot)), count_of_slot(slot)->value());
+        army.push_back(creature_slot(*ui, slot).value());
     return army;
 }
 
@@ -238,7 +238,7 @@ void Form_edit_object_hero::apply_identity()
 void Form_edit_object_hero::on_checkbox_monsters_customize_stateChanged(int state)
 {
     for (int slot = 0; slot < Korvane::Object_hero::creature_slot_count; ++slot) {
-        QComboBox* const creature = creature_of_slot(slot);
+        QComboBox* const creature = creature_slot(*ui, slot).creature;
         if (state != Qt::Checked)
             creature->setCurrentIndex(0);
         creature->setEnabled(state == Qt::Checked);
@@ -250,20 +250,7 @@ void Form_edit_object_hero::on_checkbox_biography_customize_stateChanged(int sta
     ui->edit_biography->setReadOnly(state != Qt::Checked);
 }
 
-QComboBox* Form_edit_object_hero::creature_of_slot(int slot) const
-{
-    QComboBox* const combos[] = {ui->combobox_monster_1_name, ui->combobox_monster_2_name,
-                                 ui->combobox_monster_3_name, ui->combobox_monster_4_name,
-                                 ui->combobox_monster_5_name, ui->combobox_monster_6_name};
-    return combos[slot];
-}
 
-QSpinBox* Form_edit_object_hero::count_of_slot(int slot) const
-{
-    QSpinBox* const spins[] = {ui->spin_monster_1_count, ui->spin_monster_2_count, ui->spin_monster_3_count,
-                               ui->spin_monster_4_count, ui->spin_monster_5_count, ui->spin_monster_6_count};
-    return spins[slot];
-}
 
 Form_edit_object_hero::Hero_info Form_edit_object_hero::hero_info(int identity) const
 {
@@ -321,7 +308,7 @@ void Form_edit_object_hero::fill_creatures()
         int creature = -1;
         int count = 0;
         hero.get_creature(slot, &creature, &count);
-        fill_creature_slot(creature_of_slot(slot), count_of_slot(slot), creatures, creature, count);
+        creature_slot(*ui, slot).show(creatures, creature, count);
         customized = customized || count != 0;
     }
     ui->checkbox_monsters_customize->setChecked(customized);
@@ -534,32 +521,32 @@ void Form_edit_object_hero::show_details(QString const& title, QString const& na
 
 void Form_edit_object_hero::on_combobox_monster_1_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_1_name, ui->spin_monster_1_count);
+    creature_slot(*ui, 0).apply_rule();
 }
 
 void Form_edit_object_hero::on_combobox_monster_2_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_2_name, ui->spin_monster_2_count);
+    creature_slot(*ui, 1).apply_rule();
 }
 
 void Form_edit_object_hero::on_combobox_monster_3_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_3_name, ui->spin_monster_3_count);
+    creature_slot(*ui, 2).apply_rule();
 }
 
 void Form_edit_object_hero::on_combobox_monster_4_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_4_name, ui->spin_monster_4_count);
+    creature_slot(*ui, 3).apply_rule();
 }
 
 void Form_edit_object_hero::on_combobox_monster_5_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_5_name, ui->spin_monster_5_count);
+    creature_slot(*ui, 4).apply_rule();
 }
 
 void Form_edit_object_hero::on_combobox_monster_6_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_6_name, ui->spin_monster_6_count);
+    creature_slot(*ui, 5).apply_rule();
 }
 
 void Form_edit_object_hero::on_checkbox_primary_skill_enabled_3_stateChanged(int)

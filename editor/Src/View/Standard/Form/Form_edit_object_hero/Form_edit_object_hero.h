@@ -106,8 +106,6 @@ private:
     // the form connects by name.
     void on_combobox_name_current_index_changed();
 
-    QComboBox* creature_of_slot(int slot) const;
-    QSpinBox* count_of_slot(int slot) const;
     Hero_info hero_info(int identity) const;
     void apply_identity();
     QString primary_skill_name(int skill) const;

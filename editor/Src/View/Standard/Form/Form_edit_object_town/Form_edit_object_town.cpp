@@ -63,7 +63,7 @@ Form_edit_object_town::Form_edit_object_town(QWidget* parent, Object_details_pop
         int creature = -1;
         int count = 0;
         town->get_creature(slot, &creature, &count);
-        fill_creature_slot(creature_of_slot(slot), count_of_slot(slot), creatures, creature, count);
+        creature_slot(*ui, slot).show(creatures, creature, count);
     }
 
     building_rows = {
@@ -121,7 +121,7 @@ std::vector<std::pair<int, int>> Form_edit_object_town::garrison() const
 {
     std::vector<std::pair<int, int>> army;
     for (int slot = 0; slot < garrison_slot_count; ++slot)
-        army.emplace_back(current_value_of_combo(creature_of_slot(slot)), count_of_slot(slot)->value());
+        army.push_back(creature_slot(*ui, slot).value());
     return army;
 }
 
@@ -177,20 +177,7 @@ void Form_edit_object_town::on_edit_name_textEdited(QString const& text)
     ui->button_ok->setEnabled(ok);
 }
 
-QComboBox* Form_edit_object_town::creature_of_slot(int slot) const
-{
-    QComboBox* const combos[] = {ui->combobox_monster_1_name, ui->combobox_monster_2_name,
-                                 ui->combobox_monster_3_name, ui->combobox_monster_4_name,
-                                 ui->combobox_monster_5_name, ui->combobox_monster_6_name};
-    return combos[slot];
-}
 
-QSpinBox* Form_edit_object_town::count_of_slot(int slot) const
-{
-    QSpinBox* const spins[] = {ui->spin_monster_1_count, ui->spin_monster_2_count, ui->spin_monster_3_count,
-                               ui->spin_monster_4_count, ui->spin_monster_5_count, ui->spin_monster_6_count};
-    return spins[slot];
-}
 
 std::vector<std::string> Form_edit_object_town::building_names() const
 {
@@ -217,32 +204,32 @@ void Form_edit_object_town::update_buildings()
 
 void Form_edit_object_town::on_combobox_monster_1_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_1_name, ui->spin_monster_1_count);
+    creature_slot(*ui, 0).apply_rule();
 }
 
 void Form_edit_object_town::on_combobox_monster_2_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_2_name, ui->spin_monster_2_count);
+    creature_slot(*ui, 1).apply_rule();
 }
 
 void Form_edit_object_town::on_combobox_monster_3_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_3_name, ui->spin_monster_3_count);
+    creature_slot(*ui, 2).apply_rule();
 }
 
 void Form_edit_object_town::on_combobox_monster_4_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_4_name, ui->spin_monster_4_count);
+    creature_slot(*ui, 3).apply_rule();
 }
 
 void Form_edit_object_town::on_combobox_monster_5_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_5_name, ui->spin_monster_5_count);
+    creature_slot(*ui, 4).apply_rule();
 }
 
 void Form_edit_object_town::on_combobox_monster_6_name_currentIndexChanged(int)
 {
-    apply_creature_rule(ui->combobox_monster_6_name, ui->spin_monster_6_count);
+    creature_slot(*ui, 5).apply_rule();
 }
 
 void Form_edit_object_town::on_checkbox_building_enabled_1_stateChanged(int)

@@ -97,8 +97,6 @@ private:
         QCheckBox* built;
     };
 
-    QComboBox* creature_of_slot(int slot) const;
-    QSpinBox* count_of_slot(int slot) const;
     std::vector<std::string> building_names() const;
     // Built only where enabled; built names in bold, names of disabled buildings greyed.
     void update_buildings();
