@@ -8,6 +8,9 @@
 #include <editor/tests/support/Window_fixture.h>
 #include <editor/tests/support/Write_faults.h>
 
+#include <engine/Model/Object_sign.h>
+#include <engine/View/Graphic/Factory/World_object_view_base.h>
+
 #include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik/tests/File_test_support.h>
 
@@ -23,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMimeData>
+#include <QTranslator>
 #include <QUrl>
 
 #include <algorithm>
@@ -332,6 +336,38 @@ TEST_F(File_commands, a_failed_save_is_critical_keeps_the_file_path_and_mark_and
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(message_kinds[1], Message_kind::critical);
     EXPECT_EQ(window.map_path, mine);
+}
+
+TEST_F(File_commands, a_text_too_long_for_the_file_is_named_in_the_interface_language)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(KORVANE_SAMPLE_ROOT "/editor/Localization/editor_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    auto const sign = boost::dynamic_pointer_cast<Korvane::Object_sign>(place("object_sign", QPoint(3, 4)));
+    ASSERT_TRUE(sign);
+    files.save_map(mine);
+    std::string const before = file_text(mine);
+    Korvane::MLString message = sign->message();
+    message.SetString(window.current_language(), QString(70000, QLatin1Char('x')));
+    sign->set_message(message);
+    modify();
+    trigger("action_save_map");
+    QString const label = QCoreApplication::translate("Form_main", "%1 at (%2, %3): message")
+                              .arg(QCoreApplication::translate(
+                                  "Object_view", window.update_manager->get(sign).first->view->name().c_str()))
+                              .arg(3)
+                              .arg(4);
+    QCoreApplication::removeTranslator(&french);
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains(label)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("English")) << "the language";
+    EXPECT_TRUE(messages[0].contains("65535"));
+    EXPECT_FALSE(messages[0].contains("longer than")) << "said in French: " << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("does not fit")) << "not the engine's words";
+    EXPECT_EQ(message_kinds[0], Message_kind::critical);
+    EXPECT_EQ(file_text(mine), before) << "nothing is written";
+    EXPECT_FALSE(stack.is_saved());
 }
 
 TEST_F(File_commands, open_and_save_as_start_in_the_maps_folder_which_they_make)

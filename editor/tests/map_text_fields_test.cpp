@@ -3,24 +3,36 @@
 
 #include <editor/Src/View/Standard/Form/Form_edit_map_event/Form_edit_map_event.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_event/Form_edit_object_event.h>
+#include <editor/Src/View/Standard/Form/Form_edit_object_hero/Form_edit_object_hero.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_sign/Form_edit_object_sign.h>
+#include <editor/Src/View/Standard/Form/Form_edit_object_town/Form_edit_object_town.h>
 #include <editor/Src/View/Standard/Form/Form_map_specifications/Form_map_specifications.h>
 
+#include <editor/Src/View/Standard/Form/Form_object_details/Object_details_popup.h>
 #include <editor/Src/View/Standard/Form/Form_translation/Form_translation.h>
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Fake_key_state.h>
 #include <editor/tests/support/Editor_fixture.h>
 
+#include <engine/Model/Game.h>
 #include <engine/Model/Object_event.h>
 #include <engine/Model/Object_sign.h>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <functional>
@@ -60,6 +72,18 @@ QActionGroup const* players()
     static std::unique_ptr<QActionGroup> const group = make_player_group();
     return group.get();
 }
+
+// The map, the game holder and the details popup that the hero and town dialogs are
+// handed, with the object they edit.
+template <class Object>
+struct Placed {
+    Map map;
+    Map_specifications specifications;
+    Hero_pool pool;
+    Game game{&map, &specifications, &pool};
+    Object_details_popup details;
+    boost::shared_ptr<Object> object;
+};
 
 std::vector<Text_field> const text_fields = {
     {"sign message", [](MLString const& stored) {
@@ -101,6 +125,28 @@ std::vector<Text_field> const text_fields = {
          auto* dialog = new Form_edit_map_event(nullptr, event.get(), context().config.get(), &context().flags, languages, russian);
          return Text_dialog{event, std::unique_ptr<QDialog>(dialog), child<QLineEdit>(*dialog, "edit_name"),
                             [dialog] { return dialog->get_event().name(); }};
+     }},
+    {"town name", [](MLString const& stored) {
+         auto placed = std::make_shared<Placed<Object_town>>();
+         placed->object = make_town(Red);
+         placed->object->set_name(stored);
+         placed->specifications.add_object(placed->object);
+         auto* dialog = new Form_edit_object_town(nullptr, &placed->details, &placed->game, &sample_object_factory(),
+                                                  placed->object.get(), context().config.get(), &context().flags,
+                                                  languages, russian, players());
+         return Text_dialog{placed, std::unique_ptr<QDialog>(dialog), child<QLineEdit>(*dialog, "edit_name"),
+                            [dialog] { return dialog->name(); }};
+     }},
+    {"hero biography", [](MLString const& stored) {
+         auto placed = std::make_shared<Placed<Object_hero>>();
+         placed->object = make_hero(Human, 0, Red);
+         placed->object->set_biography(stored);
+         placed->pool.lock(Human, 0);
+         auto* dialog = new Form_edit_object_hero(nullptr, &placed->details, &placed->game, &sample_object_factory(),
+                                                  *placed->object, context().config.get(), &context().flags, russian,
+                                                  players(), languages);
+         return Text_dialog{placed, std::unique_ptr<QDialog>(dialog), child<QTextEdit>(*dialog, "edit_biography"),
+                            [dialog] { return dialog->biography(); }};
      }},
     {"timed event message", [](MLString const& stored) {
          auto event = std::make_shared<Map_event>();
@@ -190,6 +236,177 @@ TEST(Map_text_fields, keep_markup_and_special_spaces_as_typed)
                 EXPECT_EQ(edit->document()->toHtml().count("<img"), 0) << "markup is never interpreted";
             }
         }
+    }
+}
+
+// ---------------------------------------------------------------- input that arrives
+
+bool is_one_line(QWidget const* field)
+{
+    return qobject_cast<QLineEdit const*>(field) != nullptr;
+}
+
+void go_to_end(QWidget* field)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        line->end(false);
+    else
+        static_cast<QTextEdit*>(field)->moveCursor(QTextCursor::End);
+}
+
+void select_all(QWidget* field)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        line->selectAll();
+    else
+        static_cast<QTextEdit*>(field)->selectAll();
+}
+
+void press(QWidget* field, int key, Qt::KeyboardModifiers modifiers, QString const& text = QString())
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(field, &event);
+}
+
+void type(QWidget* field, QString const& text)
+{
+    press(field, Qt::Key_unknown, Qt::NoModifier, text);
+}
+
+std::unique_ptr<QMimeData> mime_data(QString const& text, QString const& html = QString())
+{
+    auto data = std::make_unique<QMimeData>();
+    if (!text.isNull())
+        data->setText(text);
+    if (!html.isNull())
+        data->setHtml(html);
+    return data;
+}
+
+// Ctrl+V, as the designer pastes.
+void paste(QWidget* field, std::unique_ptr<QMimeData> data)
+{
+    QApplication::clipboard()->setMimeData(data.release());
+    press(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A text edit takes drops through its viewport.
+void drop(QWidget* field, std::unique_ptr<QMimeData> const& data)
+{
+    auto* const text_edit = qobject_cast<QTextEdit*>(field);
+    QWidget* const target = text_edit ? text_edit->viewport() : field;
+    QPoint const at(2, 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+}
+
+void commit_from_input_method(QWidget* field, QString const& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(field, &event);
+}
+
+QString current_text(Text_dialog const& dialog)
+{
+    return dialog.result().GetString(russian);
+}
+
+TEST(Map_text_fields, take_only_the_plain_text_of_a_paste_or_a_drop)
+{
+    // What a browser puts on the clipboard: the page's markup and its plain text.
+    QString const html = QStringLiteral("<p>Born <b>here</b> <img src=\"portrait.png\"></p>"
+                                        "<table><tr><td>a</td></tr><tr><td>b</td></tr></table>");
+    QString const plain = QStringLiteral("Born here\na\nb");
+    for (Text_field const& field : text_fields) {
+        for (bool const dropped : {false, true}) {
+            SCOPED_TRACE(std::string(field.name) + (dropped ? ", dropped" : ", pasted"));
+            Text_dialog dialog = field.open(texts("Castle", ""));
+            if (dropped)
+                drop(dialog.field, mime_data(plain, html));
+            else
+                paste(dialog.field, mime_data(plain, html));
+            EXPECT_EQ(current_text(dialog), is_one_line(dialog.field) ? "Born here a b" : plain);
+            if (auto* edit = qobject_cast<QTextEdit*>(dialog.field)) {
+                EXPECT_FALSE(edit->document()->toHtml().contains("<img")) << "no picture, no table";
+            }
+
+            // Markup without a plain text brings nothing.
+            go_to_end(dialog.field);
+            if (dropped)
+                drop(dialog.field, mime_data(QString(), html));
+            else
+                paste(dialog.field, mime_data(QString(), html));
+            EXPECT_EQ(current_text(dialog), is_one_line(dialog.field) ? "Born here a b" : plain);
+        }
+    }
+}
+
+TEST(Map_text_fields, stop_at_the_longest_text_a_map_file_holds)
+{
+    QString const stored(65532, QLatin1Char('x'));
+    for (Text_field const& field : text_fields) {
+        SCOPED_TRACE(field.name);
+        Text_dialog dialog = field.open(texts("Castle", stored));
+        go_to_end(dialog.field);
+        paste(dialog.field, mime_data("0123456789"));
+        EXPECT_EQ(current_text(dialog), stored + "012") << "a paste goes in as far as it fits";
+        type(dialog.field, "a");
+        commit_from_input_method(dialog.field, "b");
+        drop(dialog.field, mime_data("c"));
+        EXPECT_EQ(current_text(dialog), stored + "012") << "typing, an input method and a drop stop at the limit";
+
+        // What a selection frees is room again.
+        select_all(dialog.field);
+        paste(dialog.field, mime_data(QString(70000, QLatin1Char('y'))));
+        EXPECT_EQ(current_text(dialog), QString(65535, QLatin1Char('y')));
+    }
+}
+
+TEST(Map_text_fields, never_cut_a_character_in_half)
+{
+    QString const face = QString::fromUcs4(U"\U0001F600");
+    QString const stored(65533, QLatin1Char('x'));
+    for (Text_field const& field : text_fields) {
+        SCOPED_TRACE(field.name);
+        Text_dialog dialog = field.open(texts("Castle", stored));
+        go_to_end(dialog.field);
+        paste(dialog.field, mime_data("a" + face));
+        EXPECT_EQ(current_text(dialog), stored + "a") << "one unit of room left: the character stays out whole";
+        type(dialog.field, face);
+        commit_from_input_method(dialog.field, face);
+        EXPECT_EQ(current_text(dialog), stored + "a");
+
+        // Two units of room: it goes in whole.
+        press(dialog.field, Qt::Key_Backspace, Qt::NoModifier);
+        commit_from_input_method(dialog.field, face + face);
+        EXPECT_EQ(current_text(dialog), stored + face);
+    }
+}
+
+TEST(Map_text_fields, one_line_fields_take_one_line)
+{
+    for (Text_field const& field : text_fields) {
+        Text_dialog probe = field.open(MLString());
+        if (!is_one_line(probe.field))
+            continue;
+        SCOPED_TRACE(field.name);
+        // A stored text with a break comes back as it was while the field is untouched.
+        Text_dialog dialog = field.open(texts("Castle", "Two\nlines"));
+        EXPECT_EQ(dialog.result(), texts("Castle", "Two\nlines"));
+        go_to_end(dialog.field);
+        type(dialog.field, "!");
+        EXPECT_EQ(current_text(dialog), "Two lines!") << "the first edit folds it";
+
+        select_all(dialog.field);
+        paste(dialog.field, mime_data("North\r\nKeep\tof\nthe\rSea\u2029x"));
+        EXPECT_EQ(current_text(dialog), "North Keep of the Sea x");
+        drop(dialog.field, mime_data("\n\t"));
+        commit_from_input_method(dialog.field, "\r\n");
+        EXPECT_EQ(current_text(dialog).simplified(), "North Keep of the Sea x");
+        EXPECT_FALSE(current_text(dialog).contains(QRegularExpression("[\\r\\n\\t]")));
     }
 }
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -188,6 +190,20 @@ TEST_F(Town_dialog, typing_on_to_a_free_name_enables_ok_again)
     EXPECT_FALSE(ok->isEnabled());
     type(field, "Brightwater Hill");
     EXPECT_TRUE(ok->isEnabled());
+}
+
+TEST_F(Town_dialog, a_pasted_name_is_checked_as_the_one_line_it_becomes)
+{
+    add_town(two_language_name("New Town", "Новый город"));
+    auto const dialog = open(*town);
+    auto* field = child<QLineEdit>(*dialog, "edit_name");
+    field->selectAll();
+    QApplication::clipboard()->setText("New\r\nTown");
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(field, &paste);
+    EXPECT_EQ(dialog->name().GetString(english), "New Town");
+    EXPECT_FALSE(child<QPushButton>(*dialog, "button_ok")->isEnabled());
+    EXPECT_EQ(QToolTip::text(), "This town name already exists");
 }
 
 TEST_F(Town_dialog, opens_with_ok_enabled_even_with_an_empty_name)

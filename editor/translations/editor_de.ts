@@ -1043,6 +1043,10 @@
         <source>Text Files</source>
         <translation>Textdateien</translation>
     </message>
+    <message>
+        <source>Cannot import %1: line %2 cannot be read.</source>
+        <translation>%1 kann nicht importiert werden: Zeile %2 kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>Form_main</name>
@@ -1746,6 +1750,14 @@ Unter Debian bringt sie das Paket assistant-qt6 mit.</translation>
 %2</source>
         <translation>Die Karte %1 nennt Objektansichten, die der Grafikkatalog nicht liefern kann. Ihre Objekte bleiben erhalten, werden als Platzhalter gezeichnet und so gespeichert, wie sie gelesen wurden.
 %2</translation>
+    </message>
+    <message>
+        <source>These game text files cannot be read; their texts are left empty:</source>
+        <translation>Diese Textdateien des Spiels können nicht gelesen werden; ihre Texte bleiben leer:</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; in %2 is longer than the %3 characters a map file holds: shorten it, then save again.</source>
+        <translation>Der Text „%1“ in %2 ist länger als die %3 Zeichen, die eine Kartendatei fasst: Kürzen Sie ihn und speichern Sie erneut.</translation>
     </message>
 </context>
 <context>

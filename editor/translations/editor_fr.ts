@@ -1043,6 +1043,10 @@
         <source>Text Files</source>
         <translation>Fichiers texte</translation>
     </message>
+    <message>
+        <source>Cannot import %1: line %2 cannot be read.</source>
+        <translation>Impossible d&apos;importer %1 : la ligne %2 ne peut pas être lue.</translation>
+    </message>
 </context>
 <context>
     <name>Form_main</name>
@@ -1746,6 +1750,14 @@ Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
 %2</source>
         <translation>La carte %1 nomme des vues d&apos;objets que le catalogue graphique ne peut pas fournir. Leurs objets sont conservés, dessinés comme des substituts, et enregistrés tels qu&apos;ils ont été lus.
 %2</translation>
+    </message>
+    <message>
+        <source>These game text files cannot be read; their texts are left empty:</source>
+        <translation>Ces fichiers de textes du jeu ne peuvent pas être lus ; leurs textes restent vides :</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; in %2 is longer than the %3 characters a map file holds: shorten it, then save again.</source>
+        <translation>Le texte « %1 » en %2 dépasse les %3 caractères que contient un fichier de carte : raccourcissez-le, puis enregistrez à nouveau.</translation>
     </message>
 </context>
 <context>

@@ -1043,6 +1043,10 @@
         <source>Text Files</source>
         <translation>Текстовые файлы</translation>
     </message>
+    <message>
+        <source>Cannot import %1: line %2 cannot be read.</source>
+        <translation>Не удаётся импортировать %1: строку %2 невозможно прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>Form_main</name>
@@ -1747,6 +1751,14 @@ On Debian it comes with the package assistant-qt6.</source>
 %2</source>
         <translation>Карта %1 ссылается на виды объектов, которых нет в графическом каталоге. Их объекты сохранены, нарисованы как заглушки и будут записаны в том виде, в каком были прочитаны.
 %2</translation>
+    </message>
+    <message>
+        <source>These game text files cannot be read; their texts are left empty:</source>
+        <translation>Эти файлы текстов игры не удаётся прочитать; их тексты остаются пустыми:</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; in %2 is longer than the %3 characters a map file holds: shorten it, then save again.</source>
+        <translation>Текст «%1» на языке %2 длиннее %3 символов, которые вмещает файл карты: сократите его и сохраните снова.</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@ Form_edit_map_event::Form_edit_map_event(QWidget* parent, Korvane::Map_event con
     playability_group->addButton(ui->button_playability_computer_only, Korvane::Computer_only);
     fill_periods();
 
-    ui->edit_name->setText(event->name().GetString(current_language));
+    ui->edit_name->fill(event->name().GetString(current_language));
     fill_plain_text(ui->edit_message, event->message().GetString(current_language));
     ui->checkbox_player_red->setChecked(event->applicability(Korvane::Red));
     ui->checkbox_player_blue->setChecked(event->applicability(Korvane::Blue));

@@ -55,8 +55,8 @@ Form_edit_object_town::Form_edit_object_town(QWidget* parent, Object_details_pop
     }
 
     fill_player_combo(ui->combobox_player, player_action_group, true, town->player());
-    // setText sends no textEdited, so the stored name is not checked.
-    ui->edit_name->setText(own_name);
+    // Filling sends no textEdited, so the stored name is not checked.
+    ui->edit_name->fill(own_name);
 
     std::vector<std::pair<QString, int>> const creatures = fill_creature_combo(*view_factory, false);
     for (int slot = 0; slot < garrison_slot_count; ++slot) {

@@ -1,5 +1,7 @@
 #include <editor/Src/View/Standard/Form/Form_localization/Localization_edit.h>
 
+#include <editor/Src/Config.h>
+#include <editor/Src/Map_text_length.h>
 #include <editor/Src/Undo_stack.h>
 #include <editor/Src/View/Standard/Trigger_tile.h>
 #include <editor/Src/View_base.h>
@@ -152,8 +154,13 @@ void edit_changes(Localization_texts const& built, std::vector<int>& languages,
 
 } // namespace
 
-Localization_texts build_localization_texts(Korvane::Game const& game, Localization_sources const& sources,
-                                            Localization_texts::Object_name const& object_name)
+namespace {
+
+// A hero's biography as a row shows it, given the map's languages.
+using Biography_of = std::function<Korvane::MLString(Korvane::Object_hero const& hero, std::vector<int> const& languages)>;
+
+Localization_texts collect_texts(Korvane::Game const& game, Localization_texts::Object_name const& object_name,
+                                 Biography_of const& biography_of)
 {
     Korvane::Map const& map = *game.map();
     Korvane::Map_specifications const& specs = *game.map_specifications();
@@ -181,12 +188,9 @@ Localization_texts build_localization_texts(Korvane::Game const& game, Localizat
         add(tr_main("Map event: name"), std::string(), event.name());
         add(tr_main("Map event: message"), std::string(), event.message());
     }
-    for (Object_ptr const& object : texts.heroes) {
-        Korvane::Object_hero const& hero = as<Korvane::Object_hero>(object);
-        Korvane::MLString const own = hero.biography();
+    for (Object_ptr const& object : texts.heroes)
         add(object_label(object, "%1 at (%2, %3): biography"), "Hero_biography",
-            own.IsEmpty() ? default_biography(hero, texts.languages, sources) : own);
-    }
+            biography_of(as<Korvane::Object_hero>(object), texts.languages));
     for (Object_ptr const& town : texts.towns)
         add(object_label(town, "%1 at (%2, %3): name"), "Town_name", as<Korvane::Object_town>(town).name());
     for (Object_ptr const& object : texts.event_objects)
@@ -194,6 +198,36 @@ Localization_texts build_localization_texts(Korvane::Game const& game, Localizat
     for (Object_ptr const& sign : texts.signs)
         add(object_label(sign, "%1 at (%2, %3): message"), std::string(), as<Korvane::Object_sign>(sign).message());
     return texts;
+}
+
+} // namespace
+
+Localization_texts build_localization_texts(Korvane::Game const& game, Localization_sources const& sources,
+                                            Localization_texts::Object_name const& object_name)
+{
+    return collect_texts(game, object_name, [&](Korvane::Object_hero const& hero, std::vector<int> const& languages) {
+        Korvane::MLString const own = hero.biography();
+        return own.IsEmpty() ? default_biography(hero, languages, sources) : own;
+    });
+}
+
+QString first_text_too_long(Korvane::Game const& game, Config const& config,
+                            Localization_texts::Object_name const& object_name)
+{
+    Localization_texts const texts = collect_texts(
+        game, object_name, [](Korvane::Object_hero const& hero, std::vector<int> const&) { return hero.biography(); });
+    for (Localization_row const& row : texts.rows) {
+        for (int const language : texts.languages) {
+            if (row.text.GetString(language).size() <= max_map_text_length)
+                continue;
+            QString const name = QCoreApplication::translate("Language", config.get_language(language).name.c_str());
+            return tr_main("The text \"%1\" in %2 is longer than the %3 characters a map file holds: "
+                       "shorten it, then save again.")
+                .arg(row.label, name)
+                .arg(max_map_text_length);
+        }
+    }
+    return QString();
 }
 
 void apply_localization_texts(Localization_texts const& built, std::vector<int> edited_languages,

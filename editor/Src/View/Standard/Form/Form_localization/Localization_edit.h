@@ -54,6 +54,12 @@ struct Localization_sources {
 Localization_texts build_localization_texts(Korvane::Game const& game, Localization_sources const& sources,
                                             Localization_texts::Object_name const& object_name);
 
+// Names the first text that is longer than a map file holds ("The text <row label> in
+// <language> is longer than ..."), in the interface language; empty when every text
+// fits. Hero biographies are checked as stored.
+QString first_text_too_long(Korvane::Game const& game, Config const& config,
+                            Localization_texts::Object_name const& object_name);
+
 // Writes what differs between built and the edited rows and languages through the
 // view's callbacks, as one modifying undo record "Edit localization"; nothing is
 // recorded when nothing changed. A biography edited back to the default over the

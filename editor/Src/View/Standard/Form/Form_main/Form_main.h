@@ -130,8 +130,10 @@ public:
     // when the user cancels or the save fails.
     bool ask_save_changes();
     // Saves the map there and puts it first in the recent maps; a failure is reported
-    // and gives false.
+    // and gives false. A text too long for the file is named, and nothing is written.
     bool save_map_to(wpath const& path);
+    // The translated name of a placed object's view, as labels name the object.
+    QString object_view_name(Object_ptr const& object) const;
 
     // Scene helpers shared by the window's commands.
     void update_scroll_layout();

@@ -12,6 +12,7 @@
 #include <editor/Src/Message_reporter.h>
 #include <editor/Src/Undo_stack.h>
 #include <editor/Src/View/Standard/Dialog_runner.h>
+#include <editor/Src/View/Standard/Form/Form_localization/Localization_edit.h>
 #include <editor/Src/View/Standard/Form/Form_main/Scene_drag_events.h>
 #include <editor/Src/View/Standard/Form/Form_new_map/Form_new_map.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
@@ -81,14 +82,21 @@ bool Form_main::ask_save_changes()
 
 bool Form_main::save_map_to(wpath const& path)
 {
-    try {
-        save_map_callback(path);
-    } catch (...) {
-        report_message(this,
-                       tr("The map %1 cannot be saved.\n%2")
-                           .arg(Tovrik::Filesystem::qt_path(path), current_exception_text()),
+    auto const cannot_save = [&](QString const& reason) {
+        report_message(this, tr("The map %1 cannot be saved.\n%2").arg(Tovrik::Filesystem::qt_path(path), reason),
                        Message_kind::critical);
         return false;
+    };
+    try {
+        // Before the engine refuses such a text, with no word of where it stands.
+        QString const too_long = first_text_too_long(*game, *config, [this](Object_ptr const& object) {
+            return object_view_name(object);
+        });
+        if (!too_long.isEmpty())
+            return cannot_save(too_long);
+        save_map_callback(path);
+    } catch (...) {
+        return cannot_save(current_exception_text());
     }
     add_recent_map();
     update_recent_maps_menu();

@@ -8,6 +8,11 @@
 
 #include <QCoreApplication>
 
+QString Form_main::object_view_name(Object_ptr const& object) const
+{
+    return QCoreApplication::translate("Object_view", update_manager->get(object).first->view->name().c_str());
+}
+
 void Form_main::on_action_localization_triggered()
 {
     guarded([this] {
@@ -15,11 +20,8 @@ void Form_main::on_action_localization_triggered()
             return;
         Game_text_cache cache;
         Localization_sources const sources{*config, *object_factory, current_language(), cache};
-        Localization_texts const built =
-            build_localization_texts(*game, sources, [this](Object_ptr const& object) {
-                return QCoreApplication::translate("Object_view",
-                                                   update_manager->get(object).first->view->name().c_str());
-            });
+        Localization_texts const built = build_localization_texts(
+            *game, sources, [this](Object_ptr const& object) { return object_view_name(object); });
         report_unreadable_game_texts(this, &cache);
         std::vector<int> languages = built.languages;
         std::vector<Localization_row> rows = built.rows;

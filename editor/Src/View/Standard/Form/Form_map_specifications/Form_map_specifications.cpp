@@ -57,7 +57,7 @@ Form_map_specifications::Form_map_specifications(QWidget* parent, Korvane::Map_s
     playability_group->addButton(ui->button_playability_computer_only, Korvane::Computer_only);
     ui->list_events->setItemDelegate(new ItemDelegate(this, false, false));
 
-    ui->edit_name->setText(specs->name().GetString(language));
+    ui->edit_name->fill(specs->name().GetString(language));
     fill_plain_text(ui->edit_description, specs->description().GetString(language));
     check_button_of(difficulty_group, specs->difficulty());
     fill_players(player_action_group);
