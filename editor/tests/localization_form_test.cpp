@@ -12,6 +12,7 @@
 #include <boost/algorithm/string/replace.hpp>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -62,6 +63,7 @@ class Localization_form : public ::testing::Test
 protected:
     Localization_form()
     {
+        Form_localization::forget_text_file_folder();
         previous_runner = set_dialog_runner([this](QDialog& dialog) { return answer(dialog); });
         previous_reporter = set_message_reporter([this](QWidget*, QString const& text) { messages << text; });
         previous_save = Form_localization::set_save_file_name_asker(
@@ -84,6 +86,8 @@ protected:
         Form_localization::set_save_file_name_asker(previous_save);
         Form_localization::set_open_file_name_asker(previous_open);
     }
+
+    QString maps_folder() const { return QString::fromStdString(fixture->config->maps_folder().string()); }
 
     int answer(QDialog& shown)
     {
@@ -402,14 +406,14 @@ TEST_F(Localization_form, exports_the_source_and_imports_into_the_target)
     open(english);
     file_answer = folder.filePath("out.txt");
     action("action_export")->trigger();
-    EXPECT_EQ(QStringLiteral("Export|English.txt|Text Files (*.txt)"), asked.value(0));
+    EXPECT_EQ(QStringLiteral("Export|%1/English.txt|Text Files (*.txt)").arg(maps_folder()), asked.value(0));
     QFile written(file_answer);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QByteArray("Sea\\nside\nBig\n"), written.readAll());
     written.close();
 
     action("action_import")->trigger();
-    EXPECT_EQ(QStringLiteral("Import|Français.txt|Text Files (*.txt)"), asked.value(1));
+    EXPECT_EQ(QStringLiteral("Import|%1/Français.txt|Text Files (*.txt)").arg(folder.path()), asked.value(1));
     EXPECT_EQ(QStringLiteral("Sea\nside"), rows[0].text.GetString(french));
     EXPECT_EQ(QStringLiteral("Sea side"), cell(0, 3));
     EXPECT_EQ(QStringLiteral("Sea\nside"), target_box->toPlainText());
@@ -439,6 +443,29 @@ TEST_F(Localization_form, exports_the_source_and_imports_into_the_target)
     EXPECT_EQ((QStringList{messages[0], "Cannot open file for export\n" + missing,
                            "Cannot open file for import\n" + missing}),
               messages);
+}
+
+TEST_F(Localization_form, file_dialogs_start_in_the_folder_of_the_last_text_file_else_the_maps_folder)
+{
+    QTemporaryDir folder;
+    languages = {english, french};
+    rows = {row("Map: name", "", {{english, "Sea"}})};
+    open(english);
+    action("action_import")->trigger();
+    ASSERT_EQ(1, asked.size());
+    EXPECT_EQ(QStringLiteral("Import|%1/Français.txt|Text Files (*.txt)").arg(maps_folder()), asked.value(0));
+    EXPECT_TRUE(QDir(maps_folder()).exists()) << "made, so that the dialog opens there";
+
+    file_answer = folder.filePath("for the translator.txt");
+    action("action_export")->trigger();
+    // The next run of the table, within the same run of the program, starts there.
+    dialog.reset();
+    open(english);
+    file_answer.clear();
+    action("action_import")->trigger();
+    action("action_export")->trigger();
+    EXPECT_EQ(QStringLiteral("Import|%1/Français.txt|Text Files (*.txt)").arg(folder.path()), asked.value(2));
+    EXPECT_EQ(QStringLiteral("Export|%1/English.txt|Text Files (*.txt)").arg(folder.path()), asked.value(3));
 }
 
 class Export_write_fault : public Localization_form, public testing::WithParamInterface<Write_fault_case> {};

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -52,15 +53,10 @@ Form_localization::File_name_asker& open_file_name_asker()
     return asker;
 }
 
-QString ask_file_name(Form_localization::File_name_asker const& asker,
-                      QString (*dialog)(QWidget*, QString const&, QString const&, QString const&, QString*,
-                                        QFileDialog::Options),
-                      QWidget* parent, QString const& caption, QString const& start)
+QString& text_file_folder()
 {
-    QString const filter = tr_localization("Text Files") + text_files_filter_suffix;
-    if (asker)
-        return asker(parent, caption, start, filter);
-    return dialog(parent, caption, start, filter, nullptr, QFileDialog::Options());
+    static QString folder;
+    return folder;
 }
 
 int language_of(QAction const* action)
@@ -107,6 +103,11 @@ Form_localization::File_name_asker Form_localization::set_save_file_name_asker(F
 Form_localization::File_name_asker Form_localization::set_open_file_name_asker(File_name_asker asker)
 {
     return std::exchange(open_file_name_asker(), std::move(asker));
+}
+
+void Form_localization::forget_text_file_folder()
+{
+    text_file_folder().clear();
 }
 
 Form_localization::Form_localization(QWidget* parent, Config const& config, Flag_icons& flag_icons,
@@ -431,15 +432,35 @@ void Form_localization::on_action_translate_triggered()
     });
 }
 
-QString Form_localization::file_name_of(int language) const
+QString Form_localization::starting_file_of(int language) const
 {
-    return QString::fromStdString(config.get_language(language).name) + QLatin1String(".txt");
+    QString folder = text_file_folder();
+    if (folder.isEmpty()) {
+        folder = Tovrik::Filesystem::qt_path(config.maps_folder());
+        // Else the file dialog starts in the working folder.
+        QDir().mkpath(folder);
+    }
+    return QDir(folder).filePath(QString::fromStdString(config.get_language(language).name) + QLatin1String(".txt"));
+}
+
+QString Form_localization::ask_text_file(File_name_asker const& asker,
+                                         QString (*dialog)(QWidget*, QString const&, QString const&, QString const&,
+                                                           QString*, QFileDialog::Options),
+                                         QString const& caption, int language)
+{
+    QString const start = starting_file_of(language);
+    QString const filter = tr_localization("Text Files") + text_files_filter_suffix;
+    QString const chosen =
+        asker ? asker(this, caption, start, filter) : dialog(this, caption, start, filter, nullptr, QFileDialog::Options());
+    if (!chosen.isEmpty())
+        text_file_folder() = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 void Form_localization::on_action_export_triggered()
 {
-    QString const path = ask_file_name(save_file_name_asker(), &QFileDialog::getSaveFileName, this,
-                                       tr_localization("Export"), file_name_of(source_language()));
+    QString const path =
+        ask_text_file(save_file_name_asker(), &QFileDialog::getSaveFileName, tr_localization("Export"), source_language());
     if (path.isEmpty())
         return;
     char const* failure = QT_TRANSLATE_NOOP("Form_localization", "Cannot open file for export");
@@ -455,8 +476,8 @@ void Form_localization::on_action_export_triggered()
 
 void Form_localization::on_action_import_triggered()
 {
-    QString const path = ask_file_name(open_file_name_asker(), &QFileDialog::getOpenFileName, this,
-                                       tr_localization("Import"), file_name_of(target_language()));
+    QString const path =
+        ask_text_file(open_file_name_asker(), &QFileDialog::getOpenFileName, tr_localization("Import"), target_language());
     if (path.isEmpty())
         return;
     QFile file(path);

@@ -4,6 +4,7 @@
 #include <editor/Src/View/Standard/Form/Form_localization/Column_content_widths.h>
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QIcon>
 
 #include <functional>
@@ -40,6 +41,9 @@ public:
     // editor's message reporter.
     static File_name_asker set_save_file_name_asker(File_name_asker asker);
     static File_name_asker set_open_file_name_asker(File_name_asker asker);
+    // Export and Import start in the folder of the last text file chosen in this run,
+    // else in the Maps folder; this forgets that folder, as a new run starts.
+    static void forget_text_file_folder();
 
     // languages holds current_language. Both lists belong to the caller and must
     // outlive the dialog.
@@ -83,7 +87,14 @@ private:
     // Checks the neighbour of the button in the bar (the next one when it is the
     // first, else the one before) when it is the checked one; gives back whether it was.
     bool check_neighbour(QList<QAction*> const& buttons, QAction* button);
-    QString file_name_of(int language) const;
+    // The language's file name in the folder where Export and Import start.
+    QString starting_file_of(int language) const;
+    // Asks with the dialog, starting at the language's file; the folder of a chosen
+    // file is where the next one starts.
+    QString ask_text_file(File_name_asker const& asker,
+                          QString (*dialog)(QWidget*, QString const&, QString const&, QString const&, QString*,
+                                            QFileDialog::Options),
+                          QString const& caption, int language);
 
     std::unique_ptr<Ui::Form_localization> const ui;
     Config const& config;
