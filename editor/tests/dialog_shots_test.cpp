@@ -1,8 +1,11 @@
-// Pictures of the property dialogs for a person to look at: every dialog and every
-// page of it, over the sample catalogue and a map in two languages, in the
-// interface language that tools/dialog-shots.sh asks for. Without its folder
+// Pictures of the dialogs for a person to look at: every dialog of the editor and every
+// page of it, over the sample catalogue and a map in four languages, in the interface
+// language that tools/dialog-shots.sh asks for. Without its folder
 // (KORVANE_DIALOG_SHOTS) nothing is drawn.
 
+#include <editor/Src/View/Standard/Dialog_runner.h>
+#include <editor/Src/View/Standard/Form/Form_about/Form_about.h>
+#include <editor/Src/View/Standard/Form/Form_add_language/Form_add_language.h>
 #include <editor/Src/View/Standard/Form/Form_edit_map_event/Form_edit_map_event.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_event/Form_edit_object_event.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_hero/Form_edit_object_hero.h>
@@ -11,13 +14,20 @@
 #include <editor/Src/View/Standard/Form/Form_edit_object_owned/Form_edit_object_owned.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_sign/Form_edit_object_sign.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_town/Form_edit_object_town.h>
+#include <editor/Src/View/Standard/Form/Form_localization/Form_localization.h>
 #include <editor/Src/View/Standard/Form/Form_map_specifications/Form_map_specifications.h>
+#include <editor/Src/View/Standard/Form/Form_new_map/Form_new_map.h>
 #include <editor/Src/View/Standard/Form/Form_object_details/Form_object_details.h>
 #include <editor/Src/View/Standard/Form/Form_object_details/Object_details_popup.h>
+#include <editor/Src/View/Standard/Form/Form_obstacles_placement_options/Form_obstacles_placement_options.h>
+#include <editor/Src/View/Standard/Form/Form_translate/Form_translate.h>
+#include <editor/Src/View/Standard/Form/Form_translation/Form_translation.h>
 
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Editor_fixture.h>
+#include <editor/tests/support/Loopback_http_server.h>
+#include <editor/tests/support/Wait_until.h>
 
 #include <engine/Model/Object_event.h>
 #include <engine/Model/Game.h>
@@ -28,10 +38,15 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/algorithm/string/replace.hpp>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTranslator>
 
 #include <memory>
@@ -44,7 +59,9 @@ namespace {
 
 int const english = 37;
 int const russian = 38;
-std::vector<int> const languages = {english, russian};
+int const german = 39;
+int const french = 40;
+std::vector<int> const languages = {english, russian, german, french};
 
 QString shots_folder()
 {
@@ -113,11 +130,21 @@ void draw(QDialog& dialog)
     dialog.hide();
 }
 
-MLString texts(QString const& english_text, QString const& russian_text)
+// The map language that the interface language shows.
+int map_language_of_interface()
+{
+    QString const iso = shots_language();
+    return iso == "ru" ? russian : iso == "de" ? german : iso == "fr" ? french : english;
+}
+
+MLString texts(QString const& english_text, QString const& russian_text, QString const& german_text,
+               QString const& french_text)
 {
     MLString text;
     text.SetString(english, english_text);
     text.SetString(russian, russian_text);
+    text.SetString(german, german_text);
+    text.SetString(french, french_text);
     return text;
 }
 
@@ -129,8 +156,7 @@ protected:
             GTEST_SKIP() << "KORVANE_DIALOG_SHOTS names no folder";
         QDir().mkpath(shots_folder());
         language = std::make_unique<Interface_language>();
-        int const shown = shots_language() == "ru" ? russian : english;
-        current = shown;
+        current = map_language_of_interface();
         players = make_player_group();
     }
 
@@ -144,7 +170,9 @@ TEST_F(Dialog_shots, property_dialogs)
 {
     Hero_event hero_event;
     hero_event.set_message(texts("Gold lies ahead, guarded by the spirits of the old mine.",
-                                 "Впереди золото, его стерегут духи старой шахты."));
+                                 "Впереди золото, его стерегут духи старой шахты.",
+                                 "Vor dir liegt Gold, bewacht von den Geistern der alten Mine.",
+                                 "De l'or vous attend, gardé par les esprits de la vieille mine."));
     hero_event.set_creature(0, 3, 25);
     hero_event.set_creature(1, 250, 4);
     Object_event event_object(QSize(1, 1), footprint(QSize(1, 1)));
@@ -154,7 +182,7 @@ TEST_F(Dialog_shots, property_dialogs)
     draw(event_dialog);
 
     Object_sign sign(QSize(1, 1), footprint(QSize(1, 1)));
-    sign.set_message(texts("Turn back, traveller", "Поверни назад, путник"));
+    sign.set_message(texts("Turn back, traveller", "Поверни назад, путник", "Kehr um, Wanderer", "Fais demi-tour, voyageur"));
     Form_edit_object_sign sign_dialog(nullptr, &sign, context.config.get(), &context.flags, languages, current);
     draw(sign_dialog);
 
@@ -171,16 +199,19 @@ TEST_F(Dialog_shots, map_specifications_and_timed_event)
 {
     Map_specifications specs;
     specs.set_ls(languages);
-    specs.set_name(texts("The Three Isles", "Три острова"));
-    specs.set_description(texts("Hold the three isles for a month.", "Удержите три острова месяц."));
+    specs.set_name(texts("The Three Isles", "Три острова", "Die drei Inseln", "Les trois îles"));
+    specs.set_description(texts("Hold the three isles for a month.", "Удержите три острова месяц.",
+                                "Haltet die drei Inseln einen Monat.", "Tenez les trois îles pendant un mois."));
     specs.add_object(make_hero(Human, 3, Red));
     specs.add_object(make_town(Blue));
     std::vector<Map_event> events;
     for (int day : {1, 5, 5, 14}) {
         Map_event event;
         event.set_time(day);
-        event.set_name(texts(QString("Tribute of day %1").arg(day), QString("Дань дня %1").arg(day)));
-        event.set_message(texts("The merchants pay their tribute.", "Купцы платят дань."));
+        event.set_name(texts(QString("Tribute of day %1").arg(day), QString("Дань дня %1").arg(day),
+                             QString("Tribut des Tages %1").arg(day), QString("Tribut du jour %1").arg(day)));
+        event.set_message(texts("The merchants pay their tribute.", "Купцы платят дань.",
+                                "Die Händler zahlen ihren Tribut.", "Les marchands paient leur tribut."));
         event.set_period(7);
         event.set_resource(Gold, 1000 * day, true);
         events.push_back(event);
@@ -213,7 +244,7 @@ TEST_F(Dialog_shots, hero_town_and_monster)
     draw(hero_dialog);
 
     auto const town = make_town(Blue);
-    town->set_name(texts("Ashford", "Эшфорд"));
+    town->set_name(texts("Ashford", "Эшфорд", "Eschfurt", "Frênegué"));
     town->set_creature(0, 5, 30);
     specs.add_object(town);
     Form_edit_object_town town_dialog(nullptr, &details, &game, &sample_object_factory(), town.get(),
@@ -224,6 +255,62 @@ TEST_F(Dialog_shots, hero_town_and_monster)
     monster.set_quantity(25);
     Form_edit_object_monster monster_dialog(nullptr, monster);
     draw(monster_dialog);
+}
+
+TEST_F(Dialog_shots, localisation_dialogs)
+{
+    std::vector<Localization_row> rows(4);
+    rows[0] = {QStringLiteral("Map: name"), std::string(), texts("The Three Isles", "Три острова", "", "")};
+    rows[1] = {QStringLiteral("Map: description"), std::string(),
+               texts("Hold the three isles for a month; the merchants of the south pay their tribute each week.",
+                     "Удержите три острова месяц.", "", "")};
+    rows[2] = {QStringLiteral("Ashford at (4, 7): name"), "Town_name", texts("Ashford", "Эшфорд", "", "")};
+    rows[3] = {QStringLiteral("Sign at (2, 2): message"), std::string(),
+               texts("Turn back, traveller", "Поверни назад, путник", "", "")};
+    std::vector<int> table_languages = languages;
+    Form_localization table(nullptr, *context.config, context.flags, &table_languages, current, &rows);
+    draw(table);
+
+    Form_add_language chooser(nullptr, context.config.get(), &context.flags, table_languages);
+    draw(chooser);
+    chooser.findChild<QLineEdit*>("edit_substring")->setText(QStringLiteral("fr"));
+    chooser.setObjectName("Form_add_language_filtered");
+    draw(chooser);
+
+    // Without a service the run ends at once with its reason; with one it completes.
+    Form_translate no_service(context.config.get(), nullptr, english, german, &rows);
+    no_service.setObjectName("Form_translate_no_service");
+    draw(no_service);
+    Loopback_http_server server;
+    server.handler = [](Http_request const&) { return Http_answer::with_body("[[[\"Die drei Inseln\",\"x\"]]]"); };
+    std::string settings = file_text(data_file("config/translation_service.xml"));
+    boost::algorithm::replace_first(settings, "@PORT@", std::to_string(server.port()));
+    Dialog_fixture served(settings);
+    Form_translate completed(served.config.get(), nullptr, english, german, &rows);
+    auto const* button = completed.findChild<QPushButton*>("button_cancel");
+    wait_until([&] { return button->text() != Form_translate::tr("Cancel"); });
+    completed.setObjectName("Form_translate_completed");
+    draw(completed);
+
+    Form_translation translations(context.config.get(), &context.flags, nullptr, languages, current,
+                                  QStringLiteral("Ashford (edited)"), texts("Ashford", "Эшфорд", "Eschfurt", "Frênegué"));
+    draw(translations);
+}
+
+TEST_F(Dialog_shots, new_map_about_details_and_obstacle_options)
+{
+    Form_new_map new_map(nullptr);
+    draw(new_map);
+    Form_about about(nullptr, QStringLiteral(KORVANE_VERSION));
+    draw(about);
+    Form_object_details details(nullptr, QCoreApplication::translate("", "Building Details"),
+                                QStringLiteral("Marketplace"), QPixmap(":/Images/Images/hero_portrait.png"),
+                                QStringLiteral("Trades resources at the going rate; more markets give better rates."));
+    draw(details);
+    Korvane::World_object_view_factory_base::Obstacles obstacles;
+    sample_object_factory().get_obstacles(&obstacles);
+    Form_obstacles_placement_options options(nullptr, obstacles, Obstacles_placement_options());
+    draw(options);
 }
 
 }

@@ -1,10 +1,16 @@
+#include <editor/Src/View/Standard/Dialog_runner.h>
 #include <editor/Src/View/Standard/Form/Form_about/Form_about.h>
+#include <editor/Src/View/Standard/Form/Form_add_language/Form_add_language.h>
 #include <editor/Src/View/Standard/Form/Form_new_map/Form_new_map.h>
 #include <editor/Src/View/Standard/Form/Form_obstacles_placement_options/Form_obstacles_placement_options.h>
+
+#include <editor/tests/support/Dialog_fixture.h>
 
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
@@ -183,4 +189,69 @@ TEST(About_box, shows_the_given_version_and_the_pictures)
     box.show();
     box.findChild<QPushButton*>("button_ok")->click();
     EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+// ---------------------------------------------------------------- every interface language
+
+namespace {
+
+class Interface_layout : public testing::TestWithParam<char const*> {
+protected:
+    Interface_layout()
+    {
+        if (std::string(GetParam()) == "en")
+            return;
+        EXPECT_TRUE(catalogue.load(QStringLiteral(KORVANE_SAMPLE_ROOT "/editor/Localization/editor_%1.qm")
+                                       .arg(QString::fromLatin1(GetParam()))));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    ~Interface_layout() override { QCoreApplication::removeTranslator(&catalogue); }
+
+    QTranslator catalogue;
+};
+
+TEST_P(Interface_layout, the_obstacle_options_are_wide_enough_for_their_title)
+{
+    Form_obstacles_placement_options dialog(nullptr, three_groups(), Obstacles_placement_options());
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    int shown_width = 0;
+    Dialog_runner const previous = set_dialog_runner([&](QDialog& shown) {
+        shown.show();
+        shown_width = shown.width();
+        return int(QDialog::Rejected);
+    });
+    run_dialog(dialog);
+    set_dialog_runner(previous);
+    EXPECT_GE(shown_width, QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + title_bar_allowance)
+        << dialog.windowTitle().toStdString();
+}
+
+TEST_P(Interface_layout, the_about_box_keeps_the_version_numbers_beside_their_labels)
+{
+    Form_about box(nullptr, "3.7");
+    box.show();
+    // Where a label's text ends: the label itself may stretch with its column.
+    auto const text_end = [&](char const* name) {
+        auto const* label = box.findChild<QLabel*>(name);
+        return label->x() + label->fontMetrics().horizontalAdvance(label->text());
+    };
+    int const labels_end = std::max(text_end("label_3"), text_end("label_6"));
+    int const spacing = box.findChild<QGridLayout*>("layout_versions")->horizontalSpacing();
+    EXPECT_LE(box.findChild<QLabel*>("label_editor_version")->x(), labels_end + spacing + 2);
+    EXPECT_LE(box.findChild<QLabel*>("label_7")->x(), labels_end + spacing + 2);
+}
+
+TEST_P(Interface_layout, the_add_language_search_field_keeps_room_to_type)
+{
+    Editor_test::Dialog_fixture context;
+    Form_add_language chooser(nullptr, context.config.get(), &context.flags, {37});
+    chooser.show();
+    auto const* field = chooser.findChild<QLineEdit*>("edit_substring");
+    EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Interface_layout, testing::Values("en", "ru", "de", "fr"),
+                         [](auto const& info) { return std::string(info.param); });
+
 }

@@ -216,6 +216,45 @@ TEST_P(Editor_translations, the_compiled_catalogue_answers_every_entry)
     }
 }
 
+QString translation_of(std::vector<Entry> const& entries, QString const& context, QString const& source)
+{
+    for (Entry const& entry : entries)
+        if (entry.context == context && entry.source == source)
+            return entry.translations.value(0);
+    ADD_FAILURE() << "no entry " << context.toStdString() << " / " << source.toStdString();
+    return QString();
+}
+
+// A menu item names the dialog it opens with the dialog's own title, and the item's tip
+// uses the same words.
+TEST_P(Editor_translations, a_command_names_its_dialog_as_the_dialog_names_itself)
+{
+    struct Command {
+        char const* item;
+        char const* tip; // null: the tip names no dialog
+        char const* dialog;
+        char const* title;
+    };
+    std::vector<Command> const commands = {
+        {"Map Specifications...", "Modify map specifications", "Form_map_specifications", "Map Specifications"},
+        {"About Map Editor...", nullptr, "Form_about", "About Map Editor"},
+        {"Localization...", nullptr, "Form_localization", "Localization"},
+    };
+    for (Command const& command : commands) {
+        SCOPED_TRACE(command.item);
+        QString const title = translation_of(entries, command.dialog, command.title);
+        QString item = translation_of(entries, "Form_main", command.item);
+        item.remove('&');
+        EXPECT_TRUE(item.endsWith("...")) << item.toStdString();
+        item.chop(3);
+        EXPECT_EQ(item, title);
+        if (command.tip) {
+            QString const tip = translation_of(entries, "Form_main", command.tip);
+            EXPECT_TRUE(tip.contains(title, Qt::CaseInsensitive)) << tip.toStdString() << " / " << title.toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Editor_translations,
                          ::testing::Values(Language{"ru", 3, {1, 3, 5}}, Language{"de", 2, {1, 2}},
                                            Language{"fr", 2, {1, 2}}),

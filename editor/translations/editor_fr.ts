@@ -1420,7 +1420,7 @@
     </message>
     <message>
         <source>About Map Editor...</source>
-        <translation>À propos de l&apos;éditeur...</translation>
+        <translation>À propos de l&apos;éditeur de cartes...</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>

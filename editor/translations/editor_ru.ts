@@ -1388,11 +1388,11 @@
     </message>
     <message>
         <source>Map Specifications...</source>
-        <translation>Свойства карты...</translation>
+        <translation>Параметры карты...</translation>
     </message>
     <message>
         <source>Modify map specifications</source>
-        <translation>Изменить свойства карты</translation>
+        <translation>Изменить параметры карты</translation>
     </message>
     <message>
         <source>Ctrl+Return</source>

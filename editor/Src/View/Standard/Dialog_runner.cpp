@@ -1,6 +1,8 @@
 #include <editor/Src/View/Standard/Dialog_runner.h>
 
 #include <QDialog>
+#include <QFontMetrics>
+#include <QMessageBox>
 
 #include <utility>
 
@@ -14,8 +16,21 @@ Dialog_runner& current_runner()
 
 }
 
+void keep_title_whole(QDialog& dialog)
+{
+    // A message box sizes itself to its text.
+    if (qobject_cast<QMessageBox*>(&dialog))
+        return;
+    QFont title_font = dialog.font();
+    title_font.setBold(true);
+    int const needed = QFontMetrics(title_font).horizontalAdvance(dialog.windowTitle()) + title_bar_allowance;
+    if (dialog.minimumWidth() < needed)
+        dialog.setMinimumWidth(needed);
+}
+
 int run_dialog(QDialog& dialog)
 {
+    keep_title_whole(dialog);
     // A copy: the runner may replace itself while the dialog runs.
     Dialog_runner const runner = current_runner();
     return runner ? runner(dialog) : dialog.exec();

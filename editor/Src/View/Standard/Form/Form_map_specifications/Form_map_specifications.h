@@ -50,7 +50,6 @@ public:
 
 private slots:
     void update_player_specs();
-    void on_button_group_playability_clicked();
     void on_list_events_itemSelectionChanged();
     void on_list_events_itemActivated(QListWidgetItem* item);
     void on_button_add_event_clicked();
@@ -61,6 +60,9 @@ private slots:
     void on_button_move_event_down_clicked();
 
 private:
+    // Connected by the constructor: no widget bears the name, so it is no slot that
+    // the form would look for by name (and warn about, finding none).
+    void on_button_group_playability_clicked();
     void fill_players(QActionGroup const* player_action_group);
     // Row -1 selects nothing.
     void update_events_list(int row);
