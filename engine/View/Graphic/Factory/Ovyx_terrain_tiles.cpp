@@ -9,23 +9,14 @@ unsigned long Ovyx_terrain_tiles::get_id(Terrain_matrix const& map, QPoint const
     int const width = int(map.size());
     int const height = width == 0 ? 0 : int(map[0].size());
     require_valid(p, QSize(width, height));
-    int const x = p.x();
-    int const y = p.y();
-    // The columns of the tile and its neighbours, none where the map ends: this runs once
-    // per tile whenever a map's ground is read.
-    Terrain const* const here = map[std::size_t(x)].data();
-    Terrain const* const west = x > 0 ? map[std::size_t(x - 1)].data() : nullptr;
-    Terrain const* const east = x + 1 < width ? map[std::size_t(x + 1)].data() : nullptr;
-    bool const has_north = y > 0;
-    bool const has_south = y + 1 < height;
-    Terrain const t = here[y];
-    auto differs = [t](Terrain const* column, bool row_on_map, int row) {
-        return column && row_on_map && column[row] != t;
+    Terrain const t = map[std::size_t(p.x())][std::size_t(p.y())];
+    auto differs = [&](int dx, int dy) {
+        int const x = p.x() + dx;
+        int const y = p.y() + dy;
+        return x >= 0 && x < width && y >= 0 && y < height && map[std::size_t(x)][std::size_t(y)] != t;
     };
-    bool const n = differs(here, has_north, y - 1), ne = differs(east, has_north, y - 1);
-    bool const e = differs(east, true, y), se = differs(east, has_south, y + 1);
-    bool const s = differs(here, has_south, y + 1), sw = differs(west, has_south, y + 1);
-    bool const w = differs(west, true, y), nw = differs(west, has_north, y - 1);
+    bool const n = differs(0, -1), ne = differs(1, -1), e = differs(1, 0), se = differs(1, 1);
+    bool const s = differs(0, 1), sw = differs(-1, 1), w = differs(-1, 0), nw = differs(-1, -1);
     auto corner = [](bool first, bool diagonal, bool second) {
         return (first ? 4 : 0) | (diagonal ? 2 : 0) | (second ? 1 : 0);
     };

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <typeinfo>
 
 namespace Korvane {
 
@@ -42,12 +41,7 @@ World_terrain_animation_ovyx const* ovyx_animation(World_terrain_view_factory_ba
 {
     if (!view)
         return nullptr;
-    Animation_base const* const animation = view->static_animation().get();
-    // Saving a map asks this of every tile: the exact class is one comparison, the cast a
-    // walk of the class hierarchy.
-    if (animation && typeid(*animation) == typeid(World_terrain_animation_ovyx))
-        return static_cast<World_terrain_animation_ovyx const*>(animation);
-    return dynamic_cast<World_terrain_animation_ovyx const*>(animation);
+    return dynamic_cast<World_terrain_animation_ovyx const*>(view->static_animation().get());
 }
 
 } // namespace
@@ -106,11 +100,6 @@ int World_terrain_view_factory_ovyx::variant(View_ptr const& view) const
 void World_terrain_view_factory_ovyx::save(boost::archive::binary_oarchive& ar, View_ptr const& view,
                                            unsigned int) const
 {
-    auto const own = identities_.find(view.get());
-    if (own != identities_.end()) {
-        write_u8(ar, std::uint8_t(Ovyx_terrain_tiles::unpack_variant(own->second)));
-        return;
-    }
     auto const* animation = ovyx_animation(view);
     if (!animation)
         throw Format_error("the ground view was not made by the terrain view factory of the own set");
@@ -177,7 +166,6 @@ World_terrain_view_factory_ovyx::View_ptr World_terrain_view_factory_ovyx::creat
                                                boost::placeholders::_1, boost::placeholders::_2,
                                                boost::placeholders::_3);
         view = boost::make_shared<World_terrain_view>(animation);
-        identities_.emplace(view.get(), identity);
     }
     return view;
 }

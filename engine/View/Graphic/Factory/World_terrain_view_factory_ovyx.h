@@ -65,9 +65,6 @@ private:
     QPixmap outline_sheet_;
     // Looked up once per tile when a map is read.
     mutable std::unordered_map<unsigned long, View_ptr> views_;
-    // The identities of the views above, so that saving a map's ground needs no look into
-    // each tile's animation; the views live as long as the factory, so the keys stay valid.
-    mutable std::unordered_map<World_terrain_view_base const*, unsigned long> identities_;
     mutable std::map<int, View_ptr> mini_views_;
 };
 
