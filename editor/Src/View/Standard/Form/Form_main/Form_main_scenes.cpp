@@ -394,13 +394,13 @@ void Form_main::map_opened(wpath const& path, boost::archive::binary_iarchive& a
         set_stream_view(entry.stream, entry.tile, entry.view);
     // The file keeps only some stream views (one per tile in the own set, those of the
     // streams a tile holds in the classic set); the others are made again from the map.
+    std::vector<QPoint> stream_tiles;
+    map.get_stream_tiles(&stream_tiles);
     std::vector<Korvane::Stream> streams;
-    for (int x = 0; x < size.width(); ++x) {
-        for (int y = 0; y < size.height(); ++y) {
-            map.get_streams(QPoint(x, y), &streams);
-            for (Korvane::Stream stream : streams)
-                complete_stream_views(stream, QPoint(x, y));
-        }
+    for (QPoint const& tile : stream_tiles) {
+        map.get_streams(tile, &streams);
+        for (Korvane::Stream stream : streams)
+            complete_stream_views(stream, tile);
     }
     std::vector<Object_ptr> objects;
     map.get_objects(&objects);
