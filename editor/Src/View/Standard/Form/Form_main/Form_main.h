@@ -397,6 +397,8 @@ protected:
 private:
     void setup_tool_group();
     void setup_language_menu();
+    // The dependency table, the view factories and the obstacle catalogue.
+    void read_catalogue();
     void create_factories();
     // The obstacle catalogue and its placer. A damaged catalogue costs automatic placement
     // its groups, an obstacle whose view cannot be loaded only that obstacle: the window

@@ -6,6 +6,7 @@
 #include "ui_Form_main.h"
 
 #include <editor/Src/Config.h>
+#include <editor/Src/Font_list_reading.h>
 #include <editor/Src/Help_viewer.h>
 #include <editor/Src/Key_state.h>
 #include <editor/Src/Map_view_data.h>
@@ -103,6 +104,10 @@ void Form_main::init(Config* settings, Korvane::Game* game_holder, Undo_stack* s
     // Keys held before the first gesture count too: the first drag of a session copies
     // when C was pressed before it began.
     Key_state::current();
+    {
+        Font_list_reading const fonts;
+        read_catalogue();
+    }
     setup_ui();
 
     for (auto const& [action, slot] : {std::make_pair(ui->action_undo, &Form_main::on_action_undo_menu_triggered),
@@ -125,19 +130,12 @@ void Form_main::init(Config* settings, Korvane::Game* game_holder, Undo_stack* s
     ui->stack_tool->setFixedWidth(tool_panel_width + 2 * frame + scroll_bar);
 
     animation_manager = new Korvane::Animation_manager(this);
-    dependency_manager = made_from_catalogue(config->dependencies_file(), [&] {
-        return std::make_unique<Korvane::Dependency_manager>(config->dependencies_file());
-    });
-    update_manager = std::make_unique<Korvane::World_object_view_update_manager>(*game, *dependency_manager);
     owned_flag_icons = std::make_unique<Flag_icons>(config->flags_folder());
     flag_icons = owned_flag_icons.get();
     tile_size = QSizeF(32, 32);
     ruler_size = QSize(16, 16);
     language = config->ui_language();
     first_tile = QPoint(0, 0);
-
-    create_factories();
-    create_obstacles_placer();
     minimap_frame = nullptr;
     minimap_pressed = false;
     minimap_scrolling = false;
@@ -161,6 +159,18 @@ void Form_main::init(Config* settings, Korvane::Game* game_holder, Undo_stack* s
     connect_signals();
     view_map->installEventFilter(this);
     update_actions();
+}
+
+// The catalogue is read before the window's widgets are made: it needs none of them, and
+// meanwhile the list of fonts that the widgets need is read.
+void Form_main::read_catalogue()
+{
+    dependency_manager = made_from_catalogue(config->dependencies_file(), [&] {
+        return std::make_unique<Korvane::Dependency_manager>(config->dependencies_file());
+    });
+    update_manager = std::make_unique<Korvane::World_object_view_update_manager>(*game, *dependency_manager);
+    create_factories();
+    create_obstacles_placer();
 }
 
 Form_main::wpath Form_main::graphics_root() const
