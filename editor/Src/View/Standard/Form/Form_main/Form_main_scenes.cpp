@@ -248,6 +248,9 @@ void Form_main::setup_scenes()
     view_map->setScene(scene);
 
     scene_minimap = new World_scene(this, view_minimap, animation_manager);
+    // The minimap always shows the whole map, so a spatial index of its items would only
+    // cost the time and memory of building it.
+    scene_minimap->setItemIndexMethod(QGraphicsScene::NoIndex);
     scene_minimap->mouse_move_sig.connect(boost::bind(&Form_main::on_minimap_mouse_move, this, _1, _2));
     scene_minimap->mouse_press_sig.connect(boost::bind(&Form_main::on_minimap_mouse_press, this, _1, _2, _3));
     scene_minimap->mouse_release_sig.connect(boost::bind(&Form_main::on_minimap_mouse_release, this, _1, _2, _3));
