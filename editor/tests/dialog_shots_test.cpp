@@ -100,9 +100,10 @@ private:
     std::vector<std::unique_ptr<QTranslator>> translators_;
 };
 
-// Draws the dialog at its own size, once per page of each of its tab widgets and
-// stacks of pages, into <folder>/<dialog>_<page>_<language>.png.
-void draw(QDialog& dialog)
+// Draws the dialog as it runs (at its own size, widened for its title), once per page
+// of each of its tab widgets and stacks of pages, into
+// <folder>/<dialog>_<page>_<language>.png.
+void draw_pages(QDialog& dialog)
 {
     dialog.show();
     auto save = [&](QString const& page) {
@@ -128,6 +129,16 @@ void draw(QDialog& dialog)
         }
     }
     dialog.hide();
+}
+
+void draw(QDialog& dialog)
+{
+    Dialog_runner const previous = set_dialog_runner([](QDialog& shown) {
+        draw_pages(shown);
+        return int(QDialog::Rejected);
+    });
+    run_dialog(dialog);
+    set_dialog_runner(previous);
 }
 
 // The map language that the interface language shows.

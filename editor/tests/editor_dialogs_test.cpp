@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -225,6 +226,25 @@ TEST_P(Interface_layout, the_obstacle_options_are_wide_enough_for_their_title)
     set_dialog_runner(previous);
     EXPECT_GE(shown_width, QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + title_bar_allowance)
         << dialog.windowTitle().toStdString();
+}
+
+// The title's width never takes the place of what the content needs.
+TEST(Dialog_run, keeps_the_width_of_the_content_under_a_short_title)
+{
+    QDialog dialog;
+    dialog.setWindowTitle("X");
+    auto* wide = new QLabel(QString(80, QLatin1Char('W')), &dialog);
+    (new QVBoxLayout(&dialog))->addWidget(wide);
+    dialog.resize(100, 100);
+    int shown_width = 0;
+    Dialog_runner const previous = set_dialog_runner([&](QDialog& shown) {
+        shown.show();
+        shown_width = shown.width();
+        return int(QDialog::Rejected);
+    });
+    run_dialog(dialog);
+    set_dialog_runner(previous);
+    EXPECT_GE(shown_width, wide->sizeHint().width());
 }
 
 TEST_P(Interface_layout, the_about_box_keeps_the_version_numbers_beside_their_labels)

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -24,7 +25,9 @@ void keep_title_whole(QDialog& dialog)
     QFont title_font = dialog.font();
     title_font.setBold(true);
     int const needed = QFontMetrics(title_font).horizontalAdvance(dialog.windowTitle()) + title_bar_allowance;
-    if (dialog.minimumWidth() < needed)
+    // A width set here replaces the one the layout would give, so it is set only where
+    // the title needs more than the content.
+    if (needed > std::max(dialog.minimumWidth(), dialog.minimumSizeHint().width()))
         dialog.setMinimumWidth(needed);
 }
 
