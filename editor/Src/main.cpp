@@ -5,6 +5,7 @@
 #include <editor/Src/Message_reporter.h>
 #include <editor/Src/Program_folders.h>
 #include <editor/Src/Program_start.h>
+#include <editor/Src/Session_probe.h>
 #include <editor/Src/Start_failure.h>
 #include <editor/Src/Start_timeline.h>
 
@@ -71,5 +72,7 @@ int main(int argc, char** argv)
     }
     if (First_paint_probe::requested())
         new First_paint_probe(dynamic_cast<QWidget*>(editor->main_view()));
+    if (Session_probe::requested())
+        new Session_probe(dynamic_cast<QWidget*>(editor->main_view()));
     return application.exec();
 }

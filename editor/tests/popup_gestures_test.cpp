@@ -2,8 +2,8 @@
 // the release, the first one of a dialog as every later one. Only a real window system
 // shows this: on X11 the release goes to the native window that got the press, and a
 // widget that became a native window of its own meanwhile never hears of it. The
-// program runs this test again under a virtual X server of its own (xvfb-run), where
-// xdotool presses the buttons and keys.
+// program runs this test again under a virtual X server of its own, where xdotool
+// presses the buttons and keys.
 
 #include <editor/Src/View/Standard/Form/Form_edit_object_hero/Form_edit_object_hero.h>
 #include <editor/Src/View/Standard/Form/Form_edit_object_town/Form_edit_object_town.h>
@@ -15,6 +15,7 @@
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Editor_fixture.h>
 #include <editor/tests/support/Wait_until.h>
+#include <editor/tests/support/X_session.h>
 
 #include <engine/Model/Game.h>
 
@@ -25,8 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -39,15 +38,6 @@ using namespace Korvane;
 namespace {
 
 char const x_child_variable[] = "KORVANE_X_GESTURES";
-
-// Runs xdotool with the arguments and waits until it has handed them to the X server.
-void xdotool(QStringList const& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForFinished(-1));
-    ASSERT_EQ(0, process.exitCode()) << process.readAllStandardError().toStdString();
-}
 
 // Counts the mouse presses and releases that reach the application's windows.
 class Button_counter : public QObject
@@ -77,7 +67,7 @@ bool popup_closes_on_release(QWidget* target, int third, std::function<bool()> c
 {
     QPoint const point = target->mapToGlobal(QPoint(target->width() * third / 3, target->height() / 2));
     Button_counter counter;
-    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+    move_pointer(point);
     if (with_alt)
         xdotool({"keydown", "alt"});
     xdotool({"mousedown", "3"});
@@ -118,22 +108,18 @@ protected:
     // Runs this test in a child under a virtual X server; its results count here only.
     static void run_under_x()
     {
-        for (char const* tool : {"xvfb-run", "xdotool"})
-            ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
-                << tool << " is missing: tools/install-deps.sh installs it";
+        ASSERT_NO_FATAL_FAILURE(require_x_tools());
+        Virtual_x_server server;
+        ASSERT_TRUE(server.running());
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = server.program_environment();
         environment.insert(x_child_variable, "1");
-        environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.remove("GTEST_OUTPUT");
-        // The X libraries keep what they allocate until the process ends.
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         testing::TestInfo const* test = testing::UnitTest::GetInstance()->current_test_info();
-        child.start(QStringLiteral("xvfb-run"),
-                    {"-a", "-s", "-screen 0 1280x1024x24", QCoreApplication::applicationFilePath(),
-                     QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
         ASSERT_TRUE(child.waitForFinished(-1));
         QString const output = QString::fromLocal8Bit(child.readAll());
         EXPECT_EQ(0, child.exitCode()) << output.toStdString();

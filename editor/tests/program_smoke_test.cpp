@@ -2,6 +2,7 @@
 // build's (program folder, settings, catalogue, translations), headless, and asked to
 // quit after its first paint.
 
+#include <editor/tests/support/Program_tree.h>
 #include <editor/tests/support/Window_fixture.h>
 
 #include <engine/View/Graphic/Common/World_object_view_update_manager.h>
@@ -12,7 +13,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -28,66 +28,6 @@
 using namespace Editor_test;
 
 namespace {
-
-struct Child_run {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
-
-// A program folder of its own: the settings it writes stay in the test's folder.
-class Program_tree {
-public:
-    Program_tree()
-        : folder_(QString::fromStdString((sample_root() / "smoke-XXXXXX").string()))
-    {
-        fs::create_directories(program_folder());
-        fs::path const built(KORVANE_PROGRAM);
-        if (::link(built.c_str(), program().c_str()) != 0)
-            fs::copy_file(built, program());
-        fs::copy_file(built.parent_path() / "Config.xml", program_folder() / "Config.xml");
-        fs::create_directory_symlink(sample_root() / "editor" / "Localization", root() / "editor" / "Localization");
-    }
-
-    fs::path root() const { return fs::path(folder_.path().toStdString()); }
-    fs::path program_folder() const { return root() / "editor" / "Debug"; }
-    fs::path program() const { return program_folder() / "KorvaneMapEditor"; }
-
-    void link_sample_catalogue() { fs::create_directory_symlink(sample_root() / "Data", root() / "Data"); }
-
-    // The sample catalogue as links, down to each object view file, so that a test can
-    // take away or replace any one piece. Returns the graphics folder.
-    fs::path mirror_sample_catalogue() const
-    {
-        fs::path const graphic = root() / "Data" / "View" / "Graphic";
-        mirror_folder(sample_graphic(), graphic, {"Ovyx", "xml"});
-        return graphic;
-    }
-
-
-    // prepare may set up the process further before it starts.
-    Child_run run(QStringList const& arguments, std::function<void(QProcess&)> const& prepare = {}) const
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("KORVANE_EXIT_AFTER_FIRST_PAINT", "1");
-        environment.insert("HOME", QString::fromStdString(root().string()));
-        process.setProcessEnvironment(environment);
-        if (prepare)
-            prepare(process);
-        process.start(QString::fromStdString(program().string()), arguments);
-        EXPECT_TRUE(process.waitForFinished(-1));
-        Child_run run;
-        run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
-    }
-
-private:
-    QTemporaryDir folder_;
-};
 
 QString first_paint_line(Child_run const& run)
 {

@@ -1,0 +1,84 @@
+#pragma once
+
+// Real input under a virtual X server of the test's own: the server is started on a
+// free display, and xdotool presses keys and buttons through the XTest extension, as
+// a designer's keyboard and mouse would.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+namespace Editor_test {
+
+// Fails the test when a program the X tests need is missing.
+inline void require_x_tools()
+{
+    for (char const* tool : {"Xvfb", "xdotool"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
+            << tool << " is missing: tools/install-deps.sh installs it";
+}
+
+// Runs xdotool with the arguments and waits until it has handed them to the X server.
+inline void xdotool(QStringList const& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    ASSERT_TRUE(process.waitForFinished(-1));
+    ASSERT_EQ(0, process.exitCode()) << process.readAllStandardError().toStdString();
+}
+
+inline void move_pointer(QPoint const& to)
+{
+    xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
+}
+
+// A screen of 1280 x 1024 pixels on the first free display, for as long as the object
+// lives. Programs started with its environment, xdotool among them, use it.
+class Virtual_x_server {
+public:
+    Virtual_x_server()
+    {
+        // The server writes its display number once it takes connections.
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        QByteArray number;
+        while (!number.endsWith('\n') && server_.waitForReadyRead(-1))
+            number += server_.readAllStandardOutput();
+        display_ = ':' + QString::fromLatin1(number.trimmed());
+        qputenv("DISPLAY", display_.toLatin1());
+    }
+
+    ~Virtual_x_server()
+    {
+        server_.terminate();
+        server_.waitForFinished(-1);
+    }
+
+    Virtual_x_server(Virtual_x_server const&) = delete;
+    Virtual_x_server& operator=(Virtual_x_server const&) = delete;
+
+    bool running() const { return display_.size() > 1; }
+
+    // The system's environment for a Qt program of the test on this display. The X
+    // libraries keep what they allocate until the process ends.
+    QProcessEnvironment program_environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display_);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        return environment;
+    }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+}
