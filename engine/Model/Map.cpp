@@ -279,6 +279,10 @@ void Map::load_streams(boost::archive::binary_iarchive& ar, unsigned int version
                            + std::to_string(cells_.size()));
     for (std::uint32_t i = 0; i < count; ++i) {
         QPoint const p = load_position(ar, version, "stream");
+        // A file holds one stream per tile: a second one would be lost at the next save.
+        if (streams_of(streams_, index(p)))
+            throw Format_error("stream tile (" + std::to_string(p.x()) + ", " + std::to_string(p.y())
+                               + ") is given twice");
         Stream s;
         ovyx_load(ar, s, version);
         add_stream(s, p);

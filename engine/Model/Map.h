@@ -90,8 +90,8 @@ public:
     // The map body of a map file: terrain, the first stream of each tile, objects.
     // The map size is not part of it.
     void save(boost::archive::binary_oarchive& ar, unsigned int version, std::vector<int> const& ls) const;
-    // Replaces the map with a map body of the given size; on a Format_error or a short
-    // read the map is left as it was.
+    // Replaces the map with a map body of the given size; on a Format_error (a tile
+    // given two streams among them) or a short read the map is left as it was.
     void load(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls,
               QSize const& size);
 

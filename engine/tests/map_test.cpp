@@ -577,6 +577,7 @@ TEST(Map_body, failed_load_leaves_the_map_as_it_was)
     std::vector<Case> const cases = {
         {"00 09  00 00 00 00  00 00 00 00 # terrain 9", true},
         {"00 00  01 00 00 00  02 00 04  00 00 00 00 # stream off the map", true},
+        {"00 00  02 00 00 00  00 00 04  00 00 05  00 00 00 00 # one stream tile given twice", true},
         {"00 00  00 00 00 00  01 00 00 00  00 01 00 01 01 01 # object off the map", true},
         {"00 00  00 00 00 00  01 00 00 00  00 00 00 01 # footprint cut short", false},
     };
