@@ -84,6 +84,16 @@ protected:
             shown.object_views.push_back(object_factory.create(id));
     }
 
+    // A new 1 x 1 map with the views the window makes, saved to path: its bytes.
+    std::string saved_new_one_by_one_map(fs::path const& path)
+    {
+        map.clear();
+        files.new_map(QSize(1, 1));
+        make_views();
+        files.save_map(path);
+        return file_text(path);
+    }
+
     void place(QString const& id, QPoint const& tile)
     {
         auto const object = object_factory.create(object_factory.create(id));
@@ -113,12 +123,7 @@ struct Classic_set_map_file : Set_map_file<World_terrain_view_factory, World_str
 
 TEST_F(Own_set_map_file, a_new_one_by_one_map_is_27_bytes_ending_in_its_ground_variant)
 {
-    map.clear();
-    files.new_map(QSize(1, 1));
-    make_views();
-    fs::path const path = settings.root() / "new.map";
-    files.save_map(path);
-    std::string const bytes = file_text(path);
+    std::string const bytes = saved_new_one_by_one_map(settings.root() / "new.map");
     ASSERT_EQ(bytes.size(), 27u);
     EXPECT_EQ(bytes.substr(0, 26), hex_bytes("04 00  01 01  01 00 25 00  00 00  00 00  01 00 00  00  00"
                                              "  00  00 00 00 00  00 00 00 00"));
@@ -166,12 +171,8 @@ TEST_F(Own_set_map_file, a_small_map_comes_back_with_its_views)
 // end it. A key that names no frame is refused, not read as some other ground.
 TEST_F(Classic_set_map_file, a_ground_key_that_names_no_frame_is_refused)
 {
-    map.clear();
-    files.new_map(QSize(1, 1));
-    make_views();
     fs::path const path = settings.root() / "new.map";
-    files.save_map(path);
-    std::string bytes = file_text(path);
+    std::string bytes = saved_new_one_by_one_map(path);
     ASSERT_EQ(bytes.size(), 32u);
     EXPECT_EQ(bytes.substr(28), hex_bytes("00 00 00 00"));
     files.close_map();
