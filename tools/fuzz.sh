@@ -17,6 +17,11 @@ if ! [[ "$duration" =~ ^[1-9][0-9]*$ ]] || ! [[ "$fuzzer" =~ ^(map_model_fuzz|ma
 fi
 "$root/tools/install-deps.sh"
 source "$root/tools/fuzz_common.sh"
+if [ "$fuzzer" != map_model_fuzz ]; then
+  # The sample catalogue and the seed program of the test build.
+  configure_test_build
+  cmake --build "$test_build" --target "$(basename "$seed_program")"
+fi
 build_fuzzer "$fuzzer"
 corpus=$(fuzzer_corpus "$fuzzer")
 mkdir -p "$corpus"

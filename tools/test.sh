@@ -5,32 +5,25 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
 
-build="$root/build/test"
-# Minimal debug information (line tables) keeps sanitizer reports exact and the build
-# quick on a small machine.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DKORVANE_SANITIZE=ON -DKORVANE_TESTS=ON
-cmake --build "$build"
+source "$root/tools/fuzz_common.sh"
 
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
-export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+configure_test_build
+cmake --build "$test_build"
+
 # Each test program reports its cases here, to be counted at the end.
-results="$build/test-results"
+results="$test_build/test-results"
 rm -rf "$results"
-export GTEST_OUTPUT="xml:$results/"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+env "${test_environment[@]}" GTEST_OUTPUT="xml:$results/" \
+  ctest --test-dir "$test_build" --output-on-failure -j "$(nproc)"
 
 # Fuzz the map file reader in a clang build of its own: the model part, then whole
 # files as the editor opens them, then the "WorldObject" bytes of drag and drop. Each
 # fuzzer runs a fixed number of times (a few seconds each: every run of the test
-# command pays for them on one core) with a fixed seed over the golden map files and
-# its committed corpus, so
-# every run repeats the last and only a change of the code can make it fail;
-# tools/fuzz.sh explores further and adds what it finds to the corpus. A finding fails
-# the run; the input that caused it stays in build/fuzz.
-source "$root/tools/fuzz_common.sh"
+# command pays for them on one core; a whole painted file costs some thirty model runs)
+# with a fixed seed over the golden map files, the painted maps of the seed program and
+# its committed corpus, so every run repeats the last and only a change of the code can
+# make it fail; tools/fuzz.sh explores further and adds what it finds to the corpus. A
+# finding fails the run; the input that caused it stays in build/fuzz.
 fuzz_seed=1
 fuzz_inputs=$(mktemp -d)
 trap 'rm -rf "$fuzz_inputs"' EXIT
@@ -52,7 +45,7 @@ fuzz_repeatably() {
   fi
 }
 map_model_runs=100000
-map_file_runs=10000
+map_file_runs=1500
 object_transfer_runs=50000
 fuzz_repeatably map_model_fuzz "$map_model_runs"
 fuzz_repeatably map_file_fuzz "$map_file_runs"
