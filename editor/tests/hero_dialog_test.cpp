@@ -399,8 +399,12 @@ TEST_F(Hero_dialog, a_malformed_game_text_file_is_reported_once_and_the_dialog_o
     Message_reporter const previous = set_message_reporter([&](QWidget*, QString const& text) { messages << text; });
     auto const hero = place_hero(0);
     auto const dialog = open(*hero);
+    EXPECT_TRUE(messages.isEmpty()) << "told over the dialog once it shows";
+    dialog->show();
     choose_identity(*dialog, 1);
     choose_identity(*dialog, 0);
+    dialog->hide();
+    dialog->show();
     set_message_reporter(previous);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("broken_ru.ts")) << messages[0].toStdString();

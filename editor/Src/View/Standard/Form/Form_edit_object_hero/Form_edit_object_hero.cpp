@@ -151,6 +151,12 @@ Korvane::MLString Form_edit_object_hero::biography() const
     return text == default_biography ? Korvane::MLString() : text;
 }
 
+void Form_edit_object_hero::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    report_unreadable_game_texts(this, &game_texts);
+}
+
 bool Form_edit_object_hero::eventFilter(QObject* watched, QEvent* event)
 {
     bool const press = is_right_button(event, QEvent::MouseButtonPress);
@@ -502,7 +508,8 @@ void Form_edit_object_hero::init_biography(Hero_info const& info, int identity, 
     default_biography.SetString(current_language, translated("Hero_biography", info.biography));
     translate_by_game_texts(config, &game_texts, languages, &default_biography, current_language,
                             "Hero_biography");
-    report_unreadable_game_texts(this, &game_texts);
+    if (isVisible())
+        report_unreadable_game_texts(this, &game_texts);
     biography_text = biography.IsEmpty() ? default_biography : biography;
     bool const customized = biography_text != default_biography;
     ui->checkbox_biography_customize->setChecked(customized);

@@ -62,6 +62,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Game text files that could not be read are reported over the shown dialog: a box
+    // opened before it would stand apart from it.
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_checkbox_monsters_customize_stateChanged(int state);
