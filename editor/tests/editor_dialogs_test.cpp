@@ -196,6 +196,20 @@ TEST(About_box, shows_the_given_version_and_the_pictures)
 
 namespace {
 
+// The width the dialog shows at when it runs.
+int width_when_run(QDialog& dialog)
+{
+    int width = 0;
+    Dialog_runner const previous = set_dialog_runner([&](QDialog& shown) {
+        shown.show();
+        width = shown.width();
+        return int(QDialog::Rejected);
+    });
+    run_dialog(dialog);
+    set_dialog_runner(previous);
+    return width;
+}
+
 class Interface_layout : public testing::TestWithParam<char const*> {
 protected:
     Interface_layout()
@@ -216,15 +230,7 @@ TEST_P(Interface_layout, the_obstacle_options_are_wide_enough_for_their_title)
     Form_obstacles_placement_options dialog(nullptr, three_groups(), Obstacles_placement_options());
     QFont bold = dialog.font();
     bold.setBold(true);
-    int shown_width = 0;
-    Dialog_runner const previous = set_dialog_runner([&](QDialog& shown) {
-        shown.show();
-        shown_width = shown.width();
-        return int(QDialog::Rejected);
-    });
-    run_dialog(dialog);
-    set_dialog_runner(previous);
-    EXPECT_GE(shown_width, QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + title_bar_allowance)
+    EXPECT_GE(width_when_run(dialog), QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + title_bar_allowance)
         << dialog.windowTitle().toStdString();
 }
 
@@ -236,15 +242,7 @@ TEST(Dialog_run, keeps_the_width_of_the_content_under_a_short_title)
     auto* wide = new QLabel(QString(80, QLatin1Char('W')), &dialog);
     (new QVBoxLayout(&dialog))->addWidget(wide);
     dialog.resize(100, 100);
-    int shown_width = 0;
-    Dialog_runner const previous = set_dialog_runner([&](QDialog& shown) {
-        shown.show();
-        shown_width = shown.width();
-        return int(QDialog::Rejected);
-    });
-    run_dialog(dialog);
-    set_dialog_runner(previous);
-    EXPECT_GE(shown_width, wide->sizeHint().width());
+    EXPECT_GE(width_when_run(dialog), wide->sizeHint().width());
 }
 
 TEST_P(Interface_layout, the_about_box_keeps_the_version_numbers_beside_their_labels)
