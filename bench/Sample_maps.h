@@ -12,6 +12,7 @@
 #include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
 
 #include <QApplication>
+#include <QRect>
 #include <QRegion>
 #include <QSize>
 
@@ -53,7 +54,8 @@ inline Editor_test::fs::path make_sample_map(Map_filling const& filling, std::st
     f.undo.begin();
     for (int x = 0; x < side; x += block) {
         for (int y = 0; y < side; y += block)
-            f.window.set_terrain_callback(Korvane::Terrain(pick(5)), QRegion(x, y, block, block));
+            f.window.set_terrain_callback(Korvane::Terrain(pick(5)),
+                                          QRegion(QRect(x, y, block, block) & QRect(0, 0, side, side)));
     }
     std::set<std::pair<int, int>> stream_tiles;
     while (int(stream_tiles.size()) < filling.stream_tiles)

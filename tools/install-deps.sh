@@ -9,7 +9,7 @@ packages=(
   assistant-qt6 qt6-documentation-tools
   libboost-dev libboost-serialization-dev libboost-filesystem-dev
   libboost-regex-dev libboost-system-dev libboost-graph-dev
-  libloki-dev libzip-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libloki-dev libzip-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool fonts-dejavu-core
   clang libclang-rt-14-dev
 )

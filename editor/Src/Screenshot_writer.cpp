@@ -1,7 +1,7 @@
 #include <editor/Src/Screenshot_writer.h>
 
 #include <editor/Src/Export_error.h>
-#include <editor/Src/Png_row_writer.h>
+#include <editor/Src/Png_band_writer.h>
 
 #include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik/Filesystem/Replacing_file.h>
@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -66,20 +67,17 @@ void Screenshot_writer::write(QRect const& source, QString const& picture_path, 
 
     Replacing_file picture_file(Tovrik::Filesystem::from_qt_path(picture_path));
     {
-        Png_row_writer png(&picture_file, source.size());
-        QImage band(source.width(), std::min(band_height, source.height()), QImage::Format_RGB32);
+        Png_band_writer png(&picture_file, source.size());
         QPainter reduced_painter(&reduced);
         for (int top = 0; top < source.height(); top += band_height) {
             int const rows = std::min(band_height, source.height() - top);
-            if (rows != band.height())
-                band = QImage(source.width(), rows, QImage::Format_RGB32);
+            QImage band(source.width(), rows, QImage::Format_RGB32);
             render_band(&band, source, top);
-            for (int y = 0; y < rows; ++y)
-                if (!png.write_row(band.constScanLine(y)))
-                    encoding_failed(picture_file, picture_path);
             QSize const band_reduced(reduced_size.width(), std::max(1, rows / factor));
             reduced_painter.drawImage(QPoint(0, top / factor),
                                       band.scaled(band_reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            if (!png.write_band(std::move(band)))
+                encoding_failed(picture_file, picture_path);
         }
         if (!png.finish())
             encoding_failed(picture_file, picture_path);

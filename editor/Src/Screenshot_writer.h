@@ -8,10 +8,12 @@ class QGraphicsScene;
 
 // Paints a rectangle of a scene, at the scene's own scale, into an opaque PNG file and
 // a preview fitted into a square. The picture is painted and written in bands of rows,
-// so that a whole map never lies in memory at once.
+// so that a whole map never lies in memory at once; while a band is painted, the bands
+// before it are compressed.
 class Screenshot_writer {
 public:
-    static int const default_band_height = 256;
+    // A few bands of a whole map's width are held at once: 128 rows of 8160 pixels take 4 MiB.
+    static int const default_band_height = 128;
 
     Screenshot_writer(QGraphicsScene* scene, int preview_size, int band_height = default_band_height);
 

@@ -85,7 +85,7 @@ TEST(Install_deps, installs_the_missing_packages_non_interactively_as_root_or_th
         QString const install = run.apt_calls[1];
         EXPECT_TRUE(install.startsWith("DEBIAN_FRONTEND=noninteractive install -y --no-install-recommends "))
             << install.toStdString();
-        for (char const* package : {" libpng-dev", " clang", " libgtest-dev", " qt6-base-dev"})
+        for (char const* package : {" zlib1g-dev", " clang", " libgtest-dev", " qt6-base-dev"})
             EXPECT_TRUE(install.contains(package)) << package;
         EXPECT_FALSE(install.contains("ccache"));
     }
@@ -97,7 +97,7 @@ TEST(Install_deps, a_user_without_sudo_gets_one_line_naming_the_packages)
     EXPECT_NE(run.exit_code, 0);
     EXPECT_TRUE(run.apt_calls.isEmpty());
     EXPECT_FALSE(run.output.contains('\n')) << run.output.toStdString();
-    for (char const* package : {"sudo", "apt-get install", " libpng-dev", " clang", " cmake"})
+    for (char const* package : {"sudo", "apt-get install", " zlib1g-dev", " clang", " cmake"})
         EXPECT_TRUE(run.output.contains(package)) << package << " in " << run.output.toStdString();
 }
 
