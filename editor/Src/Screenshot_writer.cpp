@@ -86,9 +86,15 @@ void Screenshot_writer::write(QRect const& source, QString const& picture_path, 
 
     // The preview's size is that of the whole picture fitted into the square.
     QSize const preview_size = source.size().scaled(preview_size_, preview_size_, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    QImage const preview = reduced.scaled(preview_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Compressed as fast as the picture: at Qt's default level it took longer than the
+    // whole picture of a small map.
+    QImage preview = reduced.scaled(preview_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
     Replacing_file preview_file(Tovrik::Filesystem::from_qt_path(preview_path));
-    if (!preview.save(&preview_file, "PNG"))
-        encoding_failed(preview_file, preview_path);
+    {
+        Png_band_writer png(&preview_file, preview_size);
+        if (!png.write_band(std::move(preview)) || !png.finish())
+            encoding_failed(preview_file, preview_path);
+    }
     preview_file.commit();
 }
