@@ -10,6 +10,7 @@
 #include <editor/Src/View/Standard/Form/Form_main/Action_values.h>
 #include <editor/Src/View/Standard/Form/Form_main/Flag_icons.h>
 #include <editor/Src/View/Standard/Form/Form_object_details/Object_details_popup.h>
+#include <editor/tests/support/Window_fixture.h>
 
 #include <engine/Model/Game.h>
 #include <engine/Model/Hero_pool.h>
@@ -126,10 +127,15 @@ std::unique_ptr<Form_edit_object_hero> open_hero(Sample_editor& e)
 }
 
 // Registered first: the process's first hero dialog, which loads the catalogue's
-// game data and pictures it shows.
+// game data and pictures it shows. As in the program, the main window is shown first:
+// a designer opens the dialog from it, and its widgets have read the fonts they show.
 void BM_hero_dialog_first(benchmark::State& state)
 {
     Sample_editor& e = editor();
+    Editor_test::Window_fixture shown;
+    shown.files.new_map(QSize(48, 48));
+    shown.window.show();
+    QCoreApplication::processEvents();
     for (auto _ : state)
         benchmark::DoNotOptimize(open_hero(e));
 }
