@@ -8,6 +8,7 @@
 #include <array>
 #include <iterator>
 #include <limits>
+#include <boost/container/small_vector.hpp>
 #include <boost/optional.hpp>
 
 #include <stdexcept>
@@ -16,10 +17,15 @@ namespace Korvane {
 namespace {
 
 // The game reads coordinates and sizes as single bytes.
+std::array<std::uint8_t, 2> byte_pair(int first, int second, char const* what)
+{
+    return {checked_field<std::uint8_t>(first, what), checked_field<std::uint8_t>(second, what)};
+}
+
 void write_byte_pair(boost::archive::binary_oarchive& ar, int first, int second, char const* what)
 {
-    std::uint8_t const pair[] = {checked_field<std::uint8_t>(first, what), checked_field<std::uint8_t>(second, what)};
-    ar.save_binary(pair, sizeof pair);
+    auto const pair = byte_pair(first, second, what);
+    ar.save_binary(pair.data(), pair.size());
 }
 
 // Zero-extended.
@@ -115,19 +121,24 @@ void ovyx_load(boost::archive::binary_iarchive& ar, QString& value, unsigned int
 }
 
 void ovyx_save(boost::archive::binary_oarchive& ar, QSize const& size, Passability_matrix const& matrix,
-               unsigned int version)
+               unsigned int /*version*/)
 {
     QSize const held = Korvane::size(matrix);
     if (held.width() < size.width() || (size.width() > 0 && held.height() < size.height()))
         throw Format_error("footprint matrix is smaller than its size");
-    // Every cell is checked before the size goes out; then the cells go in one write.
-    std::vector<std::uint8_t> cells;
+    // Every cell is checked before the size, which leads the footprint; then the whole
+    // footprint goes in one write. A map's footprints are small: their bytes need no
+    // allocation.
+    std::size_t const cell_count = std::size_t(std::max(size.width(), 0)) * std::size_t(std::max(size.height(), 0));
+    boost::container::small_vector<std::uint8_t, 64> bytes;
+    bytes.reserve(2 + cell_count);
+    bytes.resize(2);
     for (int x = 0; x < size.width() && size.height() > 0; ++x)
-        std::transform(matrix[x].begin(), matrix[x].begin() + size.height(), std::back_inserter(cells),
+        std::transform(matrix[x].begin(), matrix[x].begin() + size.height(), std::back_inserter(bytes),
                        coded_byte_of_enum<Passability>);
-    ovyx_save(ar, size, version);
-    if (!cells.empty())
-        ar.save_binary(cells.data(), cells.size());
+    auto const size_bytes = byte_pair(size.width(), size.height(), "size");
+    std::copy(size_bytes.begin(), size_bytes.end(), bytes.begin());
+    ar.save_binary(bytes.data(), bytes.size());
 }
 
 void ovyx_load(boost::archive::binary_iarchive& ar, QSize& size, Passability_matrix& matrix, unsigned int version)
