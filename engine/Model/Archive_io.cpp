@@ -7,8 +7,7 @@ template <int Width>
 void write_le(boost::archive::binary_oarchive& ar, std::uint32_t value)
 {
     unsigned char bytes[Width];
-    for (int i = 0; i < Width; ++i)
-        bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+    little_endian_bytes(value, Width, bytes);
     ar.save_binary(bytes, Width);
 }
 
@@ -28,6 +27,12 @@ std::uint32_t little_endian_value(unsigned char const* bytes, int width)
     for (int i = 0; i < width; ++i)
         value |= std::uint32_t(bytes[i]) << (8 * i);
     return value;
+}
+
+void little_endian_bytes(std::uint32_t value, int width, unsigned char* bytes)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 void write_u8(boost::archive::binary_oarchive& ar, std::uint8_t value) { write_le<1>(ar, value); }

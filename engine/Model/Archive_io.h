@@ -32,8 +32,10 @@ KORVANE_ENGINE_EXPORT std::int32_t read_i32(boost::archive::binary_iarchive& ar)
 // Any byte other than 0 counts as true.
 KORVANE_ENGINE_EXPORT bool read_bool(boost::archive::binary_iarchive& ar);
 
-// The number that width (1, 2 or 4) little-endian bytes stand for.
+// The number that width (1, 2 or 4) little-endian bytes stand for, and the bytes that
+// stand for a number.
 std::uint32_t little_endian_value(unsigned char const* bytes, int width);
+void little_endian_bytes(std::uint32_t value, int width, unsigned char* bytes);
 inline bool bool_of_byte(std::uint8_t byte) { return byte != 0; }
 
 // value as a Field, or Format_error naming what did not fit. Writers call it before

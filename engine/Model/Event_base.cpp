@@ -2,6 +2,7 @@
 
 #include <engine/Model/Archive_io.h>
 #include <engine/Model/Field_reader.h>
+#include <engine/Model/Field_writer.h>
 #include <engine/Model/Value_coding.h>
 
 #include <iterator>
@@ -52,11 +53,11 @@ bool Event_base::same_terms(Event_base const& other) const
         && resources_ == other.resources_;
 }
 
-void Event_base::save_audience(boost::archive::binary_oarchive& ar, unsigned int version) const
+void Event_base::save_audience(Field_writer& fields) const
 {
     for (Player const player : recorded_players)
-        write_bool(ar, applicability_.at(player));
-    ovyx_save(ar, playability_, version);
+        fields.boolean(applicability_.at(player));
+    fields.u8(coded_byte_of_enum(playability_));
 }
 
 // In a read of its own, so that a bad playability is found before the rest of the
@@ -79,10 +80,10 @@ void Event_base::set_audience(Audience const& audience)
     playability_ = audience.playability;
 }
 
-void Event_base::save_resources(boost::archive::binary_oarchive& ar) const
+void Event_base::save_resources(Field_writer& fields) const
 {
     for (int resource = 0; resource < resource_count; ++resource)
-        save_amount(ar, resources_.at(static_cast<Resource>(resource)));
+        save_amount(fields, resources_.at(static_cast<Resource>(resource)));
 }
 
 Event_base::Resource_amounts Event_base::load_resources(Field_reader& fields)
@@ -99,10 +100,10 @@ void Event_base::set_resources(Resource_amounts const& resources)
         resources_[static_cast<Resource>(i)] = resources[i];
 }
 
-void Event_base::save_amount(boost::archive::binary_oarchive& ar, Amount const& amount)
+void Event_base::save_amount(Field_writer& fields, Amount const& amount)
 {
-    write_i32(ar, amount.first);
-    write_bool(ar, amount.second);
+    fields.i32(amount.first);
+    fields.boolean(amount.second);
 }
 
 Event_base::Amount Event_base::load_amount(Field_reader& fields)

@@ -16,6 +16,7 @@
 namespace Korvane {
 
 class Field_reader;
+class Field_writer;
 
 // What map events and hero events share: the players an event applies to, whether
 // human or computer players, and the resources it gives or takes.
@@ -63,14 +64,14 @@ protected:
 
     // A record is read whole before anything of it is stored, so that a failed read
     // leaves the event as it was.
-    void save_audience(boost::archive::binary_oarchive& ar, unsigned int version) const;
+    void save_audience(Field_writer& fields) const;
     static Audience load_audience(boost::archive::binary_iarchive& ar);
     void set_audience(Audience const& audience);
-    void save_resources(boost::archive::binary_oarchive& ar) const;
+    void save_resources(Field_writer& fields) const;
     static Resource_amounts load_resources(Field_reader& fields);
     void set_resources(Resource_amounts const& resources);
 
-    static void save_amount(boost::archive::binary_oarchive& ar, Amount const& amount);
+    static void save_amount(Field_writer& fields, Amount const& amount);
     static Amount load_amount(Field_reader& fields);
 
 private:

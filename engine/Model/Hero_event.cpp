@@ -2,6 +2,7 @@
 
 #include <engine/Model/Archive_io.h>
 #include <engine/Model/Field_reader.h>
+#include <engine/Model/Field_writer.h>
 #include <engine/Model/Value_coding.h>
 
 #include <cstdint>
@@ -79,20 +80,22 @@ bool Hero_event::operator!=(Hero_event const& other) const
 void Hero_event::save(boost::archive::binary_oarchive& ar, unsigned int version, std::vector<int> const& ls) const
 {
     // Every creature id is checked before the record starts, so a bad one writes nothing.
-    std::vector<std::int16_t> creature_ids;
     for (auto const& slot : creatures_)
-        creature_ids.push_back(checked_field<std::int16_t>(slot.first, "creature id"));
+        checked_field<std::int16_t>(slot.first, "creature id");
 
     ovyx_save(ar, message_, version, ls);
-    save_audience(ar, version);
-    write_bool(ar, cancel_after_first_visit_);
+    // The rest has a fixed width: one write.
+    Field_writer fields;
+    save_audience(fields);
+    fields.boolean(cancel_after_first_visit_);
     for (std::size_t slot = 0; slot < creatures_.size(); ++slot) {
-        write_i16(ar, creature_ids[slot]);
-        write_i32(ar, creatures_[slot].second);
+        fields.i16(static_cast<std::int16_t>(creatures_[slot].first));
+        fields.i32(creatures_[slot].second);
     }
-    write_i32(ar, experience_);
-    save_amount(ar, spell_points_);
-    save_resources(ar);
+    fields.i32(experience_);
+    save_amount(fields, spell_points_);
+    save_resources(fields);
+    fields.write(ar);
 }
 
 void Hero_event::load(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls)

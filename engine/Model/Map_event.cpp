@@ -2,6 +2,7 @@
 
 #include <engine/Model/Archive_io.h>
 #include <engine/Model/Field_reader.h>
+#include <engine/Model/Field_writer.h>
 #include <engine/Model/Value_coding.h>
 
 #include <utility>
@@ -45,10 +46,13 @@ void Map_event::save(boost::archive::binary_oarchive& ar, unsigned int version, 
 {
     ovyx_save(ar, name_, version, ls);
     ovyx_save(ar, message_, version, ls);
-    save_audience(ar, version);
-    write_i32(ar, time_);
-    write_i32(ar, period_);
-    save_resources(ar);
+    // The rest has a fixed width: one write.
+    Field_writer fields;
+    save_audience(fields);
+    fields.i32(time_);
+    fields.i32(period_);
+    save_resources(fields);
+    fields.write(ar);
 }
 
 void Map_event::load(boost::archive::binary_iarchive& ar, unsigned int version, std::vector<int> const& ls)

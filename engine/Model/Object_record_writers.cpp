@@ -1,5 +1,6 @@
 #include <engine/Model/Object_records.h>
 
+#include <engine/Model/Field_writer.h>
 #include <engine/Model/Game_tables.h>
 #include <engine/Model/Object_artifact.h>
 #include <engine/Model/Object_decoration.h>
@@ -33,14 +34,14 @@ void write_text(boost::archive::binary_oarchive& ar, MLString const& text, unsig
 }
 
 template <class Object>
-void write_creature_slots(boost::archive::binary_oarchive& ar, Object const& object)
+void put_creature_slots(Field_writer& fields, Object const& object)
 {
     for (int slot = 0; slot < Object::creature_slot_count; ++slot) {
         int id = 0;
         int count = 0;
         object.get_creature(slot, &id, &count);
-        write_i16(ar, checked_field<std::int16_t>(id, "creature id"));
-        write_i32(ar, count);
+        fields.i16(checked_field<std::int16_t>(id, "creature id"));
+        fields.i32(count);
     }
 }
 
@@ -62,12 +63,12 @@ std::uint8_t primary_skill_byte(int value)
     return std::uint8_t(value);
 }
 
-void write_primary_skills(boost::archive::binary_oarchive& ar, Object_hero const& hero)
+void put_primary_skills(Field_writer& fields, Object_hero const& hero)
 {
     for (int skill = 0; skill < primary_skill_count; ++skill) {
         int value = 0;
         hero.get_primary_skill(static_cast<Primary_skill>(skill), &value);
-        write_u8(ar, primary_skill_byte(value));
+        fields.u8(primary_skill_byte(value));
     }
 }
 
@@ -105,11 +106,11 @@ void write_biography(boost::archive::binary_oarchive& ar, MLString const& biogra
 
 // The flags of a town's buildings, in the town's order.
 template <class Buildings>
-void write_building_flags(boost::archive::binary_oarchive& ar, Buildings const& buildings)
+void put_building_flags(Field_writer& fields, Buildings const& buildings)
 {
     for (auto const& building : buildings) {
-        write_bool(ar, building.enabled);
-        write_bool(ar, building.built);
+        fields.boolean(building.enabled);
+        fields.boolean(building.built);
     }
 }
 
@@ -123,12 +124,15 @@ void save_construct_data(boost::archive::binary_oarchive& ar, Object_decoration 
 void save_construct_data(boost::archive::binary_oarchive& ar, Object_hero const* object, unsigned int version)
 {
     write_footprint(ar, *object, version);
+    // The fixed-width fields up to the spells: one write.
+    Field_writer fields;
     // As the reader takes it: a random race is for towns.
-    write_enum(ar, object->race(), "hero race", race_count);
-    ovyx_save(ar, object->player(), version);
-    write_u8(ar, identity_byte(object->identity()));
-    write_creature_slots(ar, *object);
-    write_primary_skills(ar, *object);
+    fields.u8(byte_of_enum(object->race(), "hero race", race_count));
+    fields.u8(coded_byte_of_enum(object->player()));
+    fields.u8(identity_byte(object->identity()));
+    put_creature_slots(fields, *object);
+    put_primary_skills(fields, *object);
+    fields.write(ar);
     write_spells(ar, *object);
     write_secondary_skills(ar, *object, version);
     write_biography(ar, object->biography(), version);
@@ -140,17 +144,22 @@ void save_construct_data(boost::archive::binary_oarchive& ar, Object_town const*
     ovyx_save(ar, object->race(), version);
     ovyx_save(ar, object->player(), version);
     write_text(ar, object->name(), version);
-    write_creature_slots(ar, *object);
-    write_building_flags(ar, object->buildings_);
+    // The garrison and the buildings: one write.
+    Field_writer fields;
+    put_creature_slots(fields, *object);
+    put_building_flags(fields, object->buildings_);
+    fields.write(ar);
 }
 
 void save_construct_data(boost::archive::binary_oarchive& ar, Object_monster const* object, unsigned int version)
 {
     write_footprint(ar, *object, version);
-    ovyx_save(ar, object->monster(), version);
-    write_i32(ar, object->quantity());
-    ovyx_save(ar, object->disposition(), version);
-    write_bool(ar, object->never_flees());
+    Field_writer fields;
+    fields.u8(coded_byte_of_enum(object->monster()));
+    fields.i32(object->quantity());
+    fields.u8(coded_byte_of_enum(object->disposition()));
+    fields.boolean(object->never_flees());
+    fields.write(ar);
 }
 
 void save_construct_data(boost::archive::binary_oarchive& ar, Object_artifact const* object, unsigned int version)
@@ -168,8 +177,10 @@ void save_construct_data(boost::archive::binary_oarchive& ar, Object_resource co
 void save_construct_data(boost::archive::binary_oarchive& ar, Object_owned const* object, unsigned int version)
 {
     write_footprint(ar, *object, version);
-    ovyx_save(ar, object->owned_, version);
-    ovyx_save(ar, object->player(), version);
+    Field_writer fields;
+    fields.u8(coded_byte_of_enum(object->owned_));
+    fields.u8(coded_byte_of_enum(object->player()));
+    fields.write(ar);
 }
 
 void save_construct_data(boost::archive::binary_oarchive& ar, Object_trigger const* object, unsigned int version)
