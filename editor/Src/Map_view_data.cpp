@@ -70,17 +70,6 @@ std::size_t tile_count(Map const& map)
     return static_cast<std::size_t>(map.size().width()) * static_cast<std::size_t>(map.size().height());
 }
 
-Korvane::Terrain_matrix terrain_matrix(Map const& map)
-{
-    Korvane::Terrain_matrix matrix(static_cast<std::size_t>(map.size().width()),
-                                   std::vector<Korvane::Terrain>(static_cast<std::size_t>(map.size().height())));
-    for (int x = 0; x < map.size().width(); ++x) {
-        for (int y = 0; y < map.size().height(); ++y)
-            matrix[std::size_t(x)][std::size_t(y)] = map.terrain(QPoint(x, y));
-    }
-    return matrix;
-}
-
 bool holds(Map const& map, QPoint const& tile, int stream)
 {
     if (tile.x() < 0 || tile.y() < 0 || tile.x() >= map.size().width() || tile.y() >= map.size().height())
@@ -133,11 +122,13 @@ void Map_view_data::load(boost::archive::binary_iarchive& ar, unsigned int versi
                          Map_view_factories const& factories)
 {
     Map_view_data read;
-    Korvane::Terrain_matrix const terrain = terrain_matrix(map);
+    Korvane::Terrain_matrix terrain;
+    map.get_terrain(&terrain);
     read.terrain_views.resize(tile_count(map));
     auto terrain_view = read.terrain_views.begin();
-    for (int x = 0; x < map.size().width(); ++x) {
-        for (int y = 0; y < map.size().height(); ++y)
+    QSize const size = map.size();
+    for (int x = 0; x < size.width(); ++x) {
+        for (int y = 0; y < size.height(); ++y)
             factories.terrain->load(ar, *terrain_view++, version, terrain, QPoint(x, y));
     }
 

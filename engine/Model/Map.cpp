@@ -81,6 +81,17 @@ void Map::set_terrain(Terrain t, QPoint const& p)
     cell(p).terrain = t;
 }
 
+void Map::get_terrain(Terrain_matrix* out) const
+{
+    out->resize(std::size_t(width_));
+    auto cell = cells_.begin();
+    for (auto& column : *out) {
+        column.resize(std::size_t(height_));
+        for (Terrain& t : column)
+            t = (cell++)->terrain;
+    }
+}
+
 void Map::add_stream(Stream s, QPoint const& p)
 {
     std::size_t const i = index(p);

@@ -46,6 +46,9 @@ public:
 
     Terrain terrain(QPoint const& p) const;
     void set_terrain(Terrain t, QPoint const& p);
+    // Replaces *out with the terrain of every tile, indexed [x][y]: the whole ground
+    // without asking tile by tile.
+    void get_terrain(Terrain_matrix* out) const;
 
     // A tile may hold several streams, even repeats; they keep the order of adding.
     void add_stream(Stream s, QPoint const& p);

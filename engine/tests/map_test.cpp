@@ -105,6 +105,16 @@ TEST(Map, terrain_is_kept_per_tile)
     EXPECT_EQ(map.terrain(QPoint(3, 2)), Korvane::Lava);
     EXPECT_EQ(map.terrain(QPoint(0, 1)), Korvane::Ocean);
     EXPECT_EQ(map.terrain(QPoint(1, 0)), Korvane::Grass);
+
+    // The whole ground at once, [x][y], whatever the matrix held before.
+    Korvane::Terrain_matrix ground(7, std::vector<Korvane::Terrain>(1, Korvane::Snow));
+    map.get_terrain(&ground);
+    ASSERT_EQ(ground.size(), 4u);
+    for (int x = 0; x < 4; ++x) {
+        ASSERT_EQ(ground[std::size_t(x)].size(), 3u);
+        for (int y = 0; y < 3; ++y)
+            EXPECT_EQ(ground[std::size_t(x)][std::size_t(y)], map.terrain(QPoint(x, y))) << x << ", " << y;
+    }
 }
 
 TEST(Map, streams_keep_order_and_repeats_and_removal_takes_the_first)

@@ -385,11 +385,7 @@ void Form_main::map_opened(wpath const& path, boost::archive::binary_iarchive& a
     prepare_scenes();
     Korvane::Map const& map = *game->map();
     QSize const size = map.size();
-    Korvane::assign(&terrain_matrix, size, Korvane::Grass);
-    for (int x = 0; x < size.width(); ++x) {
-        for (int y = 0; y < size.height(); ++y)
-            Korvane::set(&terrain_matrix, QPoint(x, y), map.terrain(QPoint(x, y)));
-    }
+    map.get_terrain(&terrain_matrix);
 
     Map_view_data data;
     Map_view_factories const factories =
