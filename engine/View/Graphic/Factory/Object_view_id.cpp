@@ -4,13 +4,16 @@
 
 #include <tovrik_qt/Conversions.h>
 
+#include <algorithm>
+
 namespace Korvane {
 
 bool is_safe_object_view_id(QString const& id)
 {
     if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String(".."))
         return false;
-    return !id.contains(QLatin1Char('/')) && !id.contains(QLatin1Char('\\')) && !id.contains(QChar(0));
+    // One look at each character: every object of a map file is checked as it is read and written.
+    return std::none_of(id.begin(), id.end(), [](QChar c) { return c == u'/' || c == u'\\' || c.isNull(); });
 }
 
 void check_object_view_id(QString const& id)
