@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Identity_case{"every_neighbour_differs", {"ddd", "dsd", "ddd"}, {1, 1}, 0xFFFul | (3ul << 16),
                                   {2, 2, 2, 2}},
                     Identity_case{"map_corner_sees_no_outside", {"gd", "dd"}, {0, 0}, 1 | (4 << 6) | (7 << 9),
-                                  {3, 0, 4, 2}}),
+                                  {3, 0, 4, 2}},
+                    Identity_case{"far_corner_of_a_wide_map_sees_no_outside", {"ggd", "gdg"}, {2, 1},
+                                  4 | (5 << 3) | (1 << 6), {4, 2, 3, 0}}),
     [](testing::TestParamInfo<Identity_case> const& info) { return info.param.name; });
 
 TEST(Ovyx_terrain_identity, variant_never_spills_into_the_terrain)

@@ -10,13 +10,17 @@ unsigned long Ovyx_terrain_tiles::get_id(Terrain_matrix const& map, QPoint const
     int const height = width == 0 ? 0 : int(map[0].size());
     require_valid(p, QSize(width, height));
     Terrain const t = map[std::size_t(p.x())][std::size_t(p.y())];
-    auto differs = [&](int dx, int dy) {
-        int const x = p.x() + dx;
-        int const y = p.y() + dy;
-        return x >= 0 && x < width && y >= 0 && y < height && map[std::size_t(x)][std::size_t(y)] != t;
+    // Which sides of the tile have neighbours on the map: a neighbour off the map never
+    // differs.
+    bool const has_west = p.x() > 0, has_east = p.x() + 1 < width;
+    bool const has_north = p.y() > 0, has_south = p.y() + 1 < height;
+    auto differs = [&](bool on_map, int dx, int dy) {
+        return on_map && map[std::size_t(p.x() + dx)][std::size_t(p.y() + dy)] != t;
     };
-    bool const n = differs(0, -1), ne = differs(1, -1), e = differs(1, 0), se = differs(1, 1);
-    bool const s = differs(0, 1), sw = differs(-1, 1), w = differs(-1, 0), nw = differs(-1, -1);
+    bool const n = differs(has_north, 0, -1), ne = differs(has_north && has_east, 1, -1);
+    bool const e = differs(has_east, 1, 0), se = differs(has_south && has_east, 1, 1);
+    bool const s = differs(has_south, 0, 1), sw = differs(has_south && has_west, -1, 1);
+    bool const w = differs(has_west, -1, 0), nw = differs(has_north && has_west, -1, -1);
     auto corner = [](bool first, bool diagonal, bool second) {
         return (first ? 4 : 0) | (diagonal ? 2 : 0) | (second ? 1 : 0);
     };
