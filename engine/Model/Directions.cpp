@@ -43,17 +43,11 @@ Direction inverted(Direction d)
     return static_cast<Direction>(int(d) % 2 == 0 ? int(d) + 1 : int(d) - 1);
 }
 
-bool valid(QPoint const& p, QSize const& s)
+void throw_outside(QPoint const& p, QSize const& s)
 {
-    return p.x() >= 0 && p.x() < s.width() && p.y() >= 0 && p.y() < s.height();
-}
-
-void require_valid(QPoint const& p, QSize const& s)
-{
-    if (!valid(p, s))
-        throw std::out_of_range("tile (" + std::to_string(p.x()) + ", " + std::to_string(p.y())
-                                + ") is outside the map of " + std::to_string(s.width()) + " x "
-                                + std::to_string(s.height()));
+    throw std::out_of_range("tile (" + std::to_string(p.x()) + ", " + std::to_string(p.y())
+                            + ") is outside the map of " + std::to_string(s.width()) + " x "
+                            + std::to_string(s.height()));
 }
 
 void get_adjacents(QPoint const& p, boost::array<QPoint, 8>* out)
