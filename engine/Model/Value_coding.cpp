@@ -91,20 +91,24 @@ void ovyx_load(boost::archive::binary_iarchive& ar, QSize& value, unsigned int /
     value = QSize(width, height);
 }
 
-// The units go out in runs of a chunk each, put in file order (least significant
-// byte first) on the way.
+// The length and the units go out in runs of a chunk each, the length leading the
+// first, all put in file order (least significant byte first) on the way: a text of
+// a map (a name, an id) is one write.
 void ovyx_save(boost::archive::binary_oarchive& ar, QString const& value, unsigned int /*version*/)
 {
     auto const length = text_length(value);
-    write_u16(ar, length);
     constexpr qsizetype chunk_units = 256;
     char16_t chunk[chunk_units];
-    for (qsizetype done = 0; done < length;) {
-        qsizetype const units = std::min(chunk_units, length - done);
-        qToLittleEndian<char16_t>(value.utf16() + done, units, chunk);
-        ar.save_binary(chunk, std::size_t(units) * sizeof(char16_t));
+    chunk[0] = qToLittleEndian<char16_t>(length);
+    qsizetype leading = 1;
+    qsizetype done = 0;
+    do {
+        qsizetype const units = std::min(chunk_units - leading, length - done);
+        qToLittleEndian<char16_t>(value.utf16() + done, units, chunk + leading);
+        ar.save_binary(chunk, std::size_t(leading + units) * sizeof(char16_t));
         done += units;
-    }
+        leading = 0;
+    } while (done < length);
 }
 
 void ovyx_load(boost::archive::binary_iarchive& ar, QString& value, unsigned int /*version*/)

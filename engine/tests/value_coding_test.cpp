@@ -118,6 +118,23 @@ TEST(Value_coding, texts_are_a_length_then_utf16_units)
         EXPECT_EQ(read, c.text);
         EXPECT_EQ(read.isNull(), c.text.isEmpty());
     }
+
+    // Long texts go out in pieces: every unit in its place around the pieces' edges.
+    for (int const length : {254, 255, 256, 257, 511, 512, 1000}) {
+        SCOPED_TRACE(length);
+        QString text;
+        std::string expected{char(length & 0xFF), char(length >> 8)};
+        for (int i = 0; i < length; ++i) {
+            char16_t const unit = char16_t(0x100 + i);
+            text.append(QChar(unit));
+            expected += {char(unit & 0xFF), char(unit >> 8)};
+        }
+        std::string const bytes = save_bytes([&](auto& ar) { ovyx_save(ar, text, 4u); });
+        EXPECT_EQ(bytes, expected);
+        QString read;
+        EXPECT_EQ(load_bytes(bytes, [&](auto& ar) { ovyx_load(ar, read, 4u); }), 0u);
+        EXPECT_EQ(read, text);
+    }
 }
 
 TEST(Value_coding, enumerations_points_and_sizes_are_bytes_without_their_type)
