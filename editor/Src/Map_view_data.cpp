@@ -12,8 +12,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <limits>
-#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -49,18 +49,37 @@ std::string at(QPoint const& tile)
     return " at (" + std::to_string(tile.x()) + ", " + std::to_string(tile.y()) + ")";
 }
 
-// The views of the tiles' first streams, tile by tile; each tile must have one.
+using Stream_key = std::tuple<int, int, int>;
+
+Stream_key stream_key(QPoint const& tile, Korvane::Stream stream)
+{
+    return {tile.x(), tile.y(), int(stream)};
+}
+
+Stream_key key_of(Stream_view const* entry)
+{
+    return stream_key(entry->tile, entry->stream);
+}
+
+// The views of the tiles' first streams, tile by tile; each tile must have one. The
+// views are sorted by tile and stream once, the first of equal ones first, and each
+// tile's is then found by halving.
 std::vector<Stream_view const*> first_stream_views(Map const& map, std::vector<Stream_view> const& views)
 {
-    std::map<std::tuple<int, int, int>, Stream_view const*> by_tile;
+    std::vector<Stream_view const*> by_tile;
+    by_tile.reserve(views.size());
     for (Stream_view const& entry : views)
-        by_tile.emplace(std::make_tuple(entry.tile.x(), entry.tile.y(), int(entry.stream)), &entry);
+        by_tile.push_back(&entry);
+    std::stable_sort(by_tile.begin(), by_tile.end(),
+                     [](Stream_view const* a, Stream_view const* b) { return key_of(a) < key_of(b); });
     std::vector<Stream_view const*> ordered;
     for_each_first_stream(map, [&](QPoint const& tile, Korvane::Stream stream) {
-        auto const found = by_tile.find(std::make_tuple(tile.x(), tile.y(), int(stream)));
-        if (found == by_tile.end())
+        Stream_key const key = stream_key(tile, stream);
+        auto const found = std::lower_bound(by_tile.begin(), by_tile.end(), key,
+                                            [](Stream_view const* entry, Stream_key const& k) { return key_of(entry) < k; });
+        if (found == by_tile.end() || key_of(*found) != key)
             throw Format_error("view data: no view for the stream" + at(tile));
-        ordered.push_back(found->second);
+        ordered.push_back(*found);
     });
     return ordered;
 }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Editor_test;
 using namespace Korvane;
 
@@ -263,6 +265,20 @@ TEST_F(File_controller_test, own_set_writes_one_stream_record_for_a_tile_with_tw
     map.add_stream(River_icy, QPoint(0, 0));
     save(file("one.map"));
     EXPECT_EQ(file_text(file("two.map")).size(), file_text(file("one.map")).size());
+}
+
+TEST_F(File_controller_test, own_set_finds_each_tile_its_first_stream_view_in_any_order_or_refuses)
+{
+    build_small_map();
+    save(file("in_order.map"));
+    std::reverse(views_to_save.stream_views.begin(), views_to_save.stream_views.end());
+    files.save_map(file("reversed.map"));
+    EXPECT_EQ(file_text(file("reversed.map")), file_text(file("in_order.map")));
+
+    // A view of (2, 2) for its road leaves its first stream, the river, without one.
+    views_to_save.stream_views.front().stream = Road_gravel;
+    EXPECT_THROW(files.save_map(file("refused.map")), Format_error);
+    EXPECT_FALSE(fs::exists(file("refused.map")));
 }
 
 TEST_F(File_controller_test, classic_entries_off_the_map_or_of_streams_the_tile_lacks_are_dropped)
