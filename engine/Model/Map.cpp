@@ -243,10 +243,9 @@ void Map::update_passability_matrix(QRect const& r)
 
 void Map::save_terrain(boost::archive::binary_oarchive& ar) const
 {
-    std::vector<unsigned char> bytes;
-    bytes.reserve(cells_.size());
-    for (Cell const& c : cells_)
-        bytes.push_back(coded_byte_of_enum(c.terrain));
+    std::vector<unsigned char> bytes(cells_.size());
+    std::transform(cells_.begin(), cells_.end(), bytes.begin(),
+                   [](Cell const& c) { return coded_byte_of_enum(c.terrain); });
     if (!bytes.empty())
         ar.save_binary(bytes.data(), bytes.size());
 }
