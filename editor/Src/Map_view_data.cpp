@@ -27,7 +27,6 @@ namespace {
 using Stream_view = Map_view_data::Stream_view;
 using Tile_key = std::pair<int, int>;
 
-int const stream_count = 7;
 // The object views of the catalogue are drawn on tiles of this size.
 QSizeF const placeholder_tile_size(32, 32);
 
