@@ -4,7 +4,6 @@
 
 #include <bench/Bench_application.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Form_object_tool.h>
-#include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
 #include <editor/tests/support/Window_fixture.h>
 
 #include <engine/Model/Object_hero.h>
@@ -17,10 +16,7 @@
 #include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
-#include <QMimeData>
 
 #include <algorithm>
 #include <chrono>
@@ -39,12 +35,6 @@ constexpr int object_count = 8000;
 constexpr int stream_tile_count = 3000;
 // Kept free of objects, for the objects placed from the palette.
 QRect const free_corner(QPoint(200, 200), QPoint(side - 1, side - 1));
-
-
-QPointF centre(QPoint const& tile)
-{
-    return QPointF(tile.x() * 32 + 16, tile.y() * 32 + 16);
-}
 
 // The window over a 255 x 255 map with 8,000 objects and 3,000 stream tiles, the whole
 // map in view so that brushes reach every tile.
@@ -71,23 +61,7 @@ struct Busy_window : Window_fixture {
             for (int i = 0; i < stream_tile_count; ++i)
                 window.add_stream_callback(Korvane::Road_dirt, QPoint(i % side, 1 + 3 * (i / side)));
         });
-        window.child("action_tool_terrain")->trigger();
         window.child("action_terrain_brush_4x4")->trigger();
-    }
-
-    // Dragged onto the tile and dropped there, as the view hands the drag to the scene.
-    void drop(QByteArray const& bytes, QPoint const& tile)
-    {
-        QMimeData data;
-        data.setData(world_object_format, bytes);
-        for (auto type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDragMove, QEvent::GraphicsSceneDrop}) {
-            QGraphicsSceneDragDropEvent event(type);
-            event.setMimeData(&data);
-            event.setSource(&window);
-            event.setScenePos(centre(tile));
-            event.setProposedAction(Qt::MoveAction);
-            QCoreApplication::sendEvent(window.scene, &event);
-        }
     }
 };
 
@@ -102,6 +76,7 @@ void BM_terrain_stroke_of_1000_tiles(benchmark::State& state)
 {
     Bench::ensure_application<QApplication>();
     Busy_window& fixture = busy_window();
+    fixture.window.child("action_tool_terrain")->trigger();
     double slowest_change = 0;
     int row = 20;
     bool snow = true;
@@ -111,29 +86,35 @@ void BM_terrain_stroke_of_1000_tiles(benchmark::State& state)
         snow = !snow;
         row = row >= 180 ? 20 : row + 8;
         state.ResumeTiming();
-        fixture.window.scene->mouse_press_sig(centre(QPoint(2, row)), QPoint(), Qt::LeftButton);
+        fixture.window.scene->mouse_press_sig(Busy_window::centre(QPoint(2, row)), QPoint(), Qt::LeftButton);
         for (int x = 3; x < 252; ++x) {
             auto const start = std::chrono::steady_clock::now();
-            fixture.window.scene->mouse_move_sig(centre(QPoint(x, row)), QPoint());
+            fixture.window.scene->mouse_move_sig(Busy_window::centre(QPoint(x, row)), QPoint());
             slowest_change = std::max(
                 slowest_change, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        fixture.window.scene->mouse_release_sig(centre(QPoint(251, row)), QPoint(), Qt::LeftButton);
+        fixture.window.scene->mouse_release_sig(Busy_window::centre(QPoint(251, row)), QPoint(), Qt::LeftButton);
         state.PauseTiming();
-        if (fixture.map.terrain(QPoint(100, row)) != (snow ? Korvane::Grass : Korvane::Snow))
+        if (fixture.map.terrain(QPoint(100, row)) != (snow ? Korvane::Grass : Korvane::Snow)) {
             state.SkipWithError("the stroke painted nothing");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["slowest_change_ms"] = slowest_change;
 }
 BENCHMARK(BM_terrain_stroke_of_1000_tiles)->Unit(benchmark::kMillisecond);
 
-// A drop from the palette into the free corner, undone outside the timing.
-void place_from_palette(benchmark::State& state, char const* id, QPoint const& tile)
+// A drop from the palette of its group into the free corner, undone outside the timing.
+void place_from_palette(benchmark::State& state, char const* group, char const* id, QPoint const& tile)
 {
     Bench::ensure_application<QApplication>();
     Busy_window& fixture = busy_window();
     fixture.window.child("action_player_red")->trigger();
+    if (!fixture.choose_tool_bar_group(group)) {
+        state.SkipWithError("no such group in the tool bar");
+        return;
+    }
     auto const view = fixture.window.object_factory->create(id);
     Object_ptr const object = fixture.window.object_factory->create(view);
     if (auto hero = boost::dynamic_pointer_cast<Korvane::Object_hero>(object))
@@ -144,8 +125,10 @@ void place_from_palette(benchmark::State& state, char const* id, QPoint const& t
         state.PauseTiming();
         std::vector<Object_ptr> placed;
         fixture.map.get_objects(free_corner, &placed);
-        if (placed.size() != 1)
+        if (placed.size() != 1) {
             state.SkipWithError("the drop placed nothing");
+            break;
+        }
         fixture.undo.undo();
         state.ResumeTiming();
     }
@@ -153,13 +136,13 @@ void place_from_palette(benchmark::State& state, char const* id, QPoint const& t
 
 void BM_place_hero_from_palette(benchmark::State& state)
 {
-    place_from_palette(state, "hero_knight", QPoint(220, 220));
+    place_from_palette(state, "Heroes", "hero_knight", QPoint(220, 220));
 }
 BENCHMARK(BM_place_hero_from_palette)->Unit(benchmark::kMicrosecond);
 
 void BM_place_town_from_palette(benchmark::State& state)
 {
-    place_from_palette(state, "town_human", QPoint(230, 230));
+    place_from_palette(state, "Towns", "town_human", QPoint(230, 230));
 }
 BENCHMARK(BM_place_town_from_palette)->Unit(benchmark::kMicrosecond);
 

@@ -21,10 +21,17 @@
 #include <engine/View/Graphic/Common/World_object_view_update_manager.h>
 #include <engine/tests/support/Picture_sets.h>
 
+#include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsView>
+#include <QMimeData>
 #include <QStringList>
+#include <QToolBar>
 
 #include <algorithm>
 #include <functional>
@@ -175,6 +182,49 @@ struct Window_fixture {
         window.update_manager->add_assoc(object, view);
         edit([&] { window.add_object_callback(object, tile); });
         return object;
+    }
+
+    static QPointF centre(QPoint const& tile) { return QPointF(tile.x() * 32 + 16, tile.y() * 32 + 16); }
+
+    // The object group of the tool bar of that name chosen, as its button does: its
+    // palette page and the drag tool. False when the tool bar has no such group.
+    bool choose_tool_bar_group(std::string const& name)
+    {
+        for (QAction* action : window.child<QToolBar>("toolbar")->actions()) {
+            if (action->actionGroup() && action->data().value<std::string>() == name) {
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A drag event at the tile's middle, sent to the map scene as the view hands on the
+    // window system's; whether the scene took it.
+    bool send_drag(QEvent::Type type, QMimeData const& data, QPoint const& tile, QWidget* source)
+    {
+        window.view_map->ensureVisible(QRectF(centre(tile), QSizeF(1, 1)));
+        QGraphicsSceneDragDropEvent event(type);
+        event.setMimeData(&data);
+        event.setSource(source);
+        event.setScenePos(centre(tile));
+        event.setScreenPos(window.view_map->viewport()->mapToGlobal(window.view_map->mapFromScene(centre(tile))));
+        event.setPossibleActions(Qt::MoveAction);
+        event.setProposedAction(Qt::MoveAction);
+        event.setAccepted(false);
+        QCoreApplication::sendEvent(window.scene, &event);
+        return event.isAccepted();
+    }
+
+    // "WorldObject" bytes of this program dragged onto the tile and dropped there;
+    // whether the scene took the enter and the drop.
+    bool drop(QByteArray const& bytes, QPoint const& tile)
+    {
+        QMimeData data;
+        data.setData(world_object_format, bytes);
+        bool const entered = send_drag(QEvent::GraphicsSceneDragEnter, data, tile, &window);
+        send_drag(QEvent::GraphicsSceneDragMove, data, tile, &window);
+        return send_drag(QEvent::GraphicsSceneDrop, data, tile, &window) && entered;
     }
 
     // The sample's catalogue and translations where the settings' layout looks for

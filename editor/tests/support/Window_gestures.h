@@ -47,7 +47,6 @@ struct Window_gestures : Window_fixture {
     }
 
     void trigger(char const* action) { window.child(action)->trigger(); }
-    static QPointF centre(QPoint const& tile) { return QPointF(tile.x() * 32 + 16, tile.y() * 32 + 16); }
     std::vector<QString> records() const { return undo_history(stack); }
 
     // A key pressed or released on the window.
@@ -108,44 +107,11 @@ struct Window_gestures : Window_fixture {
         mouse(QEvent::MouseMove, at + QPointF(3, 3));
     }
 
-    // A drag event at the tile's middle, sent to the map scene as the view hands on the
-    // window system's; whether the scene took it.
-    bool send_drag(QEvent::Type type, QMimeData const& data, QPoint const& tile, QWidget* source)
-    {
-        window.view_map->ensureVisible(QRectF(centre(tile), QSizeF(1, 1)));
-        QGraphicsSceneDragDropEvent event(type);
-        event.setMimeData(&data);
-        event.setSource(source);
-        event.setScenePos(centre(tile));
-        event.setScreenPos(window.view_map->viewport()->mapToGlobal(window.view_map->mapFromScene(centre(tile))));
-        event.setPossibleActions(Qt::MoveAction);
-        event.setProposedAction(Qt::MoveAction);
-        event.setAccepted(false);
-        QCoreApplication::sendEvent(window.scene, &event);
-        return event.isAccepted();
-    }
-
-    // "WorldObject" bytes of this program dragged onto the tile and dropped there;
-    // whether the scene took the enter and the drop.
-    bool drop(QByteArray const& bytes, QPoint const& tile)
-    {
-        QMimeData data;
-        data.setData(world_object_format, bytes);
-        bool const entered = send_drag(QEvent::GraphicsSceneDragEnter, data, tile, &window);
-        send_drag(QEvent::GraphicsSceneDragMove, data, tile, &window);
-        return send_drag(QEvent::GraphicsSceneDrop, data, tile, &window) && entered;
-    }
-
     // The group of the tool bar of that name: its palette page and the drag tool.
     void choose_group(std::string const& name)
     {
-        for (QAction* action : window.child<QToolBar>("toolbar")->actions()) {
-            if (action->actionGroup() && action->data().value<std::string>() == name) {
-                action->trigger();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no group " << name << " in the tool bar";
+        if (!choose_tool_bar_group(name))
+            ADD_FAILURE() << "no group " << name << " in the tool bar";
     }
 
     // A left press on the palette's cell of the view: the palette starts its drag, and
