@@ -3,6 +3,7 @@
 #include <editor/Src/Config.h>
 
 #include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/Filesystem/Whole_file.h>
 #include <tovrik/String/Conversions.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -13,7 +14,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -43,15 +43,13 @@ void write_installer_file(Tovrik::Filesystem::wpath const& program_file, QString
     Tovrik::Filesystem::wpath const file =
         program_file.parent_path().parent_path().parent_path() / "Installer" / "KorvaneMapEditor" / "version.nsh";
     boost::system::error_code error;
-    if (boost::filesystem::exists(file, error))
-        boost::filesystem::remove(file);
-    std::ofstream stream(file.string());
-    if (!stream) {
+    if (!boost::filesystem::is_directory(file.parent_path(), error)) {
         std::fprintf(stderr, "The installer file %s cannot be written: its folder does not exist.\n",
                      file.string().c_str());
         return;
     }
-    stream << "!define VERSION \"" << Tovrik::String::to_ascii(version.toStdWString()) << "\"" << std::endl;
+    // Replaced whole, so a failed write keeps the earlier line instead of an empty file.
+    Tovrik::Filesystem::save_file(file, "!define VERSION \"" + Tovrik::String::to_ascii(version.toStdWString()) + "\"\n");
 }
 
 std::vector<QTranslator*> install_translations(Config const& settings,

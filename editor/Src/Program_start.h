@@ -15,7 +15,8 @@ bool is_installer_option(int argc, char const* const* argv);
 
 // Replaces <program folder>/../../Installer/KorvaneMapEditor/version.nsh with the line
 // that defines the version for the installer. Folders that do not exist are not made:
-// then nothing is written, and a warning goes to stderr.
+// then nothing is written, and a warning goes to stderr. A write that fails throws
+// file_error() and leaves the earlier file as it was.
 void write_installer_file(Tovrik::Filesystem::wpath const& program_file, QString const& version);
 
 // Installs every compiled translation of the folder whose stem ends in "_" and the ISO

@@ -1,5 +1,6 @@
 #include <editor/Src/Program_start.h>
 #include <editor/tests/support/Settings_fixture.h>
+#include <tovrik/tests/File_test_support.h>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,15 @@ TEST(Program_start, the_installer_file_is_replaced_by_one_line)
     write_text(file, "old line\nanother\nand more\n");
     write_installer_file(program, "1.2");
     EXPECT_EQ(file_text(file), "!define VERSION \"1.2\"\n");
+
+    // A disk that fills up during the write keeps the earlier line and says so.
+    {
+        Tovrik::Test::File_size_limit const disk_full(8);
+        EXPECT_THROW(write_installer_file(program, "3.4"), fs::filesystem_error);
+    }
+    EXPECT_EQ(file_text(file), "!define VERSION \"1.2\"\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
+        << "nothing left beside the file";
 }
 
 TEST(Program_start, translations_of_the_interface_language_are_installed_whatever_the_case)
