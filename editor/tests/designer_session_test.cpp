@@ -404,8 +404,9 @@ TEST(Designer_session, places_moves_copies_gives_up_deletes_undoes_saves_and_reo
         for (Object_ptr const& object : in_file) {
             auto const entry = f.window.update_manager->get(object).first;
             decoded.push_back({f.window.scene->object_view(entry)->id(), f.map.object_position(object)});
-            if (boost::optional<Korvane::Player> const player = owner(object))
+            if (boost::optional<Korvane::Player> const player = owner(object)) {
                 EXPECT_EQ(*player, Korvane::Red) << decoded.back();
+            }
         }
         std::sort(decoded.begin(), decoded.end());
         EXPECT_EQ(decoded, saved);
@@ -428,6 +429,57 @@ TEST(Designer_session, places_moves_copies_gives_up_deletes_undoes_saves_and_reo
     seen = reopened.seen();
     click(at(seen, "menus", "Exit"));
     EXPECT_EQ(reopened.exit_code(), 0) << reopened.errors().toStdString();
+}
+
+// Started from a desktop a designer reads no terminal: a start that cannot go on is
+// shown in a box on the screen, before the window's application exists (the settings)
+// and after it (the catalogue), and the program ends once the box is closed.
+TEST(Designer_session, a_start_that_cannot_go_on_is_shown_on_the_screen_until_the_designer_closes_it)
+{
+    ASSERT_NO_FATAL_FAILURE(require_x_tools());
+    Virtual_x_server server;
+    ASSERT_TRUE(server.running());
+    struct Case {
+        char const* name;
+        fs::path (*damage)(Program_tree const& tree, fs::path const& graphic);
+    };
+    for (Case const& c : {
+             Case{"settings", [](Program_tree const& tree, fs::path const&) {
+                      fs::path const settings = tree.root() / "editor" / "Config.xml";
+                      write_text(settings, "<Config><AppStyle>Fusion</Style></Config>");
+                      return settings;
+                  }},
+             Case{"codes", [](Program_tree const&, fs::path const& graphic) {
+                      fs::path const codes = graphic / "Ovyx" / "Codes.xml";
+                      fs::remove(codes);
+                      write_text(codes, "<Codes><Code Id=");
+                      return codes;
+                  }},
+         }) {
+        Program_tree tree;
+        fs::path const damaged = c.damage(tree, tree.mirror_sample_catalogue());
+        QProcess editor;
+        QProcessEnvironment environment = server.program_environment();
+        environment.insert("HOME", QString::fromStdString(tree.root().string()));
+        editor.setProcessEnvironment(environment);
+        editor.start(tree.program_path(), {});
+        ASSERT_TRUE(editor.waitForStarted(-1)) << c.name;
+
+        // The box is the program's only window on the screen; looked for until it
+        // shows or the program ends without it.
+        QString box;
+        while (box.isEmpty() && !editor.waitForFinished(50))
+            box = run_xdotool({"search", "--onlyvisible", "--name", "^Quenmar Map Editor$"}).out.section('\n', 0, 0);
+        ASSERT_FALSE(box.isEmpty()) << c.name << ": ended without a box: " << editor.readAllStandardError().toStdString();
+        EXPECT_EQ(editor.state(), QProcess::Running) << c.name << ": the box waits for the designer";
+        xdotool({"windowfocus", "--sync", box});
+        xdotool({"key", "Return"});
+        ASSERT_TRUE(editor.waitForFinished(-1)) << c.name;
+        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << c.name;
+        EXPECT_EQ(editor.exitCode(), 1) << c.name;
+        QString const said = QString::fromLocal8Bit(editor.readAllStandardError());
+        EXPECT_TRUE(said.contains(QString::fromStdString(damaged.string()))) << c.name << ": " << said.toStdString();
+    }
 }
 
 }

@@ -24,13 +24,27 @@ inline void require_x_tools()
             << tool << " is missing: tools/install-deps.sh installs it";
 }
 
+struct Xdotool_run {
+    int exit_code = -1;
+    // What it printed, such as the windows it found.
+    QString out;
+    QString err;
+};
+
 // Runs xdotool with the arguments and waits until it has handed them to the X server.
-inline void xdotool(QStringList const& arguments)
+inline Xdotool_run run_xdotool(QStringList const& arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForFinished(-1));
-    ASSERT_EQ(0, process.exitCode()) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(process.waitForFinished(-1));
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed(),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+inline void xdotool(QStringList const& arguments)
+{
+    Xdotool_run const run = run_xdotool(arguments);
+    EXPECT_EQ(0, run.exit_code) << run.err.toStdString();
 }
 
 inline void move_pointer(QPoint const& to)
