@@ -3,6 +3,7 @@
 #include <engine/View/Graphic/Common/Dependency_manager.h>
 #include <engine/View/Graphic/Factory/World_object_view.h>
 #include <tests/support/Archive_bytes.h>
+#include <tovrik/tests/File_test_support.h>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QXmlParseException>
 
-#include <boost/archive/archive_exception.hpp>
 #include <boost/filesystem/exception.hpp>
 
 #include <fstream>
@@ -321,11 +321,18 @@ TEST_F(Object_view_files, binary_twin_holds_the_restricting_entries_as_indexes)
     )")));
 }
 
-TEST_F(Object_view_files, binary_twin_to_a_folder_that_does_not_exist_fails)
+TEST_F(Object_view_files, a_binary_twin_that_cannot_be_written_fails_and_keeps_the_earlier_file)
 {
     Data data;
     World_object_view::load(write("xml/tower.xml", example_xml), &data);
-    EXPECT_THROW(World_object_view::save_bin(path("none/view.bin"), data, nullptr), boost::archive::archive_exception);
+    EXPECT_THROW(World_object_view::save_bin(path("none/view.bin"), data, nullptr), boost::filesystem::filesystem_error);
+
+    write("view.bin", "earlier");
+    {
+        Tovrik::Test::File_size_limit const disk_full(8);
+        EXPECT_THROW(World_object_view::save_bin(path("view.bin"), data, nullptr), boost::filesystem::filesystem_error);
+    }
+    EXPECT_EQ(Tovrik::Test::file_bytes(path("view.bin")), "earlier");
 }
 
 TEST_F(Object_view_files, composes_pieces_by_cell_mirror_and_dependency)

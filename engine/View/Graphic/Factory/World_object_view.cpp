@@ -8,6 +8,7 @@
 #include <engine/Model/Matrix.h>
 
 #include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/Filesystem/Whole_file.h>
 #include <tovrik_qt/Images.h>
 #include <tovrik_qt/Xml_documents.h>
 
@@ -21,7 +22,7 @@
 #include <boost/filesystem/exception.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace Korvane {
@@ -275,12 +276,12 @@ void World_object_view::save_bin(boost::filesystem::path const& path, Data const
                                  Dependency_manager const* dependencies)
 {
     Object_view_rules::check(data);
-    std::ofstream file(path.string(), std::ios::binary | std::ios::trunc);
-    boost::archive::binary_oarchive ar(file, boost::archive::no_header);
-    write_object_view_binary(ar, data, dependencies);
-    file.flush();
-    if (!file)
-        throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
+    std::ostringstream bytes;
+    {
+        boost::archive::binary_oarchive ar(bytes, boost::archive::no_header);
+        write_object_view_binary(ar, data, dependencies);
+    }
+    Tovrik::Filesystem::save_file(path, bytes.str());
 }
 
 } // namespace Korvane

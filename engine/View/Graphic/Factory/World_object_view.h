@@ -133,7 +133,7 @@ public:
     static void save(boost::filesystem::path const& path, Data const& data);
     // Writes the binary twin of the file, with dependency names and values as
     // indexes of the dependency table. Refuses what save refuses; a failed write
-    // raises the archive's stream error.
+    // raises Tovrik's filesystem error and leaves an earlier file as it was.
     static void save_bin(boost::filesystem::path const& path, Data const& data, Dependency_manager const* dependencies);
     // Composes one frame for the request: the pieces whose dependencies the values
     // satisfy, cell by cell, later pieces over earlier ones.
