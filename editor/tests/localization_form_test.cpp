@@ -5,6 +5,7 @@
 #include <editor/Src/View/Standard/Form/Form_translate/Form_translate.h>
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Loopback_http_server.h>
+#include <editor/tests/support/Text_input.h>
 #include <editor/tests/support/Write_faults.h>
 
 #include <gtest/gtest.h>
@@ -283,6 +284,23 @@ TEST_F(Localization_form, typing_stores_the_text_and_updates_the_row)
     EXPECT_EQ(on, status());
     target_box->clear();
     EXPECT_EQ(empty, status());
+}
+
+TEST_F(Localization_form, the_target_box_takes_plain_text_up_to_the_longest_text_a_map_file_holds)
+{
+    languages = {english, german};
+    rows = {row("Map: name", "", {{english, "Sea"}})};
+    open(english);
+    paste(target_box, mime_data("Born here\na", "<p>Born <b>here</b> <img src=\"portrait.png\"></p><p>a</p>"));
+    EXPECT_EQ(rows[0].text.GetString(german), "Born here\na");
+    EXPECT_FALSE(target_box->document()->toHtml().contains("<img")) << "no picture";
+
+    select_all(target_box);
+    paste(target_box, mime_data(QString(70000, QLatin1Char('y'))));
+    EXPECT_EQ(rows[0].text.GetString(german), QString(65535, QLatin1Char('y')));
+    type(target_box, "a");
+    drop(target_box, mime_data("b"));
+    EXPECT_EQ(rows[0].text.GetString(german), QString(65535, QLatin1Char('y'))) << "typing and a drop stop at the limit";
 }
 
 TEST_F(Localization_form, texts_stay_as_typed_through_select_switch_and_accept)

@@ -13,6 +13,7 @@
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Fake_key_state.h>
+#include <editor/tests/support/Text_input.h>
 #include <editor/tests/support/Editor_fixture.h>
 
 #include <engine/Model/Game.h>
@@ -237,76 +238,6 @@ TEST(Map_text_fields, keep_markup_and_special_spaces_as_typed)
             }
         }
     }
-}
-
-// ---------------------------------------------------------------- input that arrives
-
-bool is_one_line(QWidget const* field)
-{
-    return qobject_cast<QLineEdit const*>(field) != nullptr;
-}
-
-void go_to_end(QWidget* field)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(field))
-        line->end(false);
-    else
-        static_cast<QTextEdit*>(field)->moveCursor(QTextCursor::End);
-}
-
-void select_all(QWidget* field)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(field))
-        line->selectAll();
-    else
-        static_cast<QTextEdit*>(field)->selectAll();
-}
-
-void press(QWidget* field, int key, Qt::KeyboardModifiers modifiers, QString const& text = QString())
-{
-    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(field, &event);
-}
-
-void type(QWidget* field, QString const& text)
-{
-    press(field, Qt::Key_unknown, Qt::NoModifier, text);
-}
-
-std::unique_ptr<QMimeData> mime_data(QString const& text, QString const& html = QString())
-{
-    auto data = std::make_unique<QMimeData>();
-    if (!text.isNull())
-        data->setText(text);
-    if (!html.isNull())
-        data->setHtml(html);
-    return data;
-}
-
-// Ctrl+V, as the designer pastes.
-void paste(QWidget* field, std::unique_ptr<QMimeData> data)
-{
-    QApplication::clipboard()->setMimeData(data.release());
-    press(field, Qt::Key_V, Qt::ControlModifier);
-}
-
-// A text edit takes drops through its viewport.
-void drop(QWidget* field, std::unique_ptr<QMimeData> const& data)
-{
-    auto* const text_edit = qobject_cast<QTextEdit*>(field);
-    QWidget* const target = text_edit ? text_edit->viewport() : field;
-    QPoint const at(2, 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent dropped(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
-}
-
-void commit_from_input_method(QWidget* field, QString const& text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(field, &event);
 }
 
 QString current_text(Text_dialog const& dialog)
