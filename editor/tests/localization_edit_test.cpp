@@ -177,6 +177,26 @@ TEST_F(Localization_edit, every_change_becomes_one_record_and_one_undo_restores_
     EXPECT_EQ(by_label(texts), by_label(build()));
 }
 
+TEST_F(Localization_edit, names_keep_one_line_in_the_languages_changed_and_other_texts_keep_their_lines)
+{
+    // A line break that came with the file, in a language the table leaves alone, stays.
+    specifications.set_name(text({{english, "Sea"}, {russian, "Мо\nре"}}));
+    Localization_texts const texts = build();
+    std::vector<Localization_row> rows = texts.rows;
+    QString const typed = "a\nb\tc\r\nd\u2028e";
+    for (Localization_row& row : rows)
+        row.text.SetString(english, typed);
+    apply_localization_texts(texts, texts.languages, rows, sources(), view, stack);
+
+    Localization_texts const applied = build();
+    ASSERT_EQ(rows.size(), applied.rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        bool const name = applied.rows[i].label.endsWith("name");
+        EXPECT_EQ(applied.rows[i].text.GetString(english), name ? "a b c d e" : typed) << applied.rows[i].label.toStdString();
+    }
+    EXPECT_EQ(specifications.name().GetString(russian), "Мо\nре");
+}
+
 TEST_F(Localization_edit, a_biography_edited_back_to_the_default_is_stored_empty)
 {
     Localization_texts const texts = build();

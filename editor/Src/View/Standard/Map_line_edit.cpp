@@ -6,31 +6,6 @@
 
 namespace {
 
-bool breaks_lines(QChar c)
-{
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') || c == QChar::LineSeparator
-           || c == QChar::ParagraphSeparator;
-}
-
-// Folds every line break and tab of input into a space, moving position with the text.
-void fold_into_one_line(QString& input, int& position)
-{
-    QString folded;
-    folded.reserve(input.size());
-    int folded_position = position;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        QChar const c = input.at(i);
-        if (c == QLatin1Char('\r') && i + 1 < input.size() && input.at(i + 1) == QLatin1Char('\n')) {
-            if (i < position)
-                --folded_position;
-            continue;
-        }
-        folded.append(breaks_lines(c) ? QChar(QLatin1Char(' ')) : c);
-    }
-    input = folded;
-    position = folded_position;
-}
-
 // Takes out what lies past the longest map text, from what was just inserted: the units
 // right before position, the cursor standing behind an insertion.
 void cut_to_the_longest_text(QString& input, int& position)

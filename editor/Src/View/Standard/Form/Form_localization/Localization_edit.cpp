@@ -82,6 +82,19 @@ Korvane::MLString hero_event_message(Object_ptr const& object)
     return event.message();
 }
 
+// The table edits every text in one multi-line box; a text that a one-line field shows
+// (a name) keeps one line in each language changed there, whether typed, imported or
+// translated. Languages left alone keep their text as it was.
+Korvane::MLString one_line(Korvane::MLString text, Korvane::MLString const& before, std::vector<int> const& languages)
+{
+    for (int const language : languages) {
+        QString const edited = text.GetString(language);
+        if (!edited.isNull() && edited != before.GetString(language))
+            text.SetString(language, folded_into_one_line(edited));
+    }
+    return text;
+}
+
 void edit_changes(Localization_texts const& built, std::vector<int>& languages,
                   std::vector<Localization_row> const& rows, Localization_sources const& sources, View_base& view)
 {
@@ -92,8 +105,9 @@ void edit_changes(Localization_texts const& built, std::vector<int>& languages,
         view.set_ls_callback(languages);
 
     auto const changed = [&](std::size_t row) { return rows[row].text != built.rows[row].text; };
+    auto const one_line_text = [&](std::size_t row) { return one_line(rows[row].text, built.rows[row].text, languages); };
     if (changed(0))
-        view.set_name_callback(rows[0].text);
+        view.set_name_callback(one_line_text(0));
     if (changed(1))
         view.set_description_callback(rows[1].text);
 
@@ -102,7 +116,7 @@ void edit_changes(Localization_texts const& built, std::vector<int>& languages,
     bool events_changed = false;
     for (Korvane::Map_event& event : events) {
         if (changed(row)) {
-            event.set_name(rows[row].text);
+            event.set_name(one_line_text(row));
             events_changed = true;
         }
         if (changed(row + 1)) {
@@ -126,7 +140,7 @@ void edit_changes(Localization_texts const& built, std::vector<int>& languages,
     for (Object_ptr const& town : built.towns) {
         if (changed(row)) {
             auto copy = boost::make_shared<Korvane::Object_town>(as<Korvane::Object_town>(town));
-            copy->set_name(rows[row].text);
+            copy->set_name(one_line_text(row));
             view.replace_object_callback(town, copy);
         }
         ++row;
