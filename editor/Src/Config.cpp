@@ -4,6 +4,7 @@
 
 #include <tovrik/Filesystem/Paths.h>
 #include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/Filesystem/Whole_file.h>
 #include <tovrik_qt/Xml_documents.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -110,7 +112,11 @@ void Config::provide_settings_file() const
     if (!fs::is_regular_file(shipped))
         throw Config_error(settings_file_, std::string());
     fs::create_directories(app_data_folder_);
-    fs::copy_file(shipped, settings_file_);
+    // Written whole or not at all: a cut copy would stop every later start as a
+    // damaged settings file.
+    std::vector<char> defaults;
+    Tovrik::Filesystem::load_file(shipped, &defaults);
+    Tovrik::Filesystem::save_file(settings_file_, defaults);
 }
 
 void Config::read_settings()

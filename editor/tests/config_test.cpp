@@ -60,6 +60,27 @@ TEST(Config, first_start_copies_the_shipped_settings_and_reads_every_key)
     EXPECT_FALSE(config->object_view_group("Nothing"));
 }
 
+
+TEST(Config, a_first_start_on_a_full_disk_leaves_no_cut_settings_behind)
+{
+    Settings_fixture fixture;
+    fs::path const own = fixture.root() / "editor" / "Config.xml";
+    {
+        Tovrik::Test::File_size_limit const disk_full(64);
+        try {
+            fixture.read();
+            ADD_FAILURE() << "the copy cannot have been written";
+        } catch (fs::filesystem_error const& error) {
+            EXPECT_EQ(fs::path(error.path1()), own) << "the file that could not be written is named";
+        }
+    }
+    EXPECT_FALSE(fs::exists(own)) << "no cut copy that would stop the next start";
+    EXPECT_EQ(std::distance(fs::directory_iterator(own.parent_path()), fs::directory_iterator()), 1)
+        << "nothing beside the program";
+    // With room again the next start copies the defaults whole.
+    EXPECT_EQ(fixture.read()->max_undo_stack_size(), 200);
+    EXPECT_EQ(file_text(own), file_text(fixture.shipped_file()));
+}
 TEST(Config, existing_settings_are_read_and_not_replaced_by_the_default)
 {
     Settings_fixture fixture;
