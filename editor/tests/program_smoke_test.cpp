@@ -265,6 +265,9 @@ std::vector<Start_fault> start_faults()
          }, false},
         {"ground_pictures_missing", [](auto const&, auto const& graphic) { return removed(graphic / "Ovyx" / "land.bmp"); },
          false},
+        {"ground_pictures_damaged", [](auto const&, auto const& graphic) {
+             return replaced(graphic / "Ovyx" / "land.bmp", "BM not a picture");
+         }, false, "The file cannot be read."},
         {"obstacle_groups_damaged", [](auto const&, auto const& graphic) {
              return replaced(graphic / "Ovyx" / "Obstacles.xml", "<Obstacles><Group><Name>Rocks</Group>");
          }, true},

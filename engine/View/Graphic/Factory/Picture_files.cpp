@@ -25,11 +25,7 @@ namespace {
 void Picture_files::load(Tovrik::Filesystem::wpath const& path, Tovrik::Qt::Colour_pairs const& pairs,
                          QImage* image)
 {
-    try {
-        Tovrik::Qt::load_and_replace(path, pairs, image);
-    } catch (boost::filesystem::filesystem_error const&) {
-        missing(path, "Cannot load picture");
-    }
+    Tovrik::Qt::load_and_replace(path, pairs, image);
 }
 
 void Picture_files::load(Tovrik::Filesystem::wpath const& path, Tovrik::Qt::Colour_pairs const& pairs,

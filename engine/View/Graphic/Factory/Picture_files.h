@@ -12,8 +12,9 @@ class QPixmap;
 namespace Korvane {
 
 // Pictures of the graphics catalogue that a factory cannot do without. A picture
-// that does not load raises boost::filesystem::filesystem_error naming the file, so
-// that a broken installation says which file is missing.
+// that does not load raises boost::filesystem::filesystem_error naming the file with
+// its reason (missing, unreadable, not a picture), so that a broken installation says
+// which file is at fault and how.
 class KORVANE_ENGINE_EXPORT Picture_files {
 public:
     static void load(Tovrik::Filesystem::wpath const& path, Tovrik::Qt::Colour_pairs const& pairs, QImage* image);
