@@ -297,6 +297,9 @@ TEST_P(A_failing_step, takes_its_gesture_back_and_is_reported)
     // A failed drop ends the drag like any other: no preview stays behind.
     EXPECT_EQ(previews(), 0);
     EXPECT_FALSE(window.drag_tool()->drag.dragging);
+    // Nothing holds the commands back after it: undo takes the last record back.
+    trigger("action_undo");
+    EXPECT_EQ(records(), std::vector<QString>(history.begin(), history.end() - 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -360,6 +363,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 f.drop(drag.mimeData()->data(world_object_format), QPoint(9, 9));
                             };
                         },
+                        [](Gestures& f) { f.drag_placed(static_cast<A_failing_step&>(f).hero); }},
+        Failing_gesture{"start_of_a_move",
+                        [](Gestures& f) { fail_on_call(f.window.remove_object_callback, 1); },
+                        [](Gestures& f) { f.drag_placed(static_cast<A_failing_step&>(f).hero); }},
+        Failing_gesture{"start_of_a_move_before_its_removal",
+                        [](Gestures& f) { fail_on_call(f.window.remove_object_callback, 1, Failing::before_its_work); },
                         [](Gestures& f) { f.drag_placed(static_cast<A_failing_step&>(f).hero); }},
         Failing_gesture{"automatic_obstacles",
                         [](Gestures& f) { fail_on_call(f.window.add_object_callback, 2); },

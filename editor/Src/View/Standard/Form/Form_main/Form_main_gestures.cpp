@@ -255,8 +255,19 @@ void Form_main::on_start_drag_request(Korvane::World_scene::Object_view_iterator
     stroke_start_tile = first_tile;
     begin_callback();
     if (!copy) {
-        remove_object_callback(object);
-        refresh_object_palette();
+        try {
+            discard_on_failure(*this, [&] {
+                remove_object_callback(object);
+                refresh_object_palette();
+            });
+        } catch (...) {
+            // The move never started: the object stays, and nothing holds the
+            // commands back as if a drag were running.
+            state.dragging = false;
+            delete drag;
+            refresh_object_palette();
+            throw;
+        }
     }
     run_drag(*drag);
     forget_dragged_object();
