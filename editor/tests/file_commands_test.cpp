@@ -438,6 +438,8 @@ TEST_P(Settings_write_fault, a_language_not_kept_is_reported_with_its_reason_and
     EXPECT_EQ(message_kinds[0], Message_kind::warning);
     EXPECT_EQ(file_text(config), before);
     EXPECT_TRUE(Tovrik::Test::leftovers_beside(config).empty());
+    ASSERT_TRUE(languages->checkedAction());
+    EXPECT_EQ(languages->checkedAction()->data().toInt(), kept) << "the menu shows the language still kept";
     // Nor does a later write of the settings keep it after all.
     settings->set_recent_maps({other});
     EXPECT_EQ(settings_files.read()->ui_language(), kept);

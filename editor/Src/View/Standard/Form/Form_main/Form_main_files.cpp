@@ -268,6 +268,9 @@ void Form_main::on_action_group_language_triggered()
     try {
         config->set_ui_language(checked->data().toInt());
     } catch (...) {
+        // The menu shows the language the next start will take, which is still the old one.
+        for (QAction* const action : action_group_language->actions())
+            action->setChecked(action->data().toInt() == config->ui_language());
         report_message(this, tr("The interface language cannot be kept in %1.\n%2")
                                  .arg(Tovrik::Filesystem::qt_path(config->settings_file()), current_exception_text()));
         return;
