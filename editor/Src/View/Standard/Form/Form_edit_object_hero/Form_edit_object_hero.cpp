@@ -2,6 +2,7 @@
 
 #include "ui_Form_edit_object_hero.h"
 
+#include <editor/Src/Message_reporter.h>
 #include <editor/Src/View/Standard/Bold_text.h>
 #include <editor/Src/View/Standard/Creature_slots.h>
 #include <editor/Src/View/Standard/Form/Form_main/Combo_boxes.h>
@@ -15,7 +16,6 @@
 #include <engine/Model/Object_hero.h>
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -213,8 +213,8 @@ void Form_edit_object_hero::on_combobox_name_current_index_changed()
     try {
         apply_identity();
     } catch (...) {
-        // Only the game texts can fail here; the biography keeps what it had.
-        QMessageBox::warning(this, windowTitle(), tr("The game texts cannot be read."));
+        // The biography keeps what it had; the reason names the file at fault.
+        report_message(this, tr("The game texts cannot be read.") + '\n' + current_exception_text());
     }
 }
 
