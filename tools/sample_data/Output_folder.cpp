@@ -31,7 +31,8 @@ void save_if_changed(QString const& path, QByteArray const& bytes)
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw Generation_error(QStringLiteral("cannot create the folder of %1").arg(path));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Unbuffered: a buffered last write that fails is not seen by commit().
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
         throw Generation_error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
 }
 
