@@ -364,6 +364,23 @@ INSTANTIATE_TEST_SUITE_P(
                             };
                         },
                         [](Gestures& f) { f.drag_placed(static_cast<A_failing_step&>(f).hero); }},
+        Failing_gesture{"drop_ending_a_copy",
+                        [](Gestures& f) {
+                            f.keys.keys.insert(Qt::Key_C);
+                            fail_on_call(f.window.add_object_callback, 1);
+                            f.window.run_drag = [&f](QDrag& drag) {
+                                f.drop(drag.mimeData()->data(world_object_format), QPoint(9, 9));
+                            };
+                        },
+                        [](Gestures& f) { f.drag_placed(static_cast<A_failing_step&>(f).hero); }},
+        Failing_gesture{"delete",
+                        [](Gestures& f) { fail_on_call(f.window.remove_object_callback, 1); },
+                        [](Gestures& f) {
+                            f.choose_object_tool();
+                            f.window.scene->clearSelection();
+                            f.window.scene->object_view_item(f.entry_of(static_cast<A_failing_step&>(f).hero))->setSelected(true);
+                            f.key(QEvent::KeyPress, Qt::Key_Delete);
+                        }},
         Failing_gesture{"start_of_a_move",
                         [](Gestures& f) { fail_on_call(f.window.remove_object_callback, 1); },
                         [](Gestures& f) { f.drag_placed(static_cast<A_failing_step&>(f).hero); }},
