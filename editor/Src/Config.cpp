@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <set>
-#include <vector>
 
 namespace {
 
@@ -114,9 +113,7 @@ void Config::provide_settings_file() const
     fs::create_directories(app_data_folder_);
     // Written whole or not at all: a cut copy would stop every later start as a
     // damaged settings file.
-    std::vector<char> defaults;
-    Tovrik::Filesystem::load_file(shipped, &defaults);
-    Tovrik::Filesystem::save_file(settings_file_, defaults);
+    Tovrik::Filesystem::copy_whole_file(shipped, settings_file_);
 }
 
 void Config::read_settings()

@@ -53,7 +53,6 @@ QString find_phone_maps_folder(std::vector<Volume> const& volumes)
 void copy_map_to_folder(QString const& map_path, QString const& folder)
 {
     using Tovrik::Filesystem::from_qt_path;
-    std::vector<char> bytes;
-    Tovrik::Filesystem::load_file(from_qt_path(map_path), &bytes);
-    Tovrik::Filesystem::save_file(from_qt_path(QDir(folder).filePath(QFileInfo(map_path).fileName())), bytes);
+    Tovrik::Filesystem::copy_whole_file(from_qt_path(map_path),
+                                        from_qt_path(QDir(folder).filePath(QFileInfo(map_path).fileName())));
 }

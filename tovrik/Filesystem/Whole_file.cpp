@@ -76,6 +76,13 @@ void save_file(wpath const& path, std::vector<char> const& data)
     write_whole_file(path, data.data(), data.size());
 }
 
+void copy_whole_file(wpath const& from, wpath const& to)
+{
+    std::vector<char> bytes;
+    load_file(from, &bytes);
+    save_file(to, bytes);
+}
+
 void load_file(wpath const& path, std::vector<char>* data)
 {
     *data = Read_descriptor(path).read_all();

@@ -14,6 +14,10 @@ namespace Tovrik::Filesystem {
 TOVRIK_EXPORT void save_file(wpath const& path, std::string const& data);
 TOVRIK_EXPORT void save_file(wpath const& path, std::vector<char> const& data);
 
+// Replaces the file at to with the whole content of the file at from, as save_file
+// does; throws file_error() naming the file that failed.
+TOVRIK_EXPORT void copy_whole_file(wpath const& from, wpath const& to);
+
 // Replaces *data with the file's whole content; on failure *data is unchanged
 // and file_error() is thrown (a folder fails with EISDIR).
 TOVRIK_EXPORT void load_file(wpath const& path, std::vector<char>* data);

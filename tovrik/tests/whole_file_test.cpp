@@ -31,6 +31,18 @@ TEST(Whole_file, string_and_vector_forms_round_trip_every_byte)
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), binary);
 }
 
+TEST(Whole_file, a_copy_replaces_its_target_whole_and_a_missing_source_names_itself)
+{
+    Temp_folder folder;
+    write_bytes(folder / "a.map", binary);
+    write_bytes(folder / "b.map", "a much longer old content");
+    copy_whole_file(folder / "a.map", folder / "b.map");
+    EXPECT_EQ(file_bytes(folder / "b.map"), binary);
+    expect_file_error([&] { copy_whole_file(folder / "none.map", folder / "b.map"); }, folder / "none.map", ENOENT);
+    EXPECT_EQ(file_bytes(folder / "b.map"), binary);
+    EXPECT_EQ(entry_count(folder.path()), 2) << "no temporary file left behind";
+}
+
 TEST(Whole_file, save_replaces_a_longer_old_file_whole)
 {
     Temp_folder folder;
