@@ -256,15 +256,14 @@ void Form_main::on_start_drag_request(Korvane::World_scene::Object_view_iterator
     begin_callback();
     if (!copy) {
         try {
-            discard_on_failure(*this, [&] {
-                remove_object_callback(object);
-                refresh_object_palette();
-            });
+            remove_object_callback(object);
+            refresh_object_palette();
         } catch (...) {
             // The move never started: the object stays, and nothing holds the
             // commands back as if a drag were running.
             state.dragging = false;
             delete drag;
+            discard_callback();
             refresh_object_palette();
             throw;
         }
