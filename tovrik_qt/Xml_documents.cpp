@@ -4,6 +4,7 @@
 #include <tovrik/Filesystem/Replacing_file.h>
 #include <tovrik/Filesystem/Whole_file.h>
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QTextStream>
 #include <QXmlParseException>
@@ -25,12 +26,16 @@ void load(wpath const& path, QDomDocument* document)
     }
 }
 
+// The text is made whole before it is written: the document flushes its stream at
+// the end of every line, which would take a write of its own into the file.
 void save(wpath const& path, QDomDocument const& document)
 {
-    Filesystem::Replacing_file file(path);
-    QTextStream stream(&file);
+    QByteArray text;
+    QTextStream stream(&text, QIODevice::WriteOnly);
     document.save(stream, 1);
     stream.flush();
+    Filesystem::Replacing_file file(path);
+    file.write(text);
     file.commit();
 }
 

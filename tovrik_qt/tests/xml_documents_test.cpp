@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QXmlParseException>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -87,6 +88,33 @@ TEST(Xml_document, saves_indented_by_one_space_and_loads_back)
     QDomDocument loaded;
     load(path, &loaded);
     EXPECT_EQ(loaded.toString(1), settings_document().toString(1));
+}
+
+// The write calls this thread has made so far, as the system counts them; -1 where it
+// does not.
+long write_calls_of_this_thread()
+{
+    std::ifstream counters("/proc/thread-self/io");
+    std::string name;
+    long value = 0;
+    while (counters >> name >> value) {
+        if (name == "syscw:")
+            return value;
+    }
+    return -1;
+}
+
+TEST(Xml_document, a_document_of_many_lines_is_written_in_one_write)
+{
+    if (write_calls_of_this_thread() < 0)
+        GTEST_SKIP() << "the system does not count the writes of a thread";
+    Temp_folder folder;
+    QDomDocument document = settings_document();
+    for (int line = 0; line < 100; ++line)
+        document.documentElement().appendChild(document.createElement("RecentMap"));
+    long const before = write_calls_of_this_thread();
+    save(folder / "Config.xml", document);
+    EXPECT_EQ(write_calls_of_this_thread() - before, 1);
 }
 
 TEST(Xml_document, saving_where_no_file_can_be_written_throws)
