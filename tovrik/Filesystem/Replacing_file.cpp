@@ -86,6 +86,13 @@ void remove_unfinished_saves(wpath const& target)
     ::closedir(entries);
 }
 
+// A file system that cannot flush a file or folder says so with EINVAL; there is
+// nothing more to wait for then. Answers 0 or the error that stopped the flush.
+int flush_to_disk(int descriptor)
+{
+    return ::fsync(descriptor) != 0 && errno != EINVAL ? errno : 0;
+}
+
 // File systems and kernels without unnamed files refuse O_TMPFILE so.
 bool unnamed_files_unsupported(int error)
 {
@@ -109,6 +116,11 @@ Replacing_file::Replacing_file(wpath const& target)
         throw file_error(replacing_helper, target_, EISDIR);
     if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
         throw file_error(replacing_helper, target_, errno);
+    // The folder is synced once it names the new file; one that cannot be opened for
+    // that fails the save before anything is written.
+    folder_ = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0)
+        throw file_error(replacing_helper, target_, errno);
     remove_unfinished_saves(target_);
 
     descriptor_ = ::open(folder_of(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -120,7 +132,7 @@ Replacing_file::Replacing_file(wpath const& target)
         });
     }
     if (error != 0)
-        throw file_error(replacing_helper, target_, error);
+        fail(error);
     // Without locks on this file system no other save can take it for a leftover.
     lock(descriptor_, LOCK_EX);
     if (exists && ::fchmod(descriptor_, old.st_mode & 07777) != 0)
@@ -143,9 +155,8 @@ void Replacing_file::commit()
 {
     if (write_error_ != 0)
         fail(write_error_);
-    // A file system that cannot flush this file says so with EINVAL.
-    if (::fsync(descriptor_) != 0 && errno != EINVAL)
-        fail(errno);
+    if (int const error = flush_to_disk(descriptor_))
+        fail(error);
     if (temporary_.empty()) {
         std::string const self = "/proc/self/fd/" + std::to_string(descriptor_);
         int const error = make_with_free_name([&self](std::string const& name) {
@@ -163,6 +174,10 @@ void Replacing_file::commit()
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         fail(errno);
     temporary_.clear();
+    // Until its folder is on the disk, a power loss can take the new name back: the
+    // old content, or no file at all, would be found after a save reported done.
+    if (int const error = flush_to_disk(folder_))
+        fail(error);
     discard();
 }
 
@@ -216,6 +231,9 @@ void Replacing_file::discard()
     if (lock_holder_ >= 0)
         ::close(lock_holder_);
     lock_holder_ = -1;
+    if (folder_ >= 0)
+        ::close(folder_);
+    folder_ = -1;
     if (!temporary_.empty())
         ::unlink(temporary_.c_str());
     temporary_.clear();

@@ -12,10 +12,12 @@ namespace Tovrik::Filesystem {
 
 // A file that is replaced whole or not at all, the one way every save goes. What
 // is written goes straight through (no buffer whose last write could fail unseen)
-// into a new file beside the target; commit() flushes that file to the disk and
-// only then puts it in the target's place. Until then, and after any failure, the
-// target stays as it was, and the new file is removed: at once when something
-// fails, by the destructor when commit() never came.
+// into a new file beside the target; commit() flushes that file to the disk, only
+// then puts it in the target's place, and flushes the folder that now names it, so
+// that a save reported done survives a power loss. Until the new file is in place,
+// and after any failure before, the target stays as it was, and the new file is
+// removed: at once when something fails, by the destructor when commit() never came.
+// A folder that cannot be flushed fails the save with the new file already in place.
 //
 // On a file system without unnamed files the new file is named
 // "<target>.unfinished-save-XXXXXX" from the start and locked (flock) while the save
@@ -52,6 +54,8 @@ private:
     // Empty while the new file has no name of its own.
     std::string temporary_;
     int descriptor_ = -1;
+    // The target's folder, open to be synced.
+    int folder_ = -1;
     // Holds the new file's lock from the close of descriptor_ to the renaming.
     int lock_holder_ = -1;
     int write_error_ = 0;

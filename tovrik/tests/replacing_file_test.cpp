@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 #include <unistd.h>
 
@@ -18,6 +22,55 @@ namespace {
 using namespace Tovrik::Filesystem;
 using namespace Tovrik::Test;
 using namespace std::string_literals;
+
+// While it lives, every sync of the folder first calls at_sync, which answers the
+// error the sync then fails with, or 0 to let it go through to the disk.
+class Folder_sync_watch {
+public:
+    Folder_sync_watch(fs::path const& folder, std::function<int()> at_sync)
+        : at_sync_(std::move(at_sync))
+    {
+        ::stat(folder.c_str(), &folder_);
+        current_ = this;
+    }
+    ~Folder_sync_watch() { current_ = nullptr; }
+    Folder_sync_watch(Folder_sync_watch const&) = delete;
+    Folder_sync_watch& operator=(Folder_sync_watch const&) = delete;
+
+    // The watch over the folder the descriptor is open on, if any.
+    static Folder_sync_watch const* over(int descriptor)
+    {
+        struct stat status {};
+        if (current_ == nullptr || ::fstat(descriptor, &status) != 0)
+            return nullptr;
+        bool const same = status.st_dev == current_->folder_.st_dev && status.st_ino == current_->folder_.st_ino;
+        return same ? current_ : nullptr;
+    }
+    int at_sync() const { return at_sync_(); }
+
+private:
+    static inline Folder_sync_watch* current_ = nullptr;
+    struct stat folder_ {};
+    std::function<int()> const at_sync_;
+};
+
+}
+
+// The saves of this program sync through here, so that a test can see a folder's sync
+// and make it fail; every other sync goes on to the system unchanged.
+extern "C" __attribute__((visibility("default"))) int fsync(int descriptor)
+{
+    static auto const system_fsync = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    if (Folder_sync_watch const* watch = Folder_sync_watch::over(descriptor)) {
+        if (int const failure = watch->at_sync()) {
+            errno = failure;
+            return -1;
+        }
+    }
+    return system_fsync(descriptor);
+}
+
+namespace {
 
 TEST(Replacing_file, what_is_written_replaces_the_target_only_at_commit)
 {
@@ -131,5 +184,59 @@ TEST(Replacing_file, a_file_this_process_may_not_write_is_not_replaced)
     }
     old.expect_kept_alone();
 }
+
+// The rows of each case table below go by their names.
+template <typename Case>
+std::string case_name(testing::TestParamInfo<Case> const& info)
+{
+    return info.param.name;
+}
+
+// A save is done only when its folder, which names the new file, is on the disk too:
+// a first save under a new name as well as the replacement of an old file.
+struct Save_case {
+    char const* name;
+    bool replaces_a_file;
+};
+
+void PrintTo(Save_case const& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class Folder_sync : public testing::TestWithParam<Save_case> {
+protected:
+    Folder_sync()
+    {
+        if (GetParam().replaces_a_file)
+            write_bytes(target, "old map");
+    }
+
+    Temp_folder folder;
+    fs::path const target = folder / "world.map";
+};
+
+TEST_P(Folder_sync, the_folder_is_synced_once_the_new_file_has_its_name)
+{
+    std::vector<std::string> seen_at_syncs;
+    Folder_sync_watch const watch(folder.path(), [&] {
+        seen_at_syncs.push_back(file_bytes(target));
+        return 0;
+    });
+    save_file(target, "new map"s);
+    ASSERT_FALSE(seen_at_syncs.empty()) << "the folder was never synced";
+    EXPECT_EQ(seen_at_syncs.back(), "new map");
+}
+
+TEST_P(Folder_sync, a_folder_that_cannot_be_synced_fails_the_save_with_its_reason)
+{
+    Folder_sync_watch const watch(folder.path(), [] { return EIO; });
+    expect_file_error([&] { save_file(target, "new map"s); }, target, EIO);
+    EXPECT_TRUE(leftovers_beside(target).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replacing_file, Folder_sync,
+                         testing::Values(Save_case{"a_new_file", false}, Save_case{"a_replaced_file", true}),
+                         case_name<Save_case>);
 
 }
