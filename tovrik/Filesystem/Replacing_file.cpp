@@ -20,13 +20,31 @@ namespace {
 char const replacing_helper[] = "Tovrik::Filesystem::Replacing_file";
 int const name_attempts = 100;
 
+// As many links as the system follows on its way to a file.
+int const link_hops = 40;
+
+// The file a save through target replaces: target itself, or the file at the end of
+// its chain of symbolic links, whether that file exists yet or not. Each link is read
+// from its own folder.
 wpath final_target(wpath const& target)
 {
-    boost::system::error_code error;
-    if (!boost::filesystem::is_symlink(target, error))
+    wpath file = target;
+    for (int hops = 0;; ++hops) {
+        boost::system::error_code error;
+        if (!boost::filesystem::is_symlink(file, error))
+            break;
+        if (hops == link_hops)
+            throw file_error(replacing_helper, target, ELOOP);
+        wpath const named = boost::filesystem::read_symlink(file, error);
+        if (error)
+            throw file_error(replacing_helper, target, error);
+        file = named.is_absolute() ? named : file.parent_path() / named;
+    }
+    if (file == target)
         return target;
-    wpath const named = boost::filesystem::canonical(target, error);
-    return error ? target : named;
+    boost::system::error_code error;
+    wpath const clean = boost::filesystem::weakly_canonical(file, error);
+    return error ? file : clean;
 }
 
 std::string folder_of(wpath const& target)
@@ -93,6 +111,16 @@ int flush_to_disk(int descriptor)
     return ::fsync(descriptor) != 0 && errno != EINVAL ? errno : 0;
 }
 
+// Gives the new file the old one's owner and group as far as this process may: only
+// a privileged process gives a file away, while an owner may give it any group it is
+// a member of. What it may not give (or cannot, an owner without an id here) stays
+// its own, as for any file it makes; that never stops a save.
+void keep_owner_and_group(int descriptor, struct stat const& old)
+{
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0)
+        ::fchown(descriptor, uid_t(-1), old.st_gid);
+}
+
 // File systems and kernels without unnamed files refuse O_TMPFILE so.
 bool unnamed_files_unsupported(int error)
 {
@@ -135,6 +163,9 @@ Replacing_file::Replacing_file(wpath const& target)
         fail(error);
     // Without locks on this file system no other save can take it for a leftover.
     lock(descriptor_, LOCK_EX);
+    if (exists)
+        keep_owner_and_group(descriptor_, old);
+    // After the owner, whose change takes the set-id bits away.
     if (exists && ::fchmod(descriptor_, old.st_mode & 07777) != 0)
         fail(errno);
     QIODevice::open(WriteOnly | Unbuffered);

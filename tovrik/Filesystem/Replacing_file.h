@@ -27,8 +27,13 @@ namespace Tovrik::Filesystem {
 // Every failure throws file_error() naming the target with the system's reason. A
 // write that fails answers -1 and stops all later writes; commit() then throws its
 // reason. An existing target that is a folder, or that this process may not
-// write, is not replaced. Through a symbolic link the file it names is replaced,
-// keeping its permissions.
+// write, is not replaced. Through a symbolic link, or a chain of them, the file at
+// its end is replaced, or made when it does not exist yet; the links stay.
+//
+// The replacement keeps the old file's permissions, and its owner and group as far
+// as this process may give them (else they are its own, as for a file it makes). It
+// is a new file all the same: other hard links to the old one keep the old content,
+// and what else the old file carried (extended attributes) is not carried over.
 class TOVRIK_EXPORT Replacing_file : public QIODevice {
 public:
     explicit Replacing_file(wpath const& target);

@@ -9,6 +9,8 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
+#include <set>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -238,5 +240,139 @@ TEST_P(Folder_sync, a_folder_that_cannot_be_synced_fails_the_save_with_its_reaso
 INSTANTIATE_TEST_SUITE_P(Replacing_file, Folder_sync,
                          testing::Values(Save_case{"a_new_file", false}, Save_case{"a_replaced_file", true}),
                          case_name<Save_case>);
+
+// Who saves over a file of another owner and group: this process as root, or a child
+// of it become an ordinary user that is a member of the file's group or not.
+uid_t const old_owner = 12345;
+gid_t const old_group = 23456;
+uid_t const saver = 45678;
+gid_t const saver_group = 34567;
+
+struct Ownership_case {
+    char const* name;
+    bool saves_as_root;
+    std::vector<gid_t> saver_groups;
+    uid_t expected_owner;
+    gid_t expected_group;
+};
+
+void PrintTo(Ownership_case const& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class Kept_ownership : public testing::TestWithParam<Ownership_case> {};
+
+// Answers the saver's exit status: 0 saved, 1 the save failed, 2 it could not become
+// the saver.
+int save_as_ordinary_user(fs::path const& target, std::vector<gid_t> const& groups)
+{
+    pid_t const child = fork();
+    if (child == 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(saver_group) != 0 || ::setuid(saver) != 0)
+            _exit(2);
+        try {
+            save_file(target, "new map"s);
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_P(Kept_ownership, a_replaced_file_keeps_what_the_saver_may_give_it)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root makes files of other owners";
+    Temp_folder folder;
+    fs::permissions(folder.path(), fs::all_all);
+    fs::path const target = folder / "world.map";
+    write_bytes(target, "old map");
+    ASSERT_EQ(::chown(target.c_str(), old_owner, old_group), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0664 | (GetParam().saves_as_root ? 0 : 0002)), 0);
+
+    if (GetParam().saves_as_root)
+        save_file(target, "new map"s);
+    else
+        ASSERT_EQ(save_as_ordinary_user(target, GetParam().saver_groups), 0);
+
+    struct stat status {};
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(file_bytes(target), "new map");
+    EXPECT_EQ(status.st_uid, GetParam().expected_owner);
+    EXPECT_EQ(status.st_gid, GetParam().expected_group);
+    EXPECT_EQ(status.st_mode & 07777, 0664u | (GetParam().saves_as_root ? 0 : 0002));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replacing_file, Kept_ownership,
+    testing::Values(Ownership_case{"root_keeps_owner_and_group", true, {}, old_owner, old_group},
+                    Ownership_case{"a_member_of_the_group_keeps_the_group", false, {old_group}, saver, old_group},
+                    Ownership_case{"an_outsider_saves_under_its_own_group", false, {}, saver, saver_group}),
+    case_name<Ownership_case>);
+
+// Symbolic links in a fresh folder that holds the folder "maps", each a link's name and
+// what it names, "<folder>" standing for the folder itself. A save through the first
+// makes the file at the end of the chain, or fails naming what it could not make.
+struct Link_case {
+    char const* name;
+    std::vector<std::pair<std::string, std::string>> links;
+    std::string made_or_failed;
+    int error;
+};
+
+void PrintTo(Link_case const& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class Save_through_a_link : public testing::TestWithParam<Link_case> {};
+
+std::set<fs::path> entries_under(fs::path const& folder)
+{
+    return {fs::recursive_directory_iterator(folder), fs::recursive_directory_iterator()};
+}
+
+TEST_P(Save_through_a_link, makes_the_file_a_dangling_link_names_or_says_why_not)
+{
+    Temp_folder folder;
+    fs::path const base = fs::canonical(folder.path());
+    fs::create_directory(base / "maps");
+    std::string const base_mark = "<folder>";
+    for (auto [link, named] : GetParam().links) {
+        if (named.compare(0, base_mark.size(), base_mark) == 0)
+            named.replace(0, base_mark.size(), base.string());
+        fs::create_symlink(named, base / link);
+    }
+    fs::path const saved = base / GetParam().links.front().first;
+    fs::path const file = base / GetParam().made_or_failed;
+    std::set<fs::path> expected_entries = entries_under(base);
+
+    if (GetParam().error == 0) {
+        save_file(saved, "new map"s);
+        EXPECT_EQ(file_bytes(file), "new map");
+        expected_entries.insert(file);
+    } else {
+        expect_file_error([&] { save_file(saved, "new map"s); }, file, GetParam().error);
+    }
+    for (auto const& link : GetParam().links)
+        EXPECT_TRUE(fs::is_symlink(base / link.first)) << link.first;
+    EXPECT_EQ(entries_under(base), expected_entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replacing_file, Save_through_a_link,
+    testing::Values(Link_case{"relative", {{"link.map", "maps/world.map"}}, "maps/world.map", 0},
+                    Link_case{"absolute", {{"link.map", "<folder>/maps/world.map"}}, "maps/world.map", 0},
+                    Link_case{"chain_each_read_from_its_own_folder",
+                              {{"link.map", "maps/next.map"}, {"maps/next.map", "world.map"}},
+                              "maps/world.map",
+                              0},
+                    Link_case{"into_a_missing_folder", {{"link.map", "missing/world.map"}}, "missing/world.map", ENOENT},
+                    Link_case{"loop", {{"a.map", "b.map"}, {"b.map", "a.map"}}, "a.map", ELOOP}),
+    case_name<Link_case>);
 
 }
