@@ -40,9 +40,9 @@ namespace fs = boost::filesystem;
 // About 1 MiB: 170,000 escapes of one letter in one sentence.
 void BM_decode_escaped_reply(benchmark::State& state)
 {
-    QString const reply = "[[[\"" + QString(QStringLiteral("\\u0041")).repeated(170000) + "\",\"x\"]],null]";
+    QByteArray const reply = "[[[\"" + QByteArray("\\u0041").repeated(170000) + "\",\"x\"]],null]";
     for (auto _ : state) {
-        QString const text = translation_sentences(reply).join(QString());
+        QString const text = translation_sentences(reply).value_or(QStringList()).join(QString());
         benchmark::DoNotOptimize(text.size());
     }
     state.counters["reply_units"] = static_cast<double>(reply.size());

@@ -7,16 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/algorithm/string/erase.hpp>
 #include <boost/algorithm/string/replace.hpp>
-#include <boost/regex.hpp>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,105 +29,137 @@ using namespace std::chrono_literals;
 
 // ---------------------------------------------------------------- decoding
 
-// The decoding as first written down, on a wide string of UTF-16 units: each escape
-// is replaced and the search starts again from the beginning.
-QString literal_decoding(QString const& input)
+QString decoded(QByteArray const& reply)
 {
-    std::wstring reply;
-    for (QChar c : input) {
-        if (c.unicode() == 0)
-            break;
-        reply += static_cast<wchar_t>(c.unicode());
-    }
-    std::wstring::size_type const first = reply.find(L"[[");
-    if (first == std::wstring::npos)
-        return QString();
-    std::wstring::size_type const start = first + 2;
-    std::wstring::size_type end = reply.find(L"[[", start);
-    if (end == std::wstring::npos)
-        end = reply.size();
-    std::wstring const region = reply.substr(start, end - start);
-
-    boost::wregex const entry(L"\\[\"(.*?)\",");
-    boost::wregex const escape(L"\\\\u[0-9a-fA-F]{4}");
-    std::wstring result;
-    for (boost::wsregex_iterator it(region.begin(), region.end(), entry), last; it != last; ++it) {
-        std::wstring g = (*it)[1].str();
-        boost::wsmatch match;
-        while (boost::regex_search(g, match, escape)) {
-            wchar_t const code = static_cast<wchar_t>(std::stoi(match.str().substr(2), nullptr, 16));
-            g.replace(static_cast<std::size_t>(match.position()), 6, 1, code);
-        }
-        boost::algorithm::replace_all(g, L"\\r", L"\r");
-        boost::algorithm::replace_all(g, L"\\n", L"\n");
-        boost::algorithm::erase_all(g, L"\\");
-        result += g;
-    }
-    QString decoded;
-    for (wchar_t unit : result)
-        decoded += QChar(static_cast<char16_t>(unit));
-    return decoded;
+    return translation_sentences(reply).value_or(QStringList()).join(QString());
 }
 
-QString decode_translation_reply(QString const& reply)
+struct Reply_case {
+    char const* name;
+    QByteArray reply;
+    QStringList sentences;
+};
+
+void PrintTo(Reply_case const& c, std::ostream* os)
 {
-    return translation_sentences(reply).join(QString());
+    *os << c.name;
 }
 
-TEST(Translation_reply, decodes_the_entries_of_the_first_list)
+class Readable_reply : public ::testing::TestWithParam<Reply_case>
 {
-    struct Case {
-        char const* name;
-        QString reply;
-        QString expected;
+};
+
+TEST_P(Readable_reply, gives_each_sentence_whole)
+{
+    std::optional<QStringList> const sentences = translation_sentences(GetParam().reply);
+    ASSERT_TRUE(sentences) << GetParam().reply.toStdString();
+    EXPECT_EQ(GetParam().sentences, *sentences);
+}
+
+QByteArray const nul(1, '\0');
+
+QByteArray nested(int depth)
+{
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, Readable_reply,
+    ::testing::Values(
+        Reply_case{"one_entry", R"([[["Hallo Welt","Hello world",null,null,1]],null,"en"])", {"Hallo Welt"}},
+        Reply_case{"left_out_elements", R"([[["Bonjour","Hello",,,1]],,"en"])", {"Bonjour"}},
+        Reply_case{"left_out_at_the_ends", R"([[[,"x"],["a",],],])", {"a"}},
+        Reply_case{"several_entries", R"([[["Eins. ","One. "],["Zwei.","Two."]],null])", {"Eins. ", "Zwei."}},
+        Reply_case{"escaped_quote_before_a_comma", R"([[["Er sagte \"ja\", dann ging er.","x",,,3]],,"en"])",
+                   {"Er sagte \"ja\", dann ging er."}},
+        Reply_case{"escaped_quote_at_the_end", R"([[["\"Ja\"","\"Yes\""]]])", {"\"Ja\""}},
+        Reply_case{"brackets_and_commas_inside", R"([[["a[[b\",]","x"]]])", {"a[[b\",]"}},
+        Reply_case{"a_sentence_alone_in_its_entry", R"([[["Ja"]]])", {"Ja"}},
+        Reply_case{"an_entry_of_no_sentence", R"([[[null,null,"Bonzhur"],["a","b"]]])", {"a"}},
+        Reply_case{"an_empty_sentence", R"([[["","x"],["b","y"]]])", {"", "b"}},
+        Reply_case{"later_lists_hold_no_sentence", R"([[["a","x"]],[[["b","y"]]],"c"])", {"a"}},
+        Reply_case{"texts_outside_entries", R"([["a",["b","x"],{"s":"c"}],"d"])", {"b"}},
+        Reply_case{"no_list", R"({"error":"quota"})", {}},
+        Reply_case{"an_empty_list", "[[],null]", {}},
+        Reply_case{"a_text_alone", R"("Hallo")", {}},
+        Reply_case{"a_list_of_one_left_out_element", "[,]", {}},
+        Reply_case{"short_escapes", R"([[["a\nb\\n\t\/\b\f\r","x"]]])", {"a\nb\\n\t/\b\f\r"}},
+        Reply_case{"other_escapes_stand_for_their_character", R"([[["a\qb\'c","x"]]])", {"aqb'c"}},
+        Reply_case{"e_acute", R"([[["caf\u00e9","x"]]])", {"café"}},
+        Reply_case{"upper_case_digits", R"([[["\u00C9t\u00E9","x"]]])", {"Été"}},
+        Reply_case{"surrogate_pair", R"([[["\ud83d\ude00","x"]]])", {QString::fromUtf8("\xF0\x9F\x98\x80")}},
+        Reply_case{"an_escaped_escape_stays_spelled_out", R"([[["\u005cu0041","x"]]])", {"\\u0041"}},
+        Reply_case{"raw_line_break", "[[[\"a\nb\",\"x\"]]]", {"a\nb"}},
+        Reply_case{"space_between_values", " [ [ [ \"a\" ,\t\"x\" ] ] ,\r\n, \"en\" ] \n", {"a"}},
+        Reply_case{"numbers_and_names", R"([[["a",-1.5e+3,0,2E-2,true,false,null]]])", {"a"}},
+        Reply_case{"utf8", R"([[["Привет, мир","Hello, world"]]])", {"Привет, мир"}},
+        Reply_case{"nul_ends_the_reply", "[[[\"ab\",\"x\"]]]" + nul + "[\"c", {"ab"}},
+        Reply_case{"lists_nested_deep", "[[[\"a\"," + nested(400) + "]]]", {"a"}}),
+    [](::testing::TestParamInfo<Reply_case> const& info) { return std::string(info.param.name); });
+
+struct Unreadable_case {
+    char const* name;
+    QByteArray reply;
+};
+
+void PrintTo(Unreadable_case const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Unreadable_reply : public ::testing::TestWithParam<Unreadable_case>
+{
+};
+
+TEST_P(Unreadable_reply, gives_nothing)
+{
+    EXPECT_FALSE(translation_sentences(GetParam().reply)) << GetParam().reply.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, Unreadable_reply,
+    ::testing::Values(Unreadable_case{"nothing", ""}, Unreadable_case{"an_error_page", "<html>busy</html>"},
+                      Unreadable_case{"cut_after_a_sentence", R"([[["Hallo","x"]],null)"},
+                      Unreadable_case{"cut_in_a_sentence", R"([[["zw)"},
+                      Unreadable_case{"cut_in_an_escape", R"([[["a\u00)"},
+                      Unreadable_case{"cut_after_a_backslash", R"([[["a\)"},
+                      Unreadable_case{"nul_in_a_sentence", "[[[\"a" + nul + "b\"]]]"},
+                      Unreadable_case{"too_few_digits", R"([[["\u12g","x"]]])"},
+                      Unreadable_case{"more_after_the_reply", R"([[["a","x"]]] [1])"},
+                      Unreadable_case{"no_comma", R"([[["a" "x"]]])"},
+                      Unreadable_case{"an_unknown_name", R"([[["a",nul]]])"},
+                      Unreadable_case{"a_leading_zero", R"([[["a",01]]])"},
+                      Unreadable_case{"a_bare_word_for_a_sentence", R"([[[Hallo,"x"]]])"},
+                      Unreadable_case{"a_list_closed_as_an_object", R"([{"a":1])"},
+                      Unreadable_case{"a_name_without_quotes", R"([{a:1}])"},
+                      Unreadable_case{"an_object_leaving_out_a_member", R"({"a":1,,"b":2})"},
+                      Unreadable_case{"lists_nested_without_end", nested(100000)}),
+    [](::testing::TestParamInfo<Unreadable_case> const& info) { return std::string(info.param.name); });
+
+// Texts that the service may send, written by a JSON writer into a reply with left-out
+// elements and split into two sentences anywhere, read back as they were.
+TEST(Translation_reply, any_text_written_as_json_reads_back_whole)
+{
+    std::vector<QString> const pieces = {"\"", "\\", ",", "\\\",", "\",", "[", "]", "[[", ",,", "{", ":", "/",
+                                         "\\u0041", "u", "a", " ", "\n", "\r", "\t", QString(QChar(1)), "é", "Пр",
+                                         QString::fromUtf8("\xF0\x9F\x98\x80")};
+    auto const literal = [](QString const& text) {
+        QByteArray const list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        return list.mid(1, list.size() - 2);
     };
-    std::vector<Case> const cases = {
-        {"one entry", R"([[["Hallo Welt","Hello world",null,null,1]],null,"en"])", "Hallo Welt"},
-        {"several joined", R"([[["Eins. ","One. "],["Zwei.","Two."]],null])", "Eins. Zwei."},
-        {"no double bracket", R"([["Hallo","Hello"]])", ""},
-        {"nothing", "", ""},
-        {"stop at the second double bracket", R"([[["a","x"]],[[["b","y"]]])", "a"},
-        {"an entry crossing the second double bracket ends the region", R"([[["a[[b","x"]])", ""},
-        {"shortest sentence", R"([[["a","b","c"]])", "a"},
-        {"quote inside", R"([[["say "hi"","x"]])", "say \"hi\""},
-        {"empty sentence", R"([[["","x"],["b","y"]])", "b"},
-        {"no comma after the quote", R"([[["a"]])", ""},
-        {"e acute", R"([[["caf\u00e9","x"]])", "café"},
-        {"upper-case digits", R"([[["\u00C9t\u00E9","x"]])", "Été"},
-        {"surrogate pair", R"([[["\ud83d\ude00","x"]])", QString::fromUtf8("\xF0\x9F\x98\x80")},
-        {"too few digits lose the backslash", R"([[["\u12g","x"]])", "u12g"},
-        {"escape of an escape", R"([[["\u005cu0041","x"]])", "A"},
-        {"escape spelling an escape's backslash before a line feed", R"([[["\u005cn","x"]])", "\n"},
-        {"carriage return and line feed", R"([[["a\r\nb","x"]])", "a\r\nb"},
-        {"escaped backslash before n", R"([[["a\\nb","x"]])", "a\nb"},
-        {"other backslashes go", R"([[["a\tb\\c","x"]])", "atbc"},
-        {"dot matches line breaks", "[[[\"a\nb\",\"x\"]]", "a\nb"},
-        {"nul cuts", QString("[[[\"ab\",\"x\"],[\"c") + QChar(0) + "d\",\"y\"]]", "ab"},
-        {"nul before the list", QString("[") + QChar(0) + "[[\"ab\",\"x\"]]", ""},
-        {"non-latin kept", R"([[["Привет, мир","Hello, world"]])", "Привет, мир"},
-    };
-    for (Case const& c : cases) {
-        EXPECT_EQ(c.expected, decode_translation_reply(c.reply)) << c.name;
-        EXPECT_EQ(literal_decoding(c.reply), decode_translation_reply(c.reply)) << c.name;
-    }
-}
-
-// Short strings over the characters that matter match the decoding as first written.
-TEST(Translation_reply, random_replies_decode_as_the_literal_loop_does)
-{
-    std::vector<QString> const pieces = {"[", "[[", "\"", ",", "\",", "[\"", "\\", "\\u", "u", "0", "0041", "005c",
-                                         "5c", "c", "A", "f", "g", "r", "n", "\\r", "\\n", "\n", " ", "é",
-                                         QString(QChar(0))};
     std::mt19937 random(20241212);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
-    std::uniform_int_distribution<int> length(0, 40);
-    for (int round = 0; round < 20000; ++round) {
-        QString reply = "[[";
+    std::uniform_int_distribution<int> length(0, 30);
+    for (int round = 0; round < 5000; ++round) {
+        QString text;
         for (int n = length(random); n > 0; --n)
-            reply += pieces[pick(random)];
-        if (round % 2)
-            reply = pieces[pick(random)] + reply;
-        ASSERT_EQ(literal_decoding(reply), decode_translation_reply(reply)) << reply.toStdString();
+            text += pieces[pick(random)];
+        qsizetype const split = std::uniform_int_distribution<qsizetype>(0, text.size())(random);
+        if (split > 0 && split < text.size() && text[split].isLowSurrogate())
+            continue;
+        QByteArray const reply = "[[[" + literal(text.left(split)) + ",\"source\",,,3],[" + literal(text.mid(split))
+                                 + ",,]],,\"en\"]";
+        ASSERT_EQ(text, decoded(reply)) << reply.toStdString();
     }
 }
 
@@ -439,6 +472,25 @@ TEST_F(Translate, a_decoded_text_of_exactly_65535_units_is_stored)
     ASSERT_TRUE(wait_for_end());
     EXPECT_EQ("Completed", status());
     EXPECT_EQ(Form_translate::text_limit, german_of(0).size());
+}
+
+// The service escapes a quote inside a sentence and leaves out the elements it has no
+// value for: each sentence is stored whole.
+TEST_F(Translate, a_quote_before_a_comma_and_left_out_elements_keep_the_whole_sentence)
+{
+    rows = {make_row("He said \"yes\", then left."), make_row("Hello")};
+    server.handler = [](Http_request const& request) {
+        return Http_answer::with_body(
+            request.body == "text=Hello"
+                ? R"([[["Hallo","Hello",,,1]],,"en"])"
+                : R"([[["Er sagte \"ja\", dann ging er.","He said \"yes\", then left.",null,null,3]],null,"en"])");
+    };
+    run();
+    ASSERT_TRUE(wait_for_end());
+    EXPECT_EQ("Completed", status()) << reason().toStdString();
+    EXPECT_EQ("Er sagte \"ja\", dann ging er.", german_of(0));
+    EXPECT_EQ("Hallo", german_of(1));
+    EXPECT_EQ(2, progress()->value());
 }
 
 TEST_F(Translate, a_redirect_is_not_followed)

@@ -25,12 +25,6 @@ bool is_service_code(QString const& code)
     return pattern.match(code).hasMatch();
 }
 
-QByteArray up_to_first_nul(QByteArray const& bytes)
-{
-    qsizetype const nul = bytes.indexOf('\0');
-    return nul < 0 ? bytes : bytes.left(nul);
-}
-
 }
 
 Form_translate::Form_translate(Config const* config, QWidget* parent, int source_language, int target_language,
@@ -210,13 +204,12 @@ void Form_translate::store_reply()
 void Form_translate::store_translation()
 {
     ui->progressbar->setValue(ui->progressbar->value() + 1);
-    QByteArray const reply_text = up_to_first_nul(reply_buffer);
-    if (!is_complete_reply(reply_text))
+    std::optional<QStringList> const sentences = translation_sentences(reply_buffer);
+    if (!sentences)
         return fail(tr("Failed"), tr("The reply of the translation service is not a whole JSON document."));
-    QStringList const sentences = translation_sentences(QString::fromUtf8(reply_text));
-    if (sentences.isEmpty())
+    if (sentences->isEmpty())
         return fail(tr("Failed"), tr("The reply of the translation service holds no translation."));
-    QString const translation = sentences.join(QString());
+    QString const translation = sentences->join(QString());
     if (translation.size() > text_limit)
         return fail(tr("Failed"), tr("The translation is longer than 65535 characters."));
     texts[static_cast<std::size_t>(index)]->SetString(target_language, translation);

@@ -1,14 +1,20 @@
 #include <editor/Src/View/Standard/Form/Form_translate/Translation_reply.h>
 
-#include <QJsonDocument>
-#include <QJsonParseError>
-#include <QStringView>
+#include <QRegularExpression>
+#include <QString>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
+// No reply of the service nests this deep; the limit keeps the reading, which recurses
+// once per level, from running off the stack.
+constexpr std::size_t max_depth = 512;
+
 int hex_value(QChar c)
 {
-    ushort const u = c.unicode();
+    char16_t const u = c.unicode();
     if (u >= '0' && u <= '9')
         return u - '0';
     if (u >= 'a' && u <= 'f')
@@ -18,80 +24,210 @@ int hex_value(QChar c)
     return -1;
 }
 
-// The code of a \uXXXX escape that ends the text, or -1.
-int trailing_escape(QString const& text)
-{
-    qsizetype const start = text.size() - 6;
-    if (start < 0 || text[start] != QLatin1Char('\\') || text[start + 1] != QLatin1Char('u'))
-        return -1;
-    int code = 0;
-    for (qsizetype i = start + 2; i < start + 6; ++i) {
-        int const digit = hex_value(text[i]);
-        if (digit < 0)
-            return -1;
-        code = code * 16 + digit;
+// Reads the reply in one pass and keeps each text that stands where a sentence does:
+// first in an entry of the first list. A left-out element is no value but counts in
+// the places of the elements after it.
+class Reply_reader {
+public:
+    explicit Reply_reader(QString reply)
+        : reply_(std::move(reply))
+    {
     }
-    return code;
-}
 
-// Replacing the leftmost escape and searching again from the start would take time
-// quadratic in the length. The text before the newest unit never holds an escape,
-// so only an escape ending at that unit can be the leftmost one: replacing it as soon
-// as it is complete gives the same result in one pass.
-QString unescape(QStringView sentence)
-{
-    QString text;
-    text.reserve(sentence.size());
-    for (QChar c : sentence) {
-        text.append(c);
-        for (int code = trailing_escape(text); code >= 0; code = trailing_escape(text)) {
-            text.chop(6);
-            text.append(QChar(static_cast<char16_t>(code)));
+    std::optional<QStringList> sentences()
+    {
+        skip_space();
+        if (!value())
+            return std::nullopt;
+        skip_space();
+        if (position_ != reply_.size())
+            return std::nullopt;
+        return sentences_;
+    }
+
+private:
+    // The place of a member of an object on the path: no list's.
+    static constexpr int in_object = -1;
+
+    bool at_end() const { return position_ == reply_.size(); }
+    bool at(char16_t c) const { return !at_end() && reply_[position_] == QChar(c); }
+
+    void skip_space()
+    {
+        while (at(' ') || at('\t') || at('\n') || at('\r'))
+            ++position_;
+    }
+
+    bool value()
+    {
+        if (at('['))
+            return list();
+        if (at('{'))
+            return object();
+        if (at('"'))
+            return sentence_or_other_text();
+        return literal();
+    }
+
+    bool sentence_or_other_text()
+    {
+        QString text;
+        if (!string(&text))
+            return false;
+        if (path_.size() == 3 && path_[0] == 0 && path_[1] != in_object && path_[2] == 0)
+            sentences_.append(text);
+        return true;
+    }
+
+    // Every element may be left out: "[]" and "[,]" hold no value.
+    bool list()
+    {
+        if (!enter(0))
+            return false;
+        for (;;) {
+            skip_space();
+            if (!at(',') && !at(']') && !value())
+                return false;
+            Next const next = after_element(']');
+            if (next != Next::element)
+                return next == Next::end;
+            ++path_.back();
         }
     }
-    text.replace(QLatin1String("\\r"), QLatin1String("\r"));
-    text.replace(QLatin1String("\\n"), QLatin1String("\n"));
-    text.remove(QLatin1Char('\\'));
-    return text;
-}
 
-}
-
-QStringList translation_sentences(QString const& whole)
-{
-    QStringView reply(whole);
-    qsizetype const nul = reply.indexOf(QChar(u'\0'));
-    if (nul >= 0)
-        reply = reply.left(nul);
-    qsizetype const first = reply.indexOf(u"[[");
-    if (first < 0)
-        return QStringList();
-    qsizetype const start = first + 2;
-    qsizetype end = reply.indexOf(u"[[", start);
-    if (end < 0)
-        end = reply.size();
-    QStringView const region = reply.mid(start, end - start);
-
-    // Each entry is an opening bracket and a quote, then the shortest run up to a
-    // quote followed by a comma: the sentence.
-    QStringList sentences;
-    qsizetype position = 0;
-    for (;;) {
-        qsizetype const entry = region.indexOf(u"[\"", position);
-        if (entry < 0)
-            break;
-        qsizetype const close = region.indexOf(u"\",", entry + 2);
-        if (close < 0)
-            break;
-        sentences.append(unescape(region.mid(entry + 2, close - entry - 2)));
-        position = close + 2;
+    bool object()
+    {
+        if (!enter(in_object))
+            return false;
+        skip_space();
+        if (at('}')) {
+            leave();
+            return true;
+        }
+        for (;;) {
+            if (!member())
+                return false;
+            Next const next = after_element('}');
+            if (next != Next::element)
+                return next == Next::end;
+        }
     }
-    return sentences;
+
+    bool member()
+    {
+        QString name;
+        skip_space();
+        if (!at('"') || !string(&name))
+            return false;
+        skip_space();
+        if (!at(':'))
+            return false;
+        ++position_;
+        skip_space();
+        return value();
+    }
+
+    enum class Next { element, end, broken };
+
+    // What follows an element: a comma and the next one, or the closing mark.
+    Next after_element(char16_t close)
+    {
+        skip_space();
+        if (at(close)) {
+            leave();
+            return Next::end;
+        }
+        if (!at(','))
+            return Next::broken;
+        ++position_;
+        return Next::element;
+    }
+
+    bool enter(int place)
+    {
+        if (path_.size() == max_depth)
+            return false;
+        ++position_;
+        path_.push_back(place);
+        return true;
+    }
+
+    void leave()
+    {
+        ++position_;
+        path_.pop_back();
+    }
+
+    bool string(QString* text)
+    {
+        for (++position_; !at_end();) {
+            QChar const c = reply_[position_++];
+            if (c == QLatin1Char('"'))
+                return true;
+            if (c != QLatin1Char('\\'))
+                text->append(c);
+            else if (!escape(text))
+                return false;
+        }
+        return false;
+    }
+
+    bool escape(QString* text)
+    {
+        if (at_end())
+            return false;
+        QChar const c = reply_[position_++];
+        if (c == QLatin1Char('u'))
+            return unit(text);
+        // The quote, the backslash and the slash stand for themselves; so does any other
+        // character, which strict JSON would refuse.
+        static QString const letters = QStringLiteral("bfnrt");
+        static QString const controls = QStringLiteral("\b\f\n\r\t");
+        qsizetype const control = letters.indexOf(c);
+        text->append(control < 0 ? c : controls[control]);
+        return true;
+    }
+
+    // \uXXXX is one UTF-16 unit: the two escapes of a surrogate pair make its character.
+    bool unit(QString* text)
+    {
+        if (reply_.size() - position_ < 4)
+            return false;
+        char16_t code = 0;
+        for (int digit = 0; digit < 4; ++digit) {
+            int const value = hex_value(reply_[position_++]);
+            if (value < 0)
+                return false;
+            code = static_cast<char16_t>(code * 16 + value);
+        }
+        text->append(QChar(code));
+        return true;
+    }
+
+    // A number, true, false or null: nothing the translation needs.
+    bool literal()
+    {
+        static QRegularExpression const pattern(
+            QStringLiteral("-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?|true|false|null"));
+        QRegularExpressionMatch const match =
+            pattern.match(reply_, position_, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!match.hasMatch())
+            return false;
+        position_ = match.capturedEnd();
+        return true;
+    }
+
+    QString const reply_;
+    qsizetype position_ = 0;
+    // The place of every value that encloses the one being read, outermost first.
+    std::vector<int> path_;
+    QStringList sentences_;
+};
+
 }
 
-bool is_complete_reply(QByteArray const& reply)
+std::optional<QStringList> translation_sentences(QByteArray const& reply)
 {
-    QJsonParseError error;
-    QJsonDocument::fromJson(reply, &error);
-    return error.error == QJsonParseError::NoError;
+    qsizetype const nul = reply.indexOf('\0');
+    return Reply_reader(QString::fromUtf8(nul < 0 ? reply : reply.left(nul))).sentences();
 }

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 #include <QStringList>
 
-// The sentences of a machine-translation reply: the entries ["sentence", ... of the
-// part after the first "[[" up to the next one. In each sentence a \uXXXX escape
-// becomes its UTF-16 unit (escapes that an escape spells out are decoded again), \r
-// and \n become a carriage return and a line feed, and every other backslash goes.
-// Nothing after a NUL is read; no "[[" gives no sentence. The text of the reply is
-// its sentences joined without separator.
-QStringList translation_sentences(QString const& reply);
+#include <optional>
 
-// Whether the reply bytes are one whole JSON document, as the service sends them: an
-// error page or a reply cut short is not.
-bool is_complete_reply(QByteArray const& reply);
+// The sentences of a machine-translation reply, read up to its first NUL byte as UTF-8.
+// The service writes JSON but for lists that leave elements out (",," or "[,"), as in
+// [[["Bonjour","Hello",,,1]],,"en"]. The sentences are the texts that begin the entries
+// of the reply's first list, each decoded whole with all its escapes; the text of the
+// reply is its sentences joined without separator. Nothing when the reply is not one
+// whole value of that form: an error page or a reply cut short.
+std::optional<QStringList> translation_sentences(QByteArray const& reply);
