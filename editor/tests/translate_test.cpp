@@ -366,7 +366,6 @@ struct Failure_case {
     char const* name;
     std::function<Http_answer(Http_request const&)> second_answer;
     char const* reason_holds;
-    int progress; // texts counted when the run failed
 };
 
 Http_answer answer_with_status(int status, QByteArray const& reason)
@@ -409,7 +408,8 @@ TEST_P(Translate_failure, fails_keeping_earlier_texts_and_says_why)
     EXPECT_TRUE(reason_label()->isVisible()) << c.name;
     EXPECT_EQ(reason(), reason_label()->text()) << c.name;
     EXPECT_GE(reason_label()->height(), reason_label()->heightForWidth(reason_label()->width())) << c.name;
-    EXPECT_EQ(c.progress, progress()->value()) << c.name;
+    // The bar counts the texts stored: the first only.
+    EXPECT_EQ(1, progress()->value()) << c.name;
     EXPECT_EQ(3, progress()->maximum());
     EXPECT_EQ("eins", german_of(0));
     EXPECT_TRUE(rows[1].text.GetString(german).isEmpty()) << c.name;
@@ -424,38 +424,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Failure_case{"closed unanswered",
                      [](Http_request const&) { return Http_answer::of_kind(Http_answer::close_unanswered); },
-                     "closed", 1},
-        Failure_case{"not found", [](Http_request const&) { return answer_with_status(404, "Not Found"); }, "404", 1},
+                     "closed"},
+        Failure_case{"not found", [](Http_request const&) { return answer_with_status(404, "Not Found"); }, "404"},
         Failure_case{"server error", [](Http_request const&) { return answer_with_status(500, "Internal Server Error"); },
-                     "500", 1},
-        Failure_case{"found elsewhere", [](Http_request const&) { return answer_with_status(302, "Found"); }, "302",
-                     1},
+                     "500"},
+        Failure_case{"found elsewhere", [](Http_request const&) { return answer_with_status(302, "Found"); }, "302"},
         Failure_case{"over the limit",
                      [](Http_request const&) {
                          return Http_answer::with_body(QByteArray(Form_translate::reply_limit + 1, 'x'));
                      },
-                     "1 MiB", 1},
-        Failure_case{"over the limit once decompressed", compressed_oversized, "1 MiB", 1},
+                     "1 MiB"},
+        Failure_case{"over the limit once decompressed", compressed_oversized, "1 MiB"},
         Failure_case{"timeout",
                      [](Http_request const&) { return Http_answer::of_kind(Http_answer::stay_silent); },
-                     "0.3 seconds", 1},
+                     "0.3 seconds"},
         Failure_case{"an error page", [](Http_request const&) { return Http_answer::with_body("<html>busy</html>"); },
-                     "not a whole JSON document", 2},
+                     "not a whole JSON document"},
         Failure_case{"cut short after a sentence",
                      [](Http_request const&) { return Http_answer::with_body(reply_for("zwei").chopped(6)); },
-                     "not a whole JSON document", 2},
+                     "not a whole JSON document"},
         Failure_case{"cut short in the first sentence",
                      [](Http_request const&) { return Http_answer::with_body("[[[\"zw"); },
-                     "not a whole JSON document", 2},
+                     "not a whole JSON document"},
         Failure_case{"no list", [](Http_request const&) { return Http_answer::with_body("{\"error\":\"quota\"}"); },
-                     "holds no translation", 2},
+                     "holds no translation"},
         Failure_case{"an empty list", [](Http_request const&) { return Http_answer::with_body("[[],null]"); },
-                     "holds no translation", 2},
+                     "holds no translation"},
         Failure_case{"decoded text too long",
                      [](Http_request const&) {
                          return Http_answer::with_body(reply_for(QString(Form_translate::text_limit + 1, 'x')));
                      },
-                     "65535", 2}),
+                     "65535"}),
     [](::testing::TestParamInfo<Failure_case> const& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -491,6 +490,18 @@ TEST_F(Translate, a_quote_before_a_comma_and_left_out_elements_keep_the_whole_se
     EXPECT_EQ("Er sagte \"ja\", dann ging er.", german_of(0));
     EXPECT_EQ("Hallo", german_of(1));
     EXPECT_EQ(2, progress()->value());
+}
+
+// A refused reply stores nothing: the bar does not say that all is done.
+TEST_F(Translate, a_refused_reply_leaves_the_bar_at_the_texts_stored)
+{
+    rows = {make_row("one")};
+    server.handler = [](Http_request const&) { return Http_answer::with_body("[[],null]"); };
+    run();
+    ASSERT_TRUE(wait_for_end());
+    EXPECT_EQ("Failed", status());
+    EXPECT_EQ(0, progress()->value());
+    EXPECT_EQ("0%", progress()->text());
 }
 
 TEST_F(Translate, a_redirect_is_not_followed)

@@ -200,10 +200,10 @@ void Form_translate::store_reply()
 }
 
 // A reply that is not the service's whole answer, or holds no sentence, is a failure:
-// an error page or a reply cut short would otherwise store an empty translation.
+// an error page or a reply cut short would otherwise store an empty translation. The
+// progress bar counts the texts stored, so a refused reply does not fill it.
 void Form_translate::store_translation()
 {
-    ui->progressbar->setValue(ui->progressbar->value() + 1);
     std::optional<QStringList> const sentences = translation_sentences(reply_buffer);
     if (!sentences)
         return fail(tr("Failed"), tr("The reply of the translation service is not a whole JSON document."));
@@ -214,6 +214,7 @@ void Form_translate::store_translation()
         return fail(tr("Failed"), tr("The translation is longer than 65535 characters."));
     texts[static_cast<std::size_t>(index)]->SetString(target_language, translation);
     ++index;
+    ui->progressbar->setValue(index);
     if (index < static_cast<int>(texts.size()))
         send_request();
     else
