@@ -1,9 +1,12 @@
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Undo_history.h>
 #include <editor/tests/support/Window_fixture.h>
+#include <editor/tests/support/Window_gestures.h>
 
 #include <gtest/gtest.h>
 
+#include <QDrag>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTextEdit>
@@ -83,6 +86,33 @@ TEST(Localization_command, a_malformed_game_text_file_is_reported_once_and_the_t
     EXPECT_EQ(undo_history(fixture.stack).size(), records + 1);
     EXPECT_EQ(undo_history(fixture.stack).back(), "Edit localization");
     EXPECT_TRUE(hero->biography().IsEmpty()) << "an untouched biography stays the default";
+}
+
+// New towns are named from the game texts: a file of them that cannot be read is told
+// at the first town of the session, not again at every town dropped or copied.
+TEST(Town_drop, a_malformed_game_text_file_is_reported_once_a_session)
+{
+    Window_gestures fixture(QSize(30, 30));
+    fixture.specifications.set_ls({37, 38});
+    fs::path const localization = fixture.settings->localization_folder();
+    fs::remove(localization);
+    fs::create_directory_symlink(data_file("localization/ts_malformed"), localization);
+    fixture.choose_object_tool();
+    EXPECT_TRUE(fixture.drop(fixture.palette_bytes("town_human"), QPoint(5, 5)));
+    EXPECT_TRUE(fixture.drop(fixture.palette_bytes("town_human"), QPoint(15, 5)));
+    std::vector<boost::shared_ptr<Korvane::Object_base>> towns;
+    fixture.map.get_objects(&towns);
+    ASSERT_EQ(towns.size(), 2u);
+    fixture.keys.keys.insert(Qt::Key_C);
+    fixture.window.run_drag = [&fixture](QDrag& drag) {
+        fixture.drop(drag.mimeData()->data(world_object_format), QPoint(5, 15));
+    };
+    fixture.drag_placed(towns.front());
+    std::vector<boost::shared_ptr<Korvane::Object_base>> after_copy;
+    fixture.map.get_objects(&after_copy);
+    EXPECT_EQ(after_copy.size(), 3u);
+    ASSERT_EQ(fixture.messages.size(), 1u);
+    EXPECT_TRUE(fixture.messages[0].contains("game_ru.ts")) << fixture.messages[0].toStdString();
 }
 
 TEST(Localization_command, labels_a_placed_object_by_its_view_and_replaces_it_when_edited)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <editor/Src/Game_texts.h>
 #include <editor/Src/Message_reporter.h>
 #include <editor/Src/Obstacles_placement_options.h>
 #include <editor/Src/Phone_copy.h>
@@ -168,8 +169,9 @@ public:
     Tool_base* current_tool() const { return current_tool_; }
     Drag_tool* drag_tool() const;
     Form_object_tool* object_palette() const { return object_panel; }
-    // Readies a new object for placing: a random hero, a town with a free name.
-    void validate_object(Object_ptr& object) const;
+    // Readies a new object for placing: a random hero, a town with a free name. A game
+    // text file that cannot be read is reported at the first town of the session only.
+    void validate_object(Object_ptr& object);
 
 protected slots:
     void on_action_new_map_triggered();
@@ -437,6 +439,9 @@ private:
 
     Tool_base* current_tool_ = nullptr;
     bool stroke_failed = false;
+    // The game texts that new towns are named from, kept for the session as the hero
+    // dialog keeps its own for its edit: what could not be read is told once.
+    Game_text_cache town_name_texts;
 };
 
 template <typename Work>

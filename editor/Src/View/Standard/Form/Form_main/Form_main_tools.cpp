@@ -336,9 +336,8 @@ void Form_main::on_action_group_road_triggered() { update_tool(); }
 void Form_main::on_action_group_eraser_brush_triggered() { update_tool(); }
 void Form_main::on_action_group_obstacle_brush_triggered() { update_tool(); }
 
-void Form_main::validate_object(Object_ptr& object) const
+void Form_main::validate_object(Object_ptr& object)
 {
-    Game_text_cache game_texts;
-    validate_new_object(config, *game, *object_factory, language, object, &game_texts);
-    report_unreadable_game_texts(window(), &game_texts);
+    validate_new_object(config, *game, *object_factory, language, object, &town_name_texts);
+    report_unreadable_game_texts(window(), &town_name_texts);
 }
