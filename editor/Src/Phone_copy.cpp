@@ -28,15 +28,17 @@ std::vector<Volume> mounted_volumes()
 {
     std::vector<Volume> volumes;
     for (QStorageInfo const& storage : QStorageInfo::mountedVolumes())
-        volumes.push_back({storage.rootPath(), storage.isValid() && storage.isReady(), !storage.isReadOnly()});
+        volumes.push_back({storage.rootPath(), storage.isValid() && storage.isReady()});
     return volumes;
 }
 
 QString find_phone_maps_folder(std::vector<Volume> const& volumes)
 {
+    // A phone that is mounted read-only is still the phone: the copy then fails with
+    // that reason instead of the phone being taken for missing.
     std::vector<Volume> candidates;
     std::copy_if(volumes.begin(), volumes.end(), std::back_inserter(candidates),
-                 [](Volume const& v) { return v.ready && v.writable && QDir(v.root) != QDir::root(); });
+                 [](Volume const& v) { return v.ready && QDir(v.root) != QDir::root(); });
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](Volume const& a, Volume const& b) { return a.root < b.root; });
     for (Volume const& volume : candidates) {

@@ -7,8 +7,9 @@
 // The system's mounted volumes.
 std::vector<Volume> mounted_volumes();
 
-// The maps folder (data/Quenmar/maps, in any letter case) of the first ready, writable
-// volume other than "/", taken in mount-point order; empty when no volume has one.
+// The maps folder (data/Quenmar/maps, in any letter case) of the first ready volume
+// other than "/", taken in mount-point order, whether it may be written or not; empty
+// when no volume has one.
 QString find_phone_maps_folder(std::vector<Volume> const& volumes);
 
 // Copies the map file into the folder under its own name, replacing the old copy

@@ -9,7 +9,6 @@
 struct Volume {
     QString root;
     bool ready = false;
-    bool writable = false;
 };
 
 // Lists the mounted volumes; tests give their own folders.

@@ -118,7 +118,7 @@ TEST(Export_commands, the_phone_copy_goes_to_the_first_phone_after_saving)
     QTemporaryDir root;
     for (char const* drive : {"E/data/Quenmar/maps", "G/DATA/Quenmar/maps"})
         QDir(root.path()).mkpath(drive);
-    std::vector<Volume> volumes = {{root.filePath("G"), true, true}, {root.filePath("E"), true, true}};
+    std::vector<Volume> volumes = {{root.filePath("G"), true}, {root.filePath("E"), true}};
     f.window.volume_source = [&] { return volumes; };
     f.files.new_map(QSize(6, 4));
 
@@ -152,7 +152,7 @@ TEST(Export_commands, a_phone_copy_whose_save_fails_reports_both_and_keeps_the_p
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("the phone's own map");
     }
-    f.window.volume_source = [&] { return std::vector<Volume>{{root.filePath("E"), true, true}}; };
+    f.window.volume_source = [&] { return std::vector<Volume>{{root.filePath("E"), true}}; };
     f.files.new_map(QSize(6, 4));
     fs::path const map = f.folder() / "x.map";
     f.files.save_map(map);
@@ -211,7 +211,7 @@ TEST_P(Phone_write_fault, is_reported_with_its_reason_and_keeps_the_phone_s_map)
     fs::create_directories(phone_maps);
     fs::path const on_phone = phone_maps / "x.map";
     write_text(on_phone, "the phone's own map");
-    f.window.volume_source = [&] { return std::vector<Volume>{{root.filePath("E"), true, true}}; };
+    f.window.volume_source = [&] { return std::vector<Volume>{{root.filePath("E"), true}}; };
     f.files.new_map(QSize(6, 4));
     f.files.save_map(f.folder() / "x.map");
 

@@ -128,18 +128,17 @@ struct Phone_fixture {
 
 }
 
-TEST(Phone_copy, the_first_ready_writable_volume_with_the_folder_in_any_case_is_used)
+TEST(Phone_copy, the_first_ready_volume_with_the_folder_in_any_case_is_used_writable_or_not)
 {
     Phone_fixture f;
-    std::vector<Volume> const volumes = {{"/", true, true},
-                                         {f.drive("G"), true, true},
-                                         {f.drive("F"), true, true},
-                                         {f.drive("D"), true, false}, // read-only
-                                         {f.drive("E"), true, true},
-                                         {f.drive("C"), false, true}};
-    EXPECT_EQ(find_phone_maps_folder(volumes), f.root.filePath("E/DATA/quenmar/Maps"));
-    EXPECT_EQ(find_phone_maps_folder({{f.drive("G"), true, true}}), f.root.filePath("G/data/Quenmar/maps"));
-    EXPECT_TRUE(find_phone_maps_folder({{f.drive("F"), true, true}, {f.drive("C"), true, true}}).isEmpty());
+    // D stands for a phone mounted read-only: it is the phone all the same.
+    std::vector<Volume> const volumes = {{"/", true},         {f.drive("G"), true}, {f.drive("F"), true},
+                                         {f.drive("D"), true}, {f.drive("E"), true}, {f.drive("C"), false}};
+    EXPECT_EQ(find_phone_maps_folder(volumes), f.root.filePath("D/data/Quenmar/maps"));
+    EXPECT_EQ(find_phone_maps_folder({{f.drive("G"), true}, {f.drive("E"), true}}),
+              f.root.filePath("E/DATA/quenmar/Maps"));
+    EXPECT_TRUE(find_phone_maps_folder({{f.drive("F"), true}, {f.drive("C"), true}}).isEmpty());
+    EXPECT_TRUE(find_phone_maps_folder({{f.drive("D"), false}}).isEmpty());
     EXPECT_TRUE(find_phone_maps_folder({}).isEmpty());
 }
 
