@@ -12,6 +12,8 @@
 
 #include <zip.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -68,6 +70,7 @@ std::vector<Export_writer> export_writers()
 }
 
 class Export_file_fault : public testing::TestWithParam<std::tuple<Export_writer, Write_fault_case>> {};
+class Export_folder_fault : public testing::TestWithParam<Export_writer> {};
 class Phone_write_fault : public testing::TestWithParam<Write_fault_case> {};
 
 TEST(Export_commands, screenshots_are_named_after_the_map_at_scene_scale)
@@ -188,8 +191,12 @@ TEST_P(Export_file_fault, is_reported_with_its_reason_and_keeps_the_earlier_file
         trigger(f, writer.slot);
     }
     ASSERT_EQ(f.messages.size(), 1u);
-    EXPECT_EQ(f.messages[0],
-              QString(writer.headline) + "\n" + qt(folder / writer.files.front()) + ": " + reason_of(fault.fault));
+    // A link to nowhere stands where the folder was: the folder is named, and what
+    // stops its making.
+    QString const at_fault = fault.fault == Write_fault::missing_folder
+                                 ? qt(folder) + ": " + QString::fromLocal8Bit(std::strerror(EEXIST))
+                                 : qt(folder / writer.files.front()) + ": " + reason_of(fault.fault);
+    EXPECT_EQ(f.messages[0], QString(writer.headline) + "\n" + at_fault);
     EXPECT_EQ(f.message_kinds[0], Message_kind::critical);
     for (char const* name : writer.files) {
         EXPECT_EQ(file_text(folder / name), std::string("an earlier ") + name);
@@ -202,6 +209,28 @@ INSTANTIATE_TEST_SUITE_P(Faults, Export_file_fault,
                          [](auto const& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+TEST_P(Export_folder_fault, a_folder_that_cannot_be_made_is_named_with_its_reason)
+{
+    Export_writer const& writer = GetParam();
+    Window_fixture f;
+    f.files.new_map(QSize(6, 4));
+    f.files.save_map(f.folder() / "x.map");
+    fs::path const folder = (f.settings.get()->*writer.folder)();
+    ASSERT_FALSE(fs::exists(folder));
+    {
+        Tovrik::Test::Read_only_folder const read_only(f.settings->app_data_folder());
+        trigger(f, writer.slot);
+    }
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.messages[0],
+              QString(writer.headline) + "\n" + qt(folder) + ": " + QString::fromLocal8Bit(std::strerror(EACCES)));
+    EXPECT_EQ(f.message_kinds[0], Message_kind::critical);
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Export_folder_fault, testing::ValuesIn(export_writers()),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST_P(Phone_write_fault, is_reported_with_its_reason_and_keeps_the_phone_s_map)
 {

@@ -389,6 +389,27 @@ TEST_F(File_commands, open_and_save_as_start_in_the_maps_folder_which_they_make)
     EXPECT_TRUE(fs::is_directory(settings->maps_folder()));
 }
 
+TEST_F(File_commands, a_maps_folder_that_cannot_be_made_is_named_and_the_dialogs_still_open)
+{
+    ASSERT_FALSE(fs::exists(settings->maps_folder()));
+    window.ask_open_file_name = [&](QWidget*, QString const&, QString const&, QString const&) {
+        ++open_dialogs;
+        return QString();
+    };
+    {
+        Tovrik::Test::Read_only_folder const read_only(settings->app_data_folder());
+        trigger("action_open_map");
+        trigger("action_save_map_as");
+    }
+    EXPECT_EQ(open_dialogs, 1);
+    EXPECT_EQ(save_dialogs, 1);
+    QString const warning = "The maps folder could not be made.\n" + qt(settings->maps_folder()) + ": "
+                            + QString::fromLocal8Bit(std::strerror(EACCES));
+    EXPECT_EQ(messages, std::vector<QString>({warning, warning}));
+    EXPECT_EQ(message_kinds, std::vector<Message_kind>({Message_kind::warning, Message_kind::warning}));
+    EXPECT_FALSE(fs::exists(settings->maps_folder()));
+}
+
 // ---------------------------------------------------------------- writes that fail
 
 class Map_write_fault : public File_commands, public testing::WithParamInterface<Write_fault_case> {};
@@ -456,9 +477,17 @@ TEST_P(Settings_write_fault, maps_still_open_and_the_recent_maps_failure_is_repo
     }
     EXPECT_EQ(map.size(), QSize(10, 10));
     EXPECT_EQ(window.map_path, other);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "The list of recent maps cannot be kept in " + qt(config) + failure_end);
-    EXPECT_EQ(message_kinds[0], Message_kind::warning);
+    // A folder that cannot be written cannot take the maps folder, where the open
+    // dialog starts, either; that was said before the dialog.
+    std::size_t const maps_folder_warnings = GetParam().fault == Write_fault::full_disk ? 0 : 1;
+    ASSERT_EQ(messages.size(), maps_folder_warnings + 1);
+    if (maps_folder_warnings != 0) {
+        EXPECT_TRUE(messages.front().startsWith("The maps folder could not be made.\n"))
+            << messages.front().toStdString();
+    }
+    EXPECT_EQ(messages.back(), "The list of recent maps cannot be kept in " + qt(config) + failure_end);
+    EXPECT_TRUE(std::all_of(message_kinds.begin(), message_kinds.end(),
+                            [](Message_kind kind) { return kind == Message_kind::warning; }));
     EXPECT_EQ(file_text(config), before);
     EXPECT_TRUE(Tovrik::Test::leftovers_beside(config).empty());
     // The list serves the session all the same.

@@ -1759,6 +1759,12 @@ Unter Debian bringt sie das Paket assistant-qt6 mit.</translation>
         <source>The text &quot;%1&quot; in %2 is longer than the %3 characters a map file holds: shorten it, then save again.</source>
         <translation>Der Text „%1“ in %2 ist länger als die %3 Zeichen, die eine Kartendatei fasst: Kürzen Sie ihn und speichern Sie erneut.</translation>
     </message>
+    <message>
+        <source>The maps folder could not be made.
+%1</source>
+        <translation>Der Kartenordner konnte nicht erstellt werden.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Form_map_specifications</name>

@@ -1759,6 +1759,12 @@ Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
         <source>The text &quot;%1&quot; in %2 is longer than the %3 characters a map file holds: shorten it, then save again.</source>
         <translation>Le texte « %1 » en %2 dépasse les %3 caractères que contient un fichier de carte : raccourcissez-le, puis enregistrez à nouveau.</translation>
     </message>
+    <message>
+        <source>The maps folder could not be made.
+%1</source>
+        <translation>Le dossier des cartes n&apos;a pas pu être créé.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Form_map_specifications</name>

@@ -1760,6 +1760,12 @@ On Debian it comes with the package assistant-qt6.</source>
         <source>The text &quot;%1&quot; in %2 is longer than the %3 characters a map file holds: shorten it, then save again.</source>
         <translation>Текст «%1» на языке %2 длиннее %3 символов, которые вмещает файл карты: сократите его и сохраните снова.</translation>
     </message>
+    <message>
+        <source>The maps folder could not be made.
+%1</source>
+        <translation>Не удалось создать папку карт.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Form_map_specifications</name>

@@ -156,8 +156,12 @@ public:
     void add_recent_map();
     void keep_recent_maps(std::vector<wpath> const& maps);
     void update_recent_maps_menu();
-    // One of the application data folder's own folders, made when it is not there.
+    // One of the application data folder's own folders, made when it is not there;
+    // raises Tovrik's file error naming the folder that could not be made.
     static QString made_folder(wpath const& folder);
+    // The maps folder, where the file dialogs start. One that cannot be made stops
+    // neither dialog: the designer is told why and may choose another folder.
+    QString maps_folder_for_dialog();
     void apply_zoom();
 
     // Editing tools: the panels live as long as the window, the tools as long as a map.

@@ -37,8 +37,8 @@ void Form_main::make_screenshot(QRect const& source, QString const& suffix)
     guarded([&] {
         statusBar()->showMessage(tr("The screenshot is being made..."));
         QString const stem = QFileInfo(map_file_name()).completeBaseName() + suffix;
-        QDir const folder(made_folder(config->screenshots_folder()));
         try {
+            QDir const folder(made_folder(config->screenshots_folder()));
             Screenshot_writer(scene, config->map_screenshot_preview_size())
                 .write(source, folder.filePath(stem + ".png"), folder.filePath(stem + "_preview.png"));
         } catch (...) {
@@ -56,9 +56,9 @@ void Form_main::on_action_make_the_map_archive_triggered()
     guarded([&] {
         statusBar()->showMessage(tr("The map archive is being made..."));
         QString const map = Tovrik::Filesystem::qt_path(map_path);
-        QString const archive =
-            QDir(made_folder(config->archives_folder())).filePath(QFileInfo(map).completeBaseName() + ".zip");
         try {
+            QString const archive =
+                QDir(made_folder(config->archives_folder())).filePath(QFileInfo(map).completeBaseName() + ".zip");
             make_map_archive(map, archive);
         } catch (...) {
             statusBar()->clearMessage();

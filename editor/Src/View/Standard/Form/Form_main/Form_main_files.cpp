@@ -23,6 +23,7 @@
 #include <engine/View/Graphic/Common/World_object_view_update_manager.h>
 #include <engine/View/Graphic/Factory/World_object_view_base.h>
 
+#include <tovrik/Filesystem/Directories.h>
 #include <tovrik/Filesystem/Qt_path.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -120,9 +121,18 @@ void Form_main::open_map_from(wpath const& path)
 
 QString Form_main::made_folder(wpath const& folder)
 {
-    QString const path = Tovrik::Filesystem::qt_path(folder);
-    QDir().mkpath(path);
-    return path;
+    Tovrik::Filesystem::make_folder(folder);
+    return Tovrik::Filesystem::qt_path(folder);
+}
+
+QString Form_main::maps_folder_for_dialog()
+{
+    try {
+        return made_folder(config->maps_folder());
+    } catch (...) {
+        report_message(this, tr("The maps folder could not be made.\n%1").arg(current_exception_text()));
+        return Tovrik::Filesystem::qt_path(config->maps_folder());
+    }
 }
 
 QString Form_main::map_file_filter() const
@@ -149,7 +159,7 @@ void Form_main::on_action_open_map_triggered()
     guarded([&] {
         if (gesture_held())
             return;
-        QString const file = ask_open_file_name(this, tr("Open"), made_folder(config->maps_folder()),
+        QString const file = ask_open_file_name(this, tr("Open"), maps_folder_for_dialog(),
                                                 map_file_filter());
         if (file.isEmpty() || !ask_save_changes())
             return;
@@ -175,7 +185,7 @@ bool Form_main::on_action_save_map_as_triggered()
     guarded([&] {
         if (gesture_held())
             return;
-        QString const proposed = QDir(made_folder(config->maps_folder())).filePath(map_file_name());
+        QString const proposed = QDir(maps_folder_for_dialog()).filePath(map_file_name());
         QString const file = ask_save_file_name(this, tr("Save As"), proposed, map_file_filter());
         if (!file.isEmpty())
             saved = save_map_to(Tovrik::Filesystem::from_qt_path(file));
