@@ -125,3 +125,13 @@ QString current_exception_text()
         return QStringLiteral("Unknown error");
     }
 }
+
+QString nested_exception_text(std::exception const& error)
+{
+    try {
+        std::rethrow_if_nested(error);
+    } catch (...) {
+        return current_exception_text();
+    }
+    return QString();
+}

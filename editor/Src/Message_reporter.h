@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -26,6 +27,8 @@ void report_message(QWidget* parent, QString const& message, Message_kind kind =
 // The text of the exception being handled; call only inside a catch block. A file
 // error reads "<file>: <reason>".
 QString current_exception_text();
+// The text, as above, of the exception nested in error.
+QString nested_exception_text(std::exception const& error);
 
 // Runs work; an exception it raises becomes a message over parent. Slots, event
 // handlers and filters run their work through it, so that nothing crosses into Qt.

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace {
@@ -55,46 +56,67 @@ QImage Screenshot_writer::render(QRect const& source) const
     return picture;
 }
 
+// Both files are opened before anything is painted and both are written whole before
+// either is put in place: a file that cannot be written stops the screenshot with
+// neither replaced. Only the putting in place of the preview can still fail after the
+// picture's, and that is said as such.
 void Screenshot_writer::write(QRect const& source, QString const& picture_path, QString const& preview_path) const
 {
     if (source.isEmpty())
         throw Export_error(picture_path.toStdString() + ": the picture is empty");
+    Replacing_file picture_file(Tovrik::Filesystem::from_qt_path(picture_path));
+    Replacing_file preview_file(Tovrik::Filesystem::from_qt_path(preview_path));
+    QImage const reduced = write_picture(source, &picture_file, picture_path);
+    write_preview(reduced, source.size(), &preview_file, preview_path);
+    picture_file.commit();
+    try {
+        preview_file.commit();
+    } catch (...) {
+        std::throw_with_nested(Preview_not_saved(picture_path));
+    }
+}
+
+QImage Screenshot_writer::write_picture(QRect const& source, Replacing_file* file, QString const& path) const
+{
     int const factor = reduction_factor(source.size(), preview_size_);
     int const band_height = std::max(factor, band_height_ / factor * factor);
     QSize const reduced_size(std::max(1, source.width() / factor), std::max(1, source.height() / factor));
     QImage reduced(reduced_size, QImage::Format_RGB32);
     reduced.fill(Qt::black);
-
-    Replacing_file picture_file(Tovrik::Filesystem::from_qt_path(picture_path));
-    {
-        Png_band_writer png(&picture_file, source.size());
-        QPainter reduced_painter(&reduced);
-        for (int top = 0; top < source.height(); top += band_height) {
-            int const rows = std::min(band_height, source.height() - top);
-            QImage band(source.width(), rows, QImage::Format_RGB32);
-            render_band(&band, source, top);
-            QSize const band_reduced(reduced_size.width(), std::max(1, rows / factor));
-            reduced_painter.drawImage(QPoint(0, top / factor),
-                                      band.scaled(band_reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            if (!png.write_band(std::move(band)))
-                encoding_failed(picture_file, picture_path);
-        }
-        if (!png.finish())
-            encoding_failed(picture_file, picture_path);
+    Png_band_writer png(file, source.size());
+    QPainter reduced_painter(&reduced);
+    for (int top = 0; top < source.height(); top += band_height) {
+        int const rows = std::min(band_height, source.height() - top);
+        QImage band(source.width(), rows, QImage::Format_RGB32);
+        render_band(&band, source, top);
+        QSize const band_reduced(reduced_size.width(), std::max(1, rows / factor));
+        reduced_painter.drawImage(QPoint(0, top / factor),
+                                  band.scaled(band_reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (!png.write_band(std::move(band)))
+            encoding_failed(*file, path);
     }
-    picture_file.commit();
+    if (!png.finish())
+        encoding_failed(*file, path);
+    reduced_painter.end();
+    return reduced;
+}
 
+void Screenshot_writer::write_preview(QImage const& reduced, QSize const& picture_size, Replacing_file* file,
+                                      QString const& path) const
+{
     // The preview's size is that of the whole picture fitted into the square.
-    QSize const preview_size = source.size().scaled(preview_size_, preview_size_, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QSize const preview_size = picture_size.scaled(preview_size_, preview_size_, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     // Compressed as fast as the picture: at Qt's default level it took longer than the
     // whole picture of a small map.
     QImage preview = reduced.scaled(preview_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                          .convertToFormat(QImage::Format_RGB32);
-    Replacing_file preview_file(Tovrik::Filesystem::from_qt_path(preview_path));
-    {
-        Png_band_writer png(&preview_file, preview_size);
-        if (!png.write_band(std::move(preview)) || !png.finish())
-            encoding_failed(preview_file, preview_path);
-    }
-    preview_file.commit();
+    Png_band_writer png(file, preview_size);
+    if (!png.write_band(std::move(preview)) || !png.finish())
+        encoding_failed(*file, path);
+}
+
+Preview_not_saved::Preview_not_saved(QString const& picture_path)
+    : Export_error((picture_path + " was saved, but not its preview").toStdString())
+    , picture_path(picture_path)
+{
 }

@@ -1,12 +1,15 @@
 #include <editor/Src/Config.h>
 #include <editor/tests/support/Window_fixture.h>
 #include <editor/tests/support/Write_faults.h>
+#include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik/tests/File_test_support.h>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGraphicsRectItem>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -231,6 +234,75 @@ TEST_P(Export_folder_fault, a_folder_that_cannot_be_made_is_named_with_its_reaso
 
 INSTANTIATE_TEST_SUITE_P(Faults, Export_folder_fault, testing::ValuesIn(export_writers()),
                          [](auto const& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Puts a folder where the preview goes while the map is painted: after both files
+// were opened, before either is put in place.
+class Folder_on_paint : public QGraphicsRectItem {
+public:
+    explicit Folder_on_paint(QString const& folder) : QGraphicsRectItem(0, 0, 8, 8), folder_(folder) {}
+
+    void paint(QPainter* painter, QStyleOptionGraphicsItem const* option, QWidget* widget) override
+    {
+        QDir().mkpath(folder_);
+        QGraphicsRectItem::paint(painter, option, widget);
+    }
+
+private:
+    QString const folder_;
+};
+
+// A preview that cannot be written, before or after the picture is put in place.
+struct Preview_fault {
+    char const* name;
+    bool while_painted;
+    // What the designer reads, of <picture> and of <preview>, the preview's error.
+    char const* message;
+    bool picture_replaced;
+};
+
+}
+
+class Screenshot_preview_report : public testing::TestWithParam<Preview_fault> {};
+
+TEST_P(Screenshot_preview_report, says_which_file_was_saved)
+{
+    Preview_fault const& fault = GetParam();
+    Window_fixture f;
+    f.files.new_map(QSize(6, 4));
+    f.files.save_map(f.folder() / "x.map");
+    trigger(f, "on_action_make_the_map_screenshot_entire_triggered");
+    QDir const folder(screenshots(f));
+    QString const picture = folder.filePath("x.png");
+    QString const preview = folder.filePath("x_preview.png");
+    write_text(Tovrik::Filesystem::from_qt_path(picture), "an earlier x.png");
+    fs::remove(Tovrik::Filesystem::from_qt_path(preview));
+    if (fault.while_painted)
+        f.window.scene->addItem(new Folder_on_paint(preview));
+    else
+        QDir().mkpath(preview);
+
+    trigger(f, "on_action_make_the_map_screenshot_entire_triggered");
+    ASSERT_EQ(f.messages.size(), 1u);
+    QString const preview_error = preview + ": " + QString::fromLocal8Bit(std::strerror(EISDIR));
+    EXPECT_EQ(f.messages[0], QString(fault.message).replace("<picture>", picture).replace("<preview>", preview_error));
+    EXPECT_EQ(f.message_kinds[0], Message_kind::critical);
+    if (fault.picture_replaced)
+        EXPECT_EQ(QImage(picture).size(), QSize(6 * 32, 4 * 32));
+    else
+        EXPECT_EQ(bytes_of(picture), "an earlier x.png");
+    EXPECT_TRUE(QFileInfo(preview).isDir());
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"x.png", "x_preview.png"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Screenshot_preview_report,
+    testing::Values(Preview_fault{"before_the_picture_is_written", false, "The screenshot could not be saved.\n<preview>", false},
+                    Preview_fault{"after_the_picture_is_put_in_place", true,
+                                  "The screenshot <picture> was saved, but its preview was not.\n<preview>", true}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 TEST_P(Phone_write_fault, is_reported_with_its_reason_and_keeps_the_phone_s_map)
 {

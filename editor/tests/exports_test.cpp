@@ -23,6 +23,8 @@
 
 #include <cerrno>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -236,6 +238,52 @@ TEST(Screenshot_writer, a_failed_write_is_reported_and_leaves_the_old_file)
         folder.filePath("none/y.png"), ENOENT);
     EXPECT_EQ(read_file(folder.filePath("old.png")), "old");
 }
+
+namespace {
+
+// A preview that cannot be written, in an otherwise writable folder.
+struct Unwritable_preview {
+    char const* name;
+    // Puts the preview's fault in place.
+    std::function<void(QString const& preview)> arrange;
+    int reason;
+};
+
+std::vector<Unwritable_preview> unwritable_previews()
+{
+    return {{"a_folder_in_its_place", [](QString const& preview) { QDir().mkpath(preview); }, EISDIR},
+            {"read_only",
+             [](QString const& preview) {
+                 write_file(preview, "old preview");
+                 QFile::setPermissions(preview, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+             },
+             EACCES}};
+}
+
+class Screenshot_preview_fault : public testing::TestWithParam<Unwritable_preview> {};
+
+}
+
+TEST_P(Screenshot_preview_fault, is_reported_and_the_old_picture_stays)
+{
+    Test_scene s;
+    QTemporaryDir folder;
+    QString const picture = folder.filePath("x.png");
+    QString const preview = folder.filePath("x_preview.png");
+    write_file(picture, "old picture");
+    GetParam().arrange(preview);
+    {
+        Tovrik::Test::No_permission_override const as_a_user;
+        expect_file_error([&] { Screenshot_writer(&s.scene, 50).write(QRect(0, 0, 30, 30), picture, preview); },
+                          preview, GetParam().reason);
+    }
+    EXPECT_EQ(read_file(picture), "old picture");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"x.png", "x_preview.png"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Screenshot_preview_fault, testing::ValuesIn(unwritable_previews()),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(Help_viewer, starts_one_viewer_with_the_collection_file)
 {

@@ -1760,6 +1760,12 @@ Unter Debian bringt sie das Paket assistant-qt6 mit.</translation>
         <translation>Der Text „%1“ in %2 ist länger als die %3 Zeichen, die eine Kartendatei fasst: Kürzen Sie ihn und speichern Sie erneut.</translation>
     </message>
     <message>
+        <source>The screenshot %1 was saved, but its preview was not.
+%2</source>
+        <translation>Das Bildschirmfoto %1 wurde gespeichert, seine Vorschau aber nicht.
+%2</translation>
+    </message>
+    <message>
         <source>The maps folder could not be made.
 %1</source>
         <translation>Der Kartenordner konnte nicht erstellt werden.

@@ -1760,6 +1760,12 @@ Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
         <translation>Le texte « %1 » en %2 dépasse les %3 caractères que contient un fichier de carte : raccourcissez-le, puis enregistrez à nouveau.</translation>
     </message>
     <message>
+        <source>The screenshot %1 was saved, but its preview was not.
+%2</source>
+        <translation>La capture %1 a été enregistrée, mais pas son aperçu.
+%2</translation>
+    </message>
+    <message>
         <source>The maps folder could not be made.
 %1</source>
         <translation>Le dossier des cartes n&apos;a pas pu être créé.

@@ -1761,6 +1761,12 @@ On Debian it comes with the package assistant-qt6.</source>
         <translation>Текст «%1» на языке %2 длиннее %3 символов, которые вмещает файл карты: сократите его и сохраните снова.</translation>
     </message>
     <message>
+        <source>The screenshot %1 was saved, but its preview was not.
+%2</source>
+        <translation>Снимок %1 сохранён, но его миниатюра — нет.
+%2</translation>
+    </message>
+    <message>
         <source>The maps folder could not be made.
 %1</source>
         <translation>Не удалось создать папку карт.

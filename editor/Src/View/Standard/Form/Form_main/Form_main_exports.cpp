@@ -37,14 +37,20 @@ void Form_main::make_screenshot(QRect const& source, QString const& suffix)
     guarded([&] {
         statusBar()->showMessage(tr("The screenshot is being made..."));
         QString const stem = QFileInfo(map_file_name()).completeBaseName() + suffix;
+        QString failure;
         try {
             QDir const folder(made_folder(config->screenshots_folder()));
             Screenshot_writer(scene, config->map_screenshot_preview_size())
                 .write(source, folder.filePath(stem + ".png"), folder.filePath(stem + "_preview.png"));
+        } catch (Preview_not_saved const& error) {
+            failure = tr("The screenshot %1 was saved, but its preview was not.\n%2")
+                          .arg(error.picture_path, nested_exception_text(error));
         } catch (...) {
+            failure = tr("The screenshot could not be saved.\n%1").arg(current_exception_text());
+        }
+        if (!failure.isEmpty()) {
             statusBar()->clearMessage();
-            report_message(this, tr("The screenshot could not be saved.\n%1").arg(current_exception_text()),
-                           Message_kind::critical);
+            report_message(this, failure, Message_kind::critical);
             return;
         }
         statusBar()->showMessage(tr("The screenshot has been made sucessfully"));
