@@ -190,21 +190,25 @@ void Edit_controller::set_terrain(Korvane::Terrain terrain, QRegion const& regio
     });
 }
 
+// The map file keeps only the first stream of a tile: undo takes back the very stream
+// that the add appended, which need not be the tile's first of its kind, and puts a
+// removed stream back at its place among the tile's.
 void Edit_controller::add_stream(Korvane::Stream stream, QPoint const& tile)
 {
     Undo_command command;
     map_->add_stream(stream, tile);
     command.add_redo_calls({boost::bind(&Map::add_stream, map_, stream, tile)});
-    record(command, {boost::bind(&Map::remove_stream, map_, stream, tile)},
+    record(command, {boost::bind(&Map::remove_last_stream, map_, stream, tile)},
            [&] { view_->stream_added(stream, tile, command); });
 }
 
 void Edit_controller::remove_stream(Korvane::Stream stream, QPoint const& tile)
 {
     Undo_command command;
+    std::size_t const place = map_->stream_index(stream, tile);
     map_->remove_stream(stream, tile);
     command.add_redo_calls({boost::bind(&Map::remove_stream, map_, stream, tile)});
-    record(command, {boost::bind(&Map::add_stream, map_, stream, tile)},
+    record(command, {boost::bind(&Map::insert_stream, map_, stream, tile, place)},
            [&] { view_->stream_removed(stream, tile, command); });
 }
 

@@ -94,6 +94,53 @@ TEST_F(Edit_controller_test, streams_apply_at_once_and_undo)
                                                   "view undo stream_added"}));
 }
 
+struct Stream_gesture {
+    char const* name;
+    std::function<void(Edit_controller&, QPoint const& tile)> edit;
+};
+
+// A tile holding a road, a river and the road again: the map file keeps its first
+// stream, so undoing a gesture must give back the tile's streams in their order.
+TEST_F(Edit_controller_test, undone_stream_edits_give_back_the_tile_s_streams_in_order)
+{
+    QPoint const tile(2, 2);
+    std::vector<Stream> const held{Road_dirt, River_icy, Road_dirt};
+    std::vector<Stream_gesture> const gestures{
+        {"the first removed", [](Edit_controller& e, QPoint const& t) { e.remove_stream(Road_dirt, t); }},
+        {"the middle removed", [](Edit_controller& e, QPoint const& t) { e.remove_stream(River_icy, t); }},
+        {"all removed first to last",
+         [](Edit_controller& e, QPoint const& t) {
+             e.remove_stream(Road_dirt, t);
+             e.remove_stream(River_icy, t);
+             e.remove_stream(Road_dirt, t);
+         }},
+        {"the first replaced, as a brush does",
+         [](Edit_controller& e, QPoint const& t) {
+             e.remove_stream(Road_dirt, t);
+             e.add_stream(River_clear, t);
+         }},
+        {"a repeat of the first added", [](Edit_controller& e, QPoint const& t) { e.add_stream(Road_dirt, t); }},
+        {"a repeat of the middle added", [](Edit_controller& e, QPoint const& t) { e.add_stream(River_icy, t); }},
+    };
+    edit([&] {
+        for (Stream stream : held)
+            edits.add_stream(stream, tile);
+    });
+    auto const streams = [&] {
+        std::vector<Stream> found;
+        map.get_streams(tile, &found);
+        return found;
+    };
+    for (Stream_gesture const& gesture : gestures) {
+        edit([&] { gesture.edit(edits, tile); });
+        undo.undo();
+        EXPECT_EQ(streams(), held) << gesture.name;
+        undo.redo();
+        undo.undo();
+        EXPECT_EQ(streams(), held) << gesture.name << ", undone again";
+    }
+}
+
 TEST_F(Edit_controller_test, adding_a_hero_locks_its_identity_and_undo_unlocks_it)
 {
     auto const hero = make_hero(Elf, 3);

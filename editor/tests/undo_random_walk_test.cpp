@@ -102,9 +102,9 @@ struct World : Editor_fixture {
         for (int x = 0; x < map_size.width(); ++x) {
             for (int y = 0; y < map_size.height(); ++y) {
                 s.terrain.push_back(map.terrain(QPoint(x, y)));
+                // In their order: the map file keeps a tile's first stream only.
                 std::vector<Stream> streams;
                 map.get_streams(QPoint(x, y), &streams);
-                std::sort(streams.begin(), streams.end());
                 s.streams.push_back(streams);
             }
         }

@@ -7,6 +7,7 @@
 #include <engine/Model/Value_coding.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace Korvane {
@@ -27,6 +28,33 @@ auto streams_of(Tile_lists& lists, std::size_t index) -> decltype(&lists.front()
 {
     auto const entry = find_tile(lists, index);
     return entry != lists.end() && entry->first == index ? &entry->second : nullptr;
+}
+
+// The streams of the tile, an empty list made for it when it has none.
+template <class Tile_lists>
+auto& streams_made(Tile_lists& lists, std::size_t index)
+{
+    auto entry = find_tile(lists, index);
+    if (entry == lists.end() || entry->first != index)
+        entry = lists.insert(entry, {index, {}});
+    return entry->second;
+}
+
+// Erases the stream that pick finds among the tile's (their end for none), if any; a
+// tile left without streams leaves the lists, none of which is empty.
+template <class Tile_lists, class Pick>
+void erase_stream(Tile_lists& lists, std::size_t index, Pick const& pick)
+{
+    auto const entry = find_tile(lists, index);
+    if (entry == lists.end() || entry->first != index)
+        return;
+    auto& streams = entry->second;
+    auto const picked = pick(streams);
+    if (picked == streams.end())
+        return;
+    streams.erase(picked);
+    if (streams.empty())
+        lists.erase(entry);
 }
 
 QPoint checked_position(QPoint const& p, QSize const& map_size, char const* what)
@@ -94,25 +122,34 @@ void Map::get_terrain(Terrain_matrix* out) const
 
 void Map::add_stream(Stream s, QPoint const& p)
 {
-    std::size_t const i = index(p);
-    auto entry = find_tile(streams_, i);
-    if (entry == streams_.end() || entry->first != i)
-        entry = streams_.insert(entry, Tile_streams(i, {}));
-    entry->second.push_back(s);
+    streams_made(streams_, index(p)).push_back(s);
 }
 
 void Map::remove_stream(Stream s, QPoint const& p)
 {
-    std::size_t const i = index(p);
-    auto* const streams = streams_of(streams_, i);
+    erase_stream(streams_, index(p), [s](auto& streams) { return std::find(streams.begin(), streams.end(), s); });
+}
+
+void Map::remove_last_stream(Stream s, QPoint const& p)
+{
+    erase_stream(streams_, index(p), [s](auto& streams) {
+        auto const last = std::find(streams.rbegin(), streams.rend(), s);
+        return last == streams.rend() ? streams.end() : std::prev(last.base());
+    });
+}
+
+std::size_t Map::stream_index(Stream s, QPoint const& p) const
+{
+    auto const* const streams = streams_of(streams_, index(p));
     if (!streams)
-        return;
-    auto const found = std::find(streams->begin(), streams->end(), s);
-    if (found == streams->end())
-        return;
-    streams->erase(found);
-    if (streams->empty())
-        streams_.erase(find_tile(streams_, i));
+        return 0;
+    return std::size_t(std::find(streams->begin(), streams->end(), s) - streams->begin());
+}
+
+void Map::insert_stream(Stream s, QPoint const& p, std::size_t place)
+{
+    auto& streams = streams_made(streams_, index(p));
+    streams.insert(streams.begin() + std::ptrdiff_t(std::min(place, streams.size())), s);
 }
 
 void Map::get_streams(QPoint const& p, std::vector<Stream>* out) const

@@ -54,6 +54,16 @@ public:
     void add_stream(Stream s, QPoint const& p);
     // Removes the first s of the tile, if any.
     void remove_stream(Stream s, QPoint const& p);
+    // Removes the last s of the tile, if any: the one add_stream put there last, so that
+    // undoing an add leaves the streams before it as they were.
+    void remove_last_stream(Stream s, QPoint const& p);
+    // The place of the first s among the tile's streams, 0 for the first: the one that
+    // remove_stream takes. The number of the tile's streams when s is not there.
+    std::size_t stream_index(Stream s, QPoint const& p) const;
+    // Puts s at that place among the tile's streams, as it stood before its removal, so
+    // that undoing a removal keeps the tile's first stream, the one the map file keeps.
+    // Beyond the end, s comes last.
+    void insert_stream(Stream s, QPoint const& p, std::size_t place);
     // Replaces *out with the tile's streams.
     void get_streams(QPoint const& p, std::vector<Stream>* out) const;
     // Replaces *out with the tiles that hold streams, x outer, y inner: the order of the

@@ -138,6 +138,63 @@ TEST(Map, streams_keep_order_and_repeats_and_removal_takes_the_first)
     EXPECT_TRUE(streams.empty());
 }
 
+// Undoing stream edits on a tile of repeats: a removed stream put back at its index,
+// and the stream an add appended taken back, give the tile its order again, and so the
+// one stream the file keeps.
+TEST(Map, streams_put_back_at_their_index_or_taken_back_from_the_end_regain_their_order)
+{
+    using namespace Korvane;
+    std::vector<Stream> const held{Road_dirt, River_icy, Road_dirt, River_clear};
+    QPoint const tile(1, 0);
+    auto const streams = [&](Map const& map) {
+        std::vector<Stream> found;
+        map.get_streams(tile, &found);
+        return found;
+    };
+    for (Stream const edited : {Road_dirt, River_icy, River_clear, Road_gravel}) {
+        Map map;
+        map.init(QSize(2, 2));
+        for (Stream s : held)
+            map.add_stream(s, tile);
+        std::string const before = saved_body(map);
+
+        map.add_stream(edited, tile);
+        map.remove_last_stream(edited, tile);
+        EXPECT_EQ(streams(map), held) << edited;
+        std::size_t const place = map.stream_index(edited, tile);
+        map.remove_stream(edited, tile);
+        map.insert_stream(edited, tile, place);
+        // A stream the tile does not hold is placed last.
+        std::vector<Stream> expected = held;
+        if (std::find(held.begin(), held.end(), edited) == held.end())
+            expected.push_back(edited);
+        EXPECT_EQ(streams(map), expected) << edited;
+        EXPECT_EQ(saved_body(map), before) << edited;
+    }
+}
+
+TEST(Map, a_stream_inserted_past_the_end_comes_last_and_an_empty_tile_gets_a_list)
+{
+    using namespace Korvane;
+    Map map;
+    map.init(QSize(2, 2));
+    EXPECT_EQ(map.stream_index(Road_dirt, QPoint(0, 1)), 0u);
+    map.insert_stream(Road_dirt, QPoint(0, 1), 5);
+    map.insert_stream(River_lava, QPoint(0, 1), 9);
+    map.insert_stream(River_icy, QPoint(0, 1), 0);
+    std::vector<Stream> streams;
+    map.get_streams(QPoint(0, 1), &streams);
+    EXPECT_EQ(streams, (std::vector<Stream>{River_icy, Road_dirt, River_lava}));
+    std::vector<QPoint> tiles;
+    map.get_stream_tiles(&tiles);
+    EXPECT_EQ(tiles, std::vector<QPoint>{QPoint(0, 1)});
+    for (Stream s : streams)
+        map.remove_last_stream(s, QPoint(0, 1));
+    map.remove_last_stream(Road_dirt, QPoint(0, 1));
+    map.get_stream_tiles(&tiles);
+    EXPECT_TRUE(tiles.empty());
+}
+
 TEST(Map, stream_tiles_come_x_outer_y_inner_and_follow_removal)
 {
     using namespace Korvane;
@@ -308,6 +365,9 @@ TEST(Map, tiles_outside_the_map_raise_and_change_nothing)
         EXPECT_THROW(map.set_terrain(Korvane::Lava, tile), std::out_of_range);
         EXPECT_THROW(map.add_stream(Korvane::Road_dirt, tile), std::out_of_range);
         EXPECT_THROW(map.remove_stream(Korvane::River_clear, tile), std::out_of_range);
+        EXPECT_THROW(map.remove_last_stream(Korvane::River_clear, tile), std::out_of_range);
+        EXPECT_THROW(map.stream_index(Korvane::River_clear, tile), std::out_of_range);
+        EXPECT_THROW(map.insert_stream(Korvane::Road_dirt, tile, 0), std::out_of_range);
         EXPECT_THROW(map.get_streams(tile, &streams), std::out_of_range);
         EXPECT_THROW(map.passability(tile), std::out_of_range);
     }
