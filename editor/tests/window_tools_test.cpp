@@ -177,6 +177,74 @@ TEST_F(Placed_hero, a_drag_moves_and_with_c_copies)
     EXPECT_EQ(random, 1);
 }
 
+// ---------------------------------------------------------------- drops where the drag started
+
+// The knight on (4, 4) placed before a rock on (7, 3), a later placing undone, the map
+// saved: the history has a redo step and the saved mark to keep.
+struct Dropped_where_it_was : Placed_hero {
+    Dropped_where_it_was()
+    {
+        EXPECT_TRUE(drop(palette_bytes("obstacle_rock_01"), rock_tile));
+        rock = objects().back();
+        EXPECT_TRUE(drop(palette_bytes("artefact_00"), QPoint(1, 9)));
+        trigger("action_undo");
+        files.save_map(folder() / "dropped.map");
+    }
+    std::vector<QString> redo_steps() const
+    {
+        std::vector<QString> steps;
+        stack.redo_descriptions(&steps);
+        return steps;
+    }
+    QPoint const rock_tile{7, 3};
+    Object_ptr rock;
+};
+
+// A press on an object with a small jiggle: the object lands where it stood, and the
+// model, its order, the history, the redo steps and the saved mark stay as they were.
+TEST_F(Dropped_where_it_was, a_move_records_nothing_and_changes_nothing)
+{
+    ASSERT_TRUE(placed);
+    std::string const model = model_bytes();
+    std::vector<Object_ptr> const order = objects();
+    ASSERT_EQ(order.front(), placed);
+    std::vector<QString> const history = records();
+    std::vector<QString> const redo = redo_steps();
+    ASSERT_FALSE(redo.empty());
+
+    drop_dragged_on(QPoint(4, 4));
+    drag_placed(placed);
+
+    EXPECT_EQ(model_bytes(), model);
+    EXPECT_EQ(objects(), order);
+    EXPECT_EQ(records(), history);
+    EXPECT_EQ(redo_steps(), redo);
+    EXPECT_TRUE(stack.is_saved());
+    EXPECT_FALSE(stack.has_pending());
+    EXPECT_FALSE(window.drag_tool()->drag.dragging);
+    EXPECT_EQ(previews(), 0);
+    EXPECT_TRUE(messages.empty());
+}
+
+// A copy always makes a new object: where the placing rules let it stand on the one it
+// was copied from, it is placed there in a Copy record like anywhere else.
+TEST_F(Dropped_where_it_was, a_copy_places_a_second_object_in_a_copy_record)
+{
+    ASSERT_TRUE(rock);
+    QPoint const at = map.object_position(rock);
+    keys.keys.insert(Qt::Key_C);
+    drop_dragged_on(rock_tile);
+    drag_placed(rock);
+
+    std::vector<Object_ptr> const placed_now = objects();
+    ASSERT_EQ(placed_now.size(), 3u);
+    EXPECT_EQ(placed_now[1], rock);
+    EXPECT_EQ(map.object_position(placed_now[2]), at);
+    EXPECT_EQ(records().back(), QString("Copy Rock from (%1, %2) to (%1, %2)").arg(at.x()).arg(at.y()));
+    EXPECT_TRUE(redo_steps().empty());
+    EXPECT_FALSE(stack.is_saved());
+}
+
 // ---------------------------------------------------------------- what the scene takes
 
 struct Offered_drag {

@@ -398,6 +398,30 @@ void Form_main::on_drop_request(QGraphicsSceneDragDropEvent* event)
     }
     Object_ptr object = state.object;
     QPoint const target = *state.drop_position;
+    // However the drop ends, the drag is over: a failure has taken the gesture back.
+    auto const end_drop = [&] {
+        state.dragging = false;
+        forget_dragged_object();
+        refresh_object_palette();
+        reselect_tool_unless_alt();
+    };
+    auto const finish_drop = [&](auto const& edit) {
+        try {
+            edit();
+        } catch (...) {
+            end_drop();
+            throw;
+        }
+        accept_proposed_action(event);
+        end_drop();
+    };
+    // A move back onto the tile it came from is no edit: taking back the removal made at
+    // the drag's start puts the object in its old place of the map's order, and leaves
+    // the history, its redo steps and the saved mark as they were.
+    if (state.dragging && !state.copy && target == state.origin) {
+        finish_drop([&] { discard_callback(); });
+        return;
+    }
     update_manager->add_assoc(object, state.view);
     QString const name = view_name(state.view);
     QPoint const to = trigger_tile(object, target);
@@ -420,25 +444,13 @@ void Form_main::on_drop_request(QGraphicsSceneDragDropEvent* event)
         description = untitled("Place %1 at (%2, %3)").arg(name).arg(to.x()).arg(to.y());
     }
     QPoint const before = stroke_start_tile;
-    // However the placing ends, the drag is over: a failure has taken the gesture back.
-    auto const end_drop = [&] {
-        state.dragging = false;
-        forget_dragged_object();
-        refresh_object_palette();
-        reselect_tool_unless_alt();
-    };
-    try {
+    finish_drop([&] {
         discard_on_failure(*this, [&] {
             add_object_callback(object, target);
             add_view_position_command(before, first_tile);
             commit_callback(description, true);
         });
-    } catch (...) {
-        end_drop();
-        throw;
-    }
-    accept_proposed_action(event);
-    end_drop();
+    });
 }
 
 void Form_main::on_object_view_press_request(Korvane::World_scene::Position const&, QPoint const& global,
