@@ -553,6 +553,48 @@ TEST_F(Stream_strokes, the_eraser_removes_every_stream_of_its_group)
     EXPECT_EQ(records().back(), "Remove Roads");
 }
 
+// A stroke over (3, 2) that removes streams there, with the actions that choose it.
+struct Stream_removal {
+    char const* name;
+    std::vector<char const*> actions;
+};
+
+void PrintTo(Stream_removal const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct Removing_stroke : Stream_strokes, testing::WithParamInterface<Stream_removal> {};
+
+// The map file keeps a tile's first stream: whichever stroke removes streams from a tile
+// holding a river and then a road, its undo gives the tile both back in that order.
+TEST_P(Removing_stroke, undone_gives_the_tile_its_streams_back_in_order)
+{
+    QPoint const tile(3, 2);
+    std::vector<Korvane::Stream> const held{Korvane::River_clear, Korvane::Road_dirt};
+    edit([&] {
+        for (Korvane::Stream stream : held)
+            window.add_stream_callback(stream, tile);
+    });
+    std::string const model = model_bytes();
+    for (char const* action : GetParam().actions)
+        trigger(action);
+    stroke_row(tile.y(), tile.x(), tile.x());
+    ASSERT_NE(streams(tile), held);
+    trigger("action_undo");
+    EXPECT_EQ(streams(tile), held);
+    EXPECT_EQ(model_bytes(), model);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strokes, Removing_stroke,
+    testing::Values(Stream_removal{"river_eraser", {"action_tool_river", "action_eraser_river"}},
+                    Stream_removal{"road_brush_replacing_the_first", {"action_tool_road", "action_road_cobblestone"}},
+                    Stream_removal{"area_eraser", {"action_tool_eraser", "action_eraser_brush_1x1"}},
+                    Stream_removal{"ocean_painted_over", {"action_tool_terrain", "action_terrain_brush_1x1",
+                                                          "action_terrain_ocean"}}),
+    [](testing::TestParamInfo<Stream_removal> const& info) { return info.param.name; });
+
 // A mage tower: 2 x 3 with its trigger at (1, 2), so a cursor on (11, 12) puts its top
 // left on (10, 10).
 struct Mage_tower : Window_tools {
