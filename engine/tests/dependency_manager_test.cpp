@@ -149,8 +149,8 @@ TEST_F(Dependency_manager_file, a_value_outside_the_engine_tables_refuses_the_ca
         char const* dependency;
         char const* value;
     };
-    for (Case const& c : {Case{"Player", "Gold"}, Case{"Player", "red"}, Case{"Terrain", "Mud"},
-                          Case{"TownHasCastle", "Maybe"}, Case{"Direction", "Up"}, Case{"Direction", ""}}) {
+    for (Case const& c : {Case{"Player", "Gold"}, Case{"Player", "red"}, Case{"Direction", "Up"},
+                          Case{"Direction", ""}}) {
         QByteArray const text = QByteArray("<D><L>\n<Dependency Name=\"") + c.dependency + "\">\n"
                                 + (std::string(c.dependency) == "Player" ? "<Value Name=\"Red\"/>" : "")
                                 + "<Value Name=\"" + c.value + "\"/>\n</Dependency>\n</L></D>";
@@ -165,6 +165,23 @@ TEST_F(Dependency_manager_file, a_value_outside_the_engine_tables_refuses_the_ca
             EXPECT_TRUE(e.message().startsWith(expected)) << e.message().toStdString();
         }
     }
+}
+
+// The engine names terrains and the castle flag but never turns a name back: a value
+// it never names only selects no picture.
+TEST_F(Dependency_manager_file, terrain_and_castle_values_the_engine_never_names_are_kept)
+{
+    Dependency_manager const manager(write(R"(<D><L>
+      <Dependency Name="Terrain"><Value Name="Grass"/><Value Name="Mud" Default="1"/></Dependency>
+      <Dependency Name="TownHasCastle"><Value Name="No"/><Value Name="Maybe"/></Dependency>
+    </L></D>)"));
+    std::vector<QString> values;
+    QString default_value;
+    manager.get_values("Terrain", &values, &default_value);
+    EXPECT_EQ(values, (std::vector<QString>{"Grass", "Mud"}));
+    EXPECT_EQ(default_value, "Mud");
+    manager.get_values("TownHasCastle", &values, nullptr);
+    EXPECT_EQ(values, (std::vector<QString>{"No", "Maybe"}));
 }
 
 TEST_F(Dependency_manager_file, own_and_hidden_dependencies_may_hold_any_value)

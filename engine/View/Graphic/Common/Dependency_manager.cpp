@@ -75,19 +75,15 @@ Name_table<bool, 2> const castles("town has castle", {"No", "Yes"});
 Name_table<Place, place_count> const places("place", {"land", "land beach", "ocean beach", "ocean", "any"});
 Name_table<Passability, passability_count> const passabilities("passability", {"yes", "no", "trigger"});
 
-// The values that a dependency of the engine may hold, or none for the catalogue's
-// own dependencies, which only select pictures by name. The engine turns "Player"
-// and "Direction" values into model values when it draws or turns an object, and
-// gives only names of its tables for the others: a value outside them is a fault of
-// the catalogue.
+// The values that a dependency may hold, or none for a dependency whose values only
+// select pictures by name. The engine turns "Player" and "Direction" values into
+// model values when it draws or turns an object, so a value outside their tables is
+// a fault of the catalogue. "Terrain" and "TownHasCastle" values it only ever names:
+// a value it never names merely selects no picture.
 std::optional<QStringList> engine_values(QString const& dependency)
 {
     if (dependency == u"Player")
         return players.names();
-    if (dependency == u"Terrain")
-        return terrains.names();
-    if (dependency == u"TownHasCastle")
-        return castles.names();
     if (dependency == u"Direction")
         return directions.names();
     return std::nullopt;

@@ -22,8 +22,9 @@ class KORVANE_ENGINE_EXPORT Dependency_manager {
 public:
     // Raises what Tovrik::Qt::load raises for a missing or malformed file, and
     // QXmlParseException, naming the file, the value and its line, for a value of
-    // "Player", "Terrain", "TownHasCastle" or "Direction" outside the engine's table
-    // of that name: such a value would otherwise fail only when an object is drawn.
+    // "Player" or "Direction" outside the engine's table of that name: the engine
+    // converts those values, and such a value would otherwise fail only when an
+    // object is drawn or turned.
     explicit Dependency_manager(boost::filesystem::path const& path);
 
     // Appends, in file order.
