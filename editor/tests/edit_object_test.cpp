@@ -62,6 +62,8 @@ struct Class_case {
     std::function<bool(Object_ptr const&, Object_ptr const&)> equal;
 };
 
+void PrintTo(Class_case const& c, std::ostream* os) { *os << c.label; }
+
 void choose_next_player(QDialog& dialog)
 {
     auto* combo = child<QComboBox>(dialog, "combobox_player");

@@ -2,6 +2,8 @@
 // keeps what the program fills in or reads out of the text, and is answered by the
 // compiled catalogue that the program installs.
 
+#include <editor/tests/support/Qt_printers.h>
+
 #include <gtest/gtest.h>
 
 #include <QDomDocument>
@@ -17,12 +19,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// Failures show texts as text.
-void PrintTo(QString const& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

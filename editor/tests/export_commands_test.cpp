@@ -64,6 +64,8 @@ struct Export_writer {
     std::vector<char const*> files;
 };
 
+void PrintTo(Export_writer const& c, std::ostream* os) { *os << c.name; }
+
 std::vector<Export_writer> export_writers()
 {
     return {{"screenshot", "on_action_make_the_map_screenshot_entire_triggered", "The screenshot could not be saved.",

@@ -163,6 +163,8 @@ struct Prompt_case {
     Answer answer;
 };
 
+void PrintTo(Prompt_case const& c, std::ostream* os) { *os << c.name; }
+
 class Prompt : public File_commands, public testing::WithParamInterface<Prompt_case> {};
 
 TEST_P(Prompt, runs_before_the_map_is_discarded_and_cancel_keeps_it)
@@ -617,6 +619,8 @@ struct Broken_case {
     char const* name;
     std::string bytes;
 };
+
+void PrintTo(Broken_case const& c, std::ostream* os) { *os << c.name; }
 
 class Broken_map : public File_commands, public testing::WithParamInterface<Broken_case> {};
 

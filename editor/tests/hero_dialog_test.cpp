@@ -121,6 +121,8 @@ struct Identity_case {
     std::vector<int> listed;
 };
 
+void PrintTo(Identity_case const& c, std::ostream* os) { *os << c.label; }
+
 class Hero_identity_list : public Hero_dialog, public testing::WithParamInterface<Identity_case> {};
 
 TEST_P(Hero_identity_list, holds_the_free_identities_and_the_own_each_once_then_random)
@@ -237,6 +239,8 @@ struct Pair_case {
     int row;
     int partner;
 };
+
+void PrintTo(Pair_case const& c, std::ostream* os) { *os << "row " << c.row << " with " << c.partner; }
 
 class Hero_skill_pairs : public Hero_dialog, public testing::WithParamInterface<Pair_case> {};
 

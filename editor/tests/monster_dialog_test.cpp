@@ -38,6 +38,12 @@ struct Opening {
     Disposition returned_disposition;
 };
 
+void PrintTo(Opening const& c, std::ostream* os)
+{
+    *os << "quantity " << c.quantity << ", disposition " << c.disposition << (c.never_flees ? ", never flees" : "")
+        << (c.random ? ", random" : "");
+}
+
 class Monster_dialog_opens : public testing::TestWithParam<Opening> {};
 
 TEST_P(Monster_dialog_opens, as_the_monster_and_returns_the_shown_values)

@@ -147,6 +147,8 @@ struct Name_case {
     QString tool_tip;
 };
 
+void PrintTo(Name_case const& c, std::ostream* os) { *os << c.label; }
+
 class Town_name_check : public Town_dialog, public testing::WithParamInterface<Name_case> {};
 
 TEST_P(Town_name_check, enables_ok_only_for_an_acceptable_name)

@@ -4,6 +4,7 @@
 
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Loopback_http_server.h>
+#include <editor/tests/support/Qt_printers.h>
 
 #include <gtest/gtest.h>
 
@@ -367,6 +368,8 @@ struct Failure_case {
     std::function<Http_answer(Http_request const&)> second_answer;
     char const* reason_holds;
 };
+
+void PrintTo(Failure_case const& c, std::ostream* os) { *os << c.name; }
 
 Http_answer answer_with_status(int status, QByteArray const& reason)
 {

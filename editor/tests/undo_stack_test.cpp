@@ -154,6 +154,11 @@ TEST(Undo_stack, descriptions_list_done_oldest_first_and_undone_next_first)
 // be trusted any more, and the map can no longer be taken for saved.
 enum class Failing { undo, redo, discard };
 
+void PrintTo(Failing failing, std::ostream* os)
+{
+    *os << (failing == Failing::undo ? "undo" : failing == Failing::redo ? "redo" : "discard");
+}
+
 class Undo_failure : public testing::TestWithParam<Failing> {};
 
 TEST_P(Undo_failure, clears_the_history_refreshes_the_view_and_reports_it)

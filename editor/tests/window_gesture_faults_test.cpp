@@ -9,6 +9,7 @@
 #include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
 #include <editor/Src/View/Standard/Tool/Drag_tool.h>
 #include <editor/Src/View/Standard/Tool/Stroke_tool.h>
+#include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Window_gestures.h>
 
 #include <engine/Model/Matrix.h>

@@ -70,6 +70,8 @@ struct Key_case {
     std::uint16_t key;
 };
 
+void PrintTo(Key_case const& c, std::ostream* os) { *os << c.name; }
+
 class Classic_terrain_key : public testing::TestWithParam<Key_case> {};
 
 TEST_P(Classic_terrain_key, codes_file_number_and_rotation)

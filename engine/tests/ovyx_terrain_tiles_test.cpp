@@ -20,6 +20,8 @@ struct Identity_case {
     int outline_kinds[4]; // per corner: south-west, north-west, north-east, south-east
 };
 
+void PrintTo(Identity_case const& c, std::ostream* os) { *os << c.name; }
+
 class Ovyx_terrain_identity : public testing::TestWithParam<Identity_case> {};
 
 TEST_P(Ovyx_terrain_identity, packs_corners_and_terrain)

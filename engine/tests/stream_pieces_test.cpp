@@ -49,6 +49,8 @@ struct Piece_case {
     int ovyx_kind;
 };
 
+void PrintTo(Piece_case const& c, std::ostream* os) { *os << c.name; }
+
 class Stream_piece : public testing::TestWithParam<Piece_case> {};
 
 TEST_P(Stream_piece, first_row_contained_in_the_neighbourhood)
@@ -101,6 +103,8 @@ struct Key_case {
     Classic::Tile_identity id;
     std::uint32_t key;
 };
+
+void PrintTo(Key_case const& c, std::ostream* os) { *os << c.name; }
 
 class Classic_stream_key : public testing::TestWithParam<Key_case> {};
 

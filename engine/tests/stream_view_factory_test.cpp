@@ -117,6 +117,8 @@ struct River_case {
     std::uint32_t key;
 };
 
+void PrintTo(River_case const& c, std::ostream* os) { *os << c.name; }
+
 class Classic_river : public Classic_stream_factory, public testing::WithParamInterface<River_case> {};
 
 TEST_P(Classic_river, draws_the_turned_frame_and_keeps_its_key)
@@ -276,6 +278,8 @@ struct Ovyx_case {
     int kind;
     int key;
 };
+
+void PrintTo(Ovyx_case const& c, std::ostream* os) { *os << c.name; }
 
 class Ovyx_stream_piece : public Ovyx_stream_factory, public testing::WithParamInterface<Ovyx_case> {};
 

@@ -73,6 +73,8 @@ struct Stroke_case {
     Terrain brush;
 };
 
+void PrintTo(Stroke_case const& c, std::ostream* os) { *os << c.name; }
+
 class Terrain_repair_stroke : public testing::TestWithParam<Stroke_case> {};
 
 // Whatever the stroke, the walk ends with every tile drawable, and changed holds
@@ -122,6 +124,8 @@ struct View_case {
     QRegion region;
     QRegion classic_changed;
 };
+
+void PrintTo(View_case const& c, std::ostream* os) { *os << c.name; }
 
 class Classic_terrain_view_validation : public testing::TestWithParam<View_case> {};
 

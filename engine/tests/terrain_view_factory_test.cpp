@@ -120,6 +120,8 @@ struct Drawn_piece {
     QPoint marker_at;  // where the file's top-left marker lands after the turn
 };
 
+void PrintTo(Drawn_piece const& c, std::ostream* os) { *os << c.name; }
+
 class Classic_terrain_piece : public Classic_terrain_factory, public testing::WithParamInterface<Drawn_piece> {};
 
 TEST_P(Classic_terrain_piece, draws_the_file_turned_and_keeps_its_key)
@@ -243,6 +245,8 @@ struct Damaged_key {
     std::string name;
     unsigned key;
 };
+
+void PrintTo(Damaged_key const& c, std::ostream* os) { *os << c.name; }
 
 class Classic_terrain_damaged_key : public Classic_terrain_factory, public testing::WithParamInterface<Damaged_key> {};
 

@@ -234,6 +234,8 @@ struct Signals_case {
     std::vector<Step> steps;
 };
 
+void PrintTo(Signals_case const& c, std::ostream* os) { *os << c.name; }
+
 class Scene_signals : public Signals_test, public ::testing::WithParamInterface<Signals_case> {};
 
 TEST_P(Scene_signals, are_emitted_in_order_with_their_arguments)

@@ -70,6 +70,8 @@ struct Z_case {
     std::vector<double> z;                                              // expected, per object
 };
 
+void PrintTo(Z_case const& c, std::ostream* os) { *os << c.name; }
+
 class Stacking : public Scene_test, public ::testing::WithParamInterface<Z_case> {};
 
 TEST_P(Stacking, z_values_follow_rows_and_placement_order)
@@ -516,6 +518,8 @@ struct Turn_case {
     Korvane::Direction to;
     std::vector<QString> steps; // the direction of every rotation picture asked for
 };
+
+void PrintTo(Turn_case const& c, std::ostream* os) { *os << c.name; }
 
 class Turning : public Scene_test, public ::testing::WithParamInterface<Turn_case> {};
 

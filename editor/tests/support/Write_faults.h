@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Write_fault_case {
     char const* name;
     Write_fault fault;
 };
+
+inline void PrintTo(Write_fault_case const& c, std::ostream* os) { *os << c.name; }
 
 inline std::vector<Write_fault_case> write_fault_cases()
 {
