@@ -5,6 +5,7 @@
 
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Fake_key_state.h>
+#include <editor/tests/support/Qt_printers.h>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -191,9 +193,10 @@ void send_mouse(QWidget* target, QEvent::Type type, QPoint const& global_positio
 }
 
 // The context menu that the request on the target opens, or null.
-QMenu* open_context_menu(QWidget* target, QPoint const& global_position)
+QMenu* open_context_menu(QWidget* target, QPoint const& global_position,
+                         QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
 {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFromGlobal(global_position), global_position);
+    QContextMenuEvent event(reason, target->mapFromGlobal(global_position), global_position);
     QApplication::sendEvent(target, &event);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
@@ -206,11 +209,14 @@ QStringList action_texts(QMenu const& menu)
     return texts;
 }
 
+// The menu of the field itself, asked of the field or of a text edit's viewport.
 QStringList standard_menu_texts(QWidget* field)
 {
     std::unique_ptr<QMenu> menu;
     if (auto* line_edit = qobject_cast<QLineEdit*>(field))
         menu.reset(line_edit->createStandardContextMenu());
+    else if (auto* text_edit = qobject_cast<QTextEdit*>(field))
+        menu.reset(text_edit->createStandardContextMenu());
     else
         menu.reset(qobject_cast<QTextEdit*>(field->parentWidget())->createStandardContextMenu());
     return action_texts(*menu);
@@ -366,6 +372,29 @@ TEST_F(Show_translations, show_translations_in_the_menu_opens_the_window_until_i
         opened->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(opened.isNull());
+    }
+}
+
+// The Menu key asks the field that has the focus, a text edit itself rather than its
+// viewport. No right-button press follows, so Alt changes nothing.
+TEST_F(Show_translations, a_request_of_the_keyboard_offers_show_translations_in_either_field)
+{
+    for (bool const alt : {false, true}) {
+        keys.alt = alt;
+        for (QWidget* field : {static_cast<QWidget*>(line_edit), static_cast<QWidget*>(text_edit)}) {
+            SCOPED_TRACE(std::string(field == line_edit ? "line edit" : "text edit") + (alt ? " with Alt" : ""));
+            QMenu* const menu = open_context_menu(field, centre, QContextMenuEvent::Keyboard);
+            ASSERT_TRUE(menu);
+            EXPECT_EQ(standard_menu_texts(field) + QStringList({"|", "Show Translations"}), action_texts(*menu));
+            menu->actions().last()->trigger();
+            menu->close();
+            ASSERT_EQ(1, windows());
+            QPointer<Form_translation> const opened = window();
+            EXPECT_EQ(popup_position(screen_geometry(), opened->frameGeometry().size(), centre), opened->pos());
+            opened->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(opened.isNull());
+        }
     }
 }
 

@@ -16,7 +16,7 @@
 ShowTranslationsHelper::ShowTranslationsHelper(QObject* parent, Config const* config, Flag_icons* flag_icons,
                                                std::vector<int> const& languages, int current_language,
                                                QLineEdit* field, Korvane::MLString const& text)
-    : ShowTranslationsHelper(parent, config, flag_icons, languages, current_language, field,
+    : ShowTranslationsHelper(parent, config, flag_icons, languages, current_language, field, field,
                              [field] { return field->text(); }, [field] { return field->createStandardContextMenu(); },
                              text)
 {
@@ -25,7 +25,7 @@ ShowTranslationsHelper::ShowTranslationsHelper(QObject* parent, Config const* co
 ShowTranslationsHelper::ShowTranslationsHelper(QObject* parent, Config const* config, Flag_icons* flag_icons,
                                                std::vector<int> const& languages, int current_language,
                                                QTextEdit* field, Korvane::MLString const& text)
-    : ShowTranslationsHelper(parent, config, flag_icons, languages, current_language, field->viewport(),
+    : ShowTranslationsHelper(parent, config, flag_icons, languages, current_language, field, field->viewport(),
                              [field] { return read_plain_text(field); },
                              [field] { return field->createStandardContextMenu(); }, text)
 {
@@ -33,32 +33,43 @@ ShowTranslationsHelper::ShowTranslationsHelper(QObject* parent, Config const* co
 
 ShowTranslationsHelper::ShowTranslationsHelper(QObject* parent, Config const* config, Flag_icons* flag_icons,
                                                std::vector<int> const& languages, int current_language,
-                                               QWidget* watched, std::function<QString()> current_text,
+                                               QWidget* field, QWidget* watched,
+                                               std::function<QString()> current_text,
                                                std::function<QMenu*()> standard_menu, Korvane::MLString const& text)
     : QObject(parent)
     , config(config)
     , flag_icons(flag_icons)
     , languages(languages)
     , current_language(current_language)
+    , field(field)
     , watched(watched)
     , current_text(std::move(current_text))
     , standard_menu(std::move(standard_menu))
     , text(text)
 {
     watched->installEventFilter(this);
+    if (field != watched)
+        field->installEventFilter(this);
 }
 
-// Alt is read live: the modifiers an event carries say nothing of an Alt pressed
-// after the mouse button.
+// A request of the keyboard (the Menu key) goes to the field that has the focus, even
+// when its mouse events go to a viewport; no right-button press follows it, so it
+// gets the menu whatever Alt does. Alt is read live: the modifiers an event
+// carries say nothing of an Alt pressed after the mouse button.
 bool ShowTranslationsHelper::eventFilter(QObject* object, QEvent* event)
 {
+    if (event->type() == QEvent::ContextMenu && (object == watched || object == field)) {
+        auto const* request = static_cast<QContextMenuEvent const*>(event);
+        bool const by_keyboard = request->reason() == QContextMenuEvent::Keyboard;
+        if (object != watched && !by_keyboard)
+            return QObject::eventFilter(object, event);
+        if (by_keyboard || !Key_state::current().alt_down())
+            show_context_menu(request->globalPos());
+        return true;
+    }
     if (object != watched)
         return QObject::eventFilter(object, event);
     switch (event->type()) {
-    case QEvent::ContextMenu:
-        if (!Key_state::current().alt_down())
-            show_context_menu(static_cast<QContextMenuEvent const*>(event)->globalPos());
-        return true;
     case QEvent::MouseButtonPress: {
         auto const* press = static_cast<QMouseEvent const*>(event);
         if (press->button() == Qt::RightButton && Key_state::current().alt_down())

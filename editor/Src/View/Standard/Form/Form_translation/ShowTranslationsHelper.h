@@ -19,9 +19,10 @@ class QWidget;
 // Shows the translations window of a map-text field while the designer holds Alt
 // and the right mouse button on it; the release closes it again. Window managers
 // that keep Alt and the right button for themselves leave the field's context menu,
-// which offers the same window ("Show Translations") until it is closed. It changes
-// neither the field nor the text. The helper is a child of the field's dialog, and
-// so is the window, which dies with the dialog when it is still open.
+// asked by mouse or keyboard, which offers the same window ("Show Translations")
+// until it is closed. It changes neither the field nor the text. The helper is a
+// child of the field's dialog, and so is the window, which dies with the dialog when
+// it is still open.
 class ShowTranslationsHelper : public QObject
 {
     Q_OBJECT
@@ -39,10 +40,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // watched: the widget that gets the field's mouse events.
     ShowTranslationsHelper(QObject* parent, Config const* config, Flag_icons* flag_icons,
-                           std::vector<int> const& languages, int current_language, QWidget* watched,
-                           std::function<QString()> current_text, std::function<QMenu*()> standard_menu,
-                           Korvane::MLString const& text);
+                           std::vector<int> const& languages, int current_language, QWidget* field,
+                           QWidget* watched, std::function<QString()> current_text,
+                           std::function<QMenu*()> standard_menu, Korvane::MLString const& text);
 
     void show_context_menu(QPoint const& global_position);
     void open_window(QPoint const& global_position);
@@ -52,6 +54,7 @@ private:
     Flag_icons* const flag_icons;
     std::vector<int> const languages;
     int const current_language;
+    QWidget* const field;
     QWidget* const watched;
     std::function<QString()> const current_text;
     // The field's own context menu, new for each request; the caller owns it.
