@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkgconf
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-5compat-dev
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-5compat-dev
   assistant-qt6 qt6-documentation-tools
   libboost-dev libboost-serialization-dev libboost-filesystem-dev
   libboost-regex-dev libboost-system-dev libboost-graph-dev

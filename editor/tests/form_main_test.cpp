@@ -663,10 +663,12 @@ TEST_F(Window_settings, language_menu_of_the_menu_fixture)
               (std::vector<QString>{"English", "Русский"}));
 }
 
+// Qt's own translations lie beside the editor's and name the same languages.
 TEST_F(Window_settings, language_menu_of_the_sample_tree)
 {
     QStringList const files = QDir(sample_localization).entryList({"*.qm"}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
+    for (char const* qt_translation : {"qtbase_de.qm", "qtbase_fr.qm", "qtbase_ru.qm"})
+        ASSERT_TRUE(files.contains(qt_translation)) << qt_translation;
     for (QString const& name : files)
         ASSERT_TRUE(QFile::copy(sample_localization + '/' + name, localization() + '/' + name));
     Window window(&settings(), &flags);

@@ -1,16 +1,24 @@
 #include <editor/Src/Program_start.h>
+#include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Settings_fixture.h>
 #include <tovrik/tests/File_test_support.h>
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QTranslator>
 
+#include <boost/algorithm/string/replace.hpp>
+
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,4 +103,40 @@ TEST(Program_start, an_interface_language_without_an_entry_installs_nothing)
 {
     Settings_fixture const files("config/unknown_ui_language.xml");
     EXPECT_TRUE(install_translations(*files.read(), data_file("localization/install")).empty());
+}
+
+// Qt's own texts follow the interface language too: the build puts Qt's translation
+// of each interface language into the Localization folder beside the editor's.
+TEST(Program_start, questions_and_text_field_menus_speak_the_interface_language)
+{
+    struct Case {
+        char const* language;
+        char const* id;
+        QString yes;
+        QString no;
+        QString cancel;
+        QString undo;
+    };
+    for (Case const& c : {Case{"Russian", "38", "&Да", "&Нет", "Отмена", "&Отменить действие"},
+                          Case{"German", "39", "&Ja", "&Nein", "Abbrechen", "&Rückgängig"},
+                          Case{"French", "40", "&Oui", "&Non", "Annuler", "&Annuler"}}) {
+        SCOPED_TRACE(c.language);
+        Settings_fixture const files;
+        std::string settings = file_text(files.shipped_file());
+        boost::algorithm::replace_first(settings, "<UILanguage Id=\"37\"/>",
+                                        std::string("<UILanguage Id=\"") + c.id + "\"/>");
+        write_text(files.shipped_file(), settings);
+        std::vector<QTranslator*> const translators =
+            install_translations(*files.read(), fs::path(KORVANE_SAMPLE_ROOT) / "editor" / "Localization");
+        QMessageBox const question(QMessageBox::Question, "", "",
+                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QLineEdit field;
+        std::unique_ptr<QMenu> const field_menu(field.createStandardContextMenu());
+        EXPECT_EQ(question.button(QMessageBox::Yes)->text(), c.yes);
+        EXPECT_EQ(question.button(QMessageBox::No)->text(), c.no);
+        EXPECT_EQ(question.button(QMessageBox::Cancel)->text(), c.cancel);
+        // An entry's text ends with its shortcut after a tab.
+        EXPECT_EQ(field_menu->actions().at(0)->text().section('\t', 0, 0), c.undo);
+        installed_files(translators); // takes them away again
+    }
 }

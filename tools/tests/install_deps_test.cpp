@@ -85,7 +85,7 @@ TEST(Install_deps, installs_the_missing_packages_non_interactively_as_root_or_th
         QString const install = run.apt_calls[1];
         EXPECT_TRUE(install.startsWith("DEBIAN_FRONTEND=noninteractive install -y --no-install-recommends "))
             << install.toStdString();
-        for (char const* package : {" zlib1g-dev", " clang", " libgtest-dev", " qt6-base-dev"})
+        for (char const* package : {" zlib1g-dev", " clang", " libgtest-dev", " qt6-base-dev", " qt6-translations-l10n"})
             EXPECT_TRUE(install.contains(package)) << package;
         EXPECT_FALSE(install.contains("ccache"));
     }
