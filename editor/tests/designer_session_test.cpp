@@ -431,6 +431,21 @@ TEST(Designer_session, places_moves_copies_gives_up_deletes_undoes_saves_and_reo
     EXPECT_EQ(reopened.exit_code(), 0) << reopened.errors().toStdString();
 }
 
+// A switch left in the calling shell, such as the one that ends the editor after its
+// first paint, would end the session before the designer's first step.
+TEST(Designer_session, switches_left_in_the_calling_shell_stay_out_of_the_editor)
+{
+    ASSERT_NO_FATAL_FAILURE(require_x_tools());
+    Shell_variable const exit_after_paint("KORVANE_EXIT_AFTER_FIRST_PAINT", "1");
+    Shell_variable const probe("KORVANE_SESSION_PROBE", "1");
+    Virtual_x_server server;
+    ASSERT_TRUE(server.running());
+    QProcessEnvironment const environment = server.program_environment();
+    EXPECT_FALSE(environment.contains("KORVANE_EXIT_AFTER_FIRST_PAINT"));
+    EXPECT_FALSE(environment.contains("KORVANE_SESSION_PROBE"));
+    EXPECT_EQ(environment.value("DISPLAY"), qEnvironmentVariable("DISPLAY"));
+}
+
 // Started from a desktop a designer reads no terminal: a start that cannot go on is
 // shown in a box on the screen, before the window's application exists (the settings)
 // and after it (the catalogue), and the program ends once the box is closed.

@@ -78,6 +78,25 @@ TEST(Program, shows_a_map_it_was_given_and_quits_after_the_first_paint)
     EXPECT_TRUE(line.contains(QRegularExpression("VmRSS [0-9]+ kB; VmHWM [0-9]+ kB"))) << line.toStdString();
 }
 
+// The test sets the switches it means; those left in the calling shell stay out.
+TEST(Program, switches_left_in_the_calling_shell_do_not_reach_the_program)
+{
+    Program_tree tree;
+    tree.link_sample_catalogue();
+    fs::path const screenshot = tree.root() / "screen.png";
+    Child_run run;
+    {
+        Shell_variable const action("KORVANE_TRIGGER_AFTER_FIRST_PAINT", "action_grid");
+        Shell_variable const shot("KORVANE_FIRST_PAINT_SCREENSHOT", QByteArray(screenshot.c_str()));
+        run = tree.run({});
+    }
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    QString const line = first_paint_line(run);
+    EXPECT_TRUE(line.contains("map 48x48;")) << run.out.toStdString();
+    EXPECT_FALSE(line.contains("action_grid")) << line.toStdString();
+    EXPECT_FALSE(fs::exists(screenshot));
+}
+
 TEST(Program, without_a_map_starts_a_new_one)
 {
     Program_tree tree;

@@ -4,6 +4,7 @@
 // settings, catalogue, translations), so that what it writes stays in the test's
 // folder.
 
+#include <editor/tests/support/Child_environment.h>
 #include <editor/tests/support/Window_fixture.h>
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ public:
     Child_run run(QStringList const& arguments, std::function<void(QProcess&)> const& prepare = {}) const
     {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = environment_without_editor_switches();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("KORVANE_EXIT_AFTER_FIRST_PAINT", "1");
         environment.insert("HOME", QString::fromStdString(root().string()));

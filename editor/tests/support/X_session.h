@@ -4,6 +4,8 @@
 // free display, and xdotool presses keys and buttons through the XTest extension, as
 // a designer's keyboard and mouse would.
 
+#include <editor/tests/support/Child_environment.h>
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -79,11 +81,12 @@ public:
 
     bool running() const { return display_.size() > 1; }
 
-    // The system's environment for a Qt program of the test on this display. The X
-    // libraries keep what they allocate until the process ends.
+    // The system's environment, without the editor's switches, for a Qt program of the
+    // test on this display. The X libraries keep what they allocate until the process
+    // ends.
     QProcessEnvironment program_environment() const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = environment_without_editor_switches();
         environment.insert("DISPLAY", display_);
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
