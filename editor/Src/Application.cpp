@@ -3,6 +3,7 @@
 #include <editor/Src/Config.h>
 #include <editor/Src/Edit_controller.h>
 #include <editor/Src/File_controller.h>
+#include <editor/Src/Keyboard_context_menu.h>
 #include <editor/Src/Message_reporter.h>
 #include <editor/Src/Program_start.h>
 #include <editor/Src/Start_timeline.h>
@@ -53,6 +54,7 @@ void Application::start(Config* config)
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     translators = install_translations(*settings, settings->localization_folder());
     apply_application_settings();
+    new Keyboard_context_menu(this);
 
     map = new Korvane::Map;
     map_specifications = new Korvane::Map_specifications;

@@ -2,6 +2,7 @@
 #include <editor/Src/View/Standard/Form/Form_translation/ShowTranslationsHelper.h>
 #include <editor/Src/View/Standard/Plain_text_field.h>
 #include <editor/Src/View/Standard/Popup_placement.h>
+#include <editor/Src/Keyboard_context_menu.h>
 
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Fake_key_state.h>
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QTextEdit>
 
 #include <memory>
@@ -395,6 +397,24 @@ TEST_F(Show_translations, a_request_of_the_keyboard_offers_show_translations_in_
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_TRUE(opened.isNull());
         }
+    }
+}
+
+// Shift+F10 asks the field that has the focus as the Menu key does, at its text cursor.
+TEST_F(Show_translations, shift_f10_offers_show_translations_in_the_field_that_has_the_focus)
+{
+    Keyboard_context_menu const shift_f10(nullptr);
+    QApplication::setActiveWindow(dialog.get());
+    for (QWidget* field : {static_cast<QWidget*>(line_edit), static_cast<QWidget*>(text_edit)}) {
+        SCOPED_TRACE(field == line_edit ? "line edit" : "text edit");
+        field->setFocus();
+        ASSERT_EQ(field, QApplication::focusWidget());
+        QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+        auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(standard_menu_texts(field) + QStringList({"|", "Show Translations"}), action_texts(*menu));
+        menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
