@@ -30,8 +30,14 @@ TOVRIK_QT_EXPORT void replace(Colour_pairs const& pairs, QImage* image);
 // Loads the image (format by content and extension) as 32-bit ARGB. A file that
 // cannot be read, or holds no picture Qt can decode, leaves the image null and
 // throws Filesystem::file_error() with the system's reason or
-// Filesystem::undecodable_content().
+// Filesystem::undecodable_content(). A picture whose data ends early counts as
+// undecodable, where Qt would fill the rest black: a PNG fails in Qt's own reader, a
+// BMP is measured against the size its headers give its pixels.
 TOVRIK_QT_EXPORT void load(wpath const& path, QImage* image);
+
+// As load, for a picture that its user can do without: one that cannot be read is a
+// null image.
+TOVRIK_QT_EXPORT QImage load_or_null(wpath const& path);
 
 TOVRIK_QT_EXPORT void load_and_replace(wpath const& path, Colour_pairs const& pairs, QImage* image);
 TOVRIK_QT_EXPORT void load_and_replace(wpath const& path, Colour_pairs const& pairs, QPixmap* pixmap);

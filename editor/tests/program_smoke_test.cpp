@@ -234,6 +234,12 @@ fs::path removed(fs::path const& file)
     return file;
 }
 
+fs::path cut_to_half(fs::path const& file)
+{
+    std::string const whole = file_text(file);
+    return replaced(file, whole.substr(0, whole.size() / 2));
+}
+
 fs::path settings_file(Program_tree const& tree)
 {
     return tree.root() / "editor" / "Config.xml";
@@ -286,6 +292,9 @@ std::vector<Start_fault> start_faults()
          false},
         {"ground_pictures_damaged", [](auto const&, auto const& graphic) {
              return replaced(graphic / "Ovyx" / "land.bmp", "BM not a picture");
+         }, false, "The file cannot be read."},
+        {"ground_pictures_cut_short", [](auto const&, auto const& graphic) {
+             return cut_to_half(graphic / "Ovyx" / "land.bmp");
          }, false, "The file cannot be read."},
         {"obstacle_groups_damaged", [](auto const&, auto const& graphic) {
              return replaced(graphic / "Ovyx" / "Obstacles.xml", "<Obstacles><Group><Name>Rocks</Group>");

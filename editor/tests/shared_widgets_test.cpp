@@ -66,7 +66,8 @@ void write_flag(QString const& folder, int size, QColor const& colour)
 }
 
 // The flags/ fixture: flags of two sizes for GB, one for MIX, an empty folder,
-// a folder whose only file is no picture, and codes with no folder at all.
+// a folder whose only file is no picture, one whose only picture is cut short, and
+// codes with no folder at all.
 class Flags : public ::testing::Test
 {
 protected:
@@ -80,6 +81,12 @@ protected:
         QFile garbage(dir.filePath("XX/16.png"));
         ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
         garbage.write("not a picture");
+        QDir().mkpath(dir.filePath("CUT"));
+        QImage flag(16, 16, QImage::Format_RGB32);
+        flag.fill(Qt::red);
+        ASSERT_TRUE(flag.save(dir.filePath("CUT/16.bmp"), "BMP"));
+        QFile cut(dir.filePath("CUT/16.bmp"));
+        ASSERT_TRUE(cut.resize(cut.size() / 2));
     }
 
     QTemporaryDir dir;
@@ -95,6 +102,7 @@ TEST_F(Flags, each_code_gets_the_pictures_of_its_folder_or_the_transparent_icon)
         {"MIX", {24}, false},
         {"EMPTY", {16, 24, 32, 48}, true},
         {"XX", {16, 24, 32, 48}, true},
+        {"CUT", {16, 24, 32, 48}, true},
         {"ZZ", {16, 24, 32, 48}, true},
         {"gb", {16, 24, 32, 48}, true},        // folder names are case-sensitive
     };

@@ -295,13 +295,20 @@ TEST_F(Catalogue, icons_are_the_cells_of_the_sheets)
     expect_icon(secondary.pixmap, 32, cell_colour(11, 0));
 }
 
-TEST_F(Catalogue, a_sheet_that_does_not_decode_leaves_the_icons_transparent)
+TEST_F(Catalogue, a_sheet_that_does_not_decode_or_is_cut_short_leaves_the_icons_transparent)
 {
     write_text(file("magic.png"), "not a picture");
+    // The rows of a BMP are stored bottom up: the first race's faces are the last bytes.
+    write_sheet(file("heroes_faces.bmp"), 12, 4, 32, "BMP");
+    QFile faces(file("heroes_faces.bmp"));
+    ASSERT_TRUE(faces.resize(faces.size() / 2));
     Game_data_catalogue const catalogue(root());
     Base::Spell_info spell;
     catalogue.get_spell_info(Spell(0), &spell);
     expect_transparent(spell.pixmap, 32);
+    Base::Hero_info hero;
+    catalogue.get_hero_info(Human, 0, &hero);
+    expect_transparent(hero.pixmap, 32);
 }
 
 TEST_F(Catalogue, obstacle_groups_keep_only_complete_groups_and_are_appended)

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -109,6 +112,20 @@ TEST(Load_image, an_image_without_alpha_becomes_argb)
     EXPECT_EQ(image.pixel(1, 0), red);
 }
 
+// As when Qt reads a file, the extension is only the first guess at the format.
+TEST(Load_image, a_picture_whose_extension_names_another_format_is_read_as_what_it_holds)
+{
+    Temp_folder folder;
+    fs::path const path = folder / "opaque.png";
+    ASSERT_TRUE(sprite(QImage::Format_RGB32).save(QString::fromStdString(path.string()), "BMP"));
+
+    QImage image;
+    load_and_replace(path, {{magenta, transparent}}, &image);
+
+    EXPECT_EQ(image.pixel(0, 0), transparent);
+    EXPECT_EQ(image.pixel(1, 0), red);
+}
+
 TEST(Load_image, a_missing_or_undecodable_file_throws_and_leaves_a_null_image)
 {
     Temp_folder folder;
@@ -131,6 +148,155 @@ TEST(Load_image, a_missing_or_undecodable_file_throws_and_leaves_a_null_image)
         EXPECT_EQ(error.code().message(), "The file cannot be read.");
     }
     expect_file_error([&] { QImage image; load(folder / "missing.png", &image); }, folder / "missing.png", ENOENT);
+}
+
+// ---------------------------------------------------------------- pictures cut short
+
+std::string encoded(QImage const& image, char const* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format)) << format;
+    return bytes.toStdString();
+}
+
+std::string little_endian(std::int64_t value, int width)
+{
+    std::string bytes;
+    for (int i = 0; i < width; ++i)
+        bytes += char((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// A BMP written by hand: the headers with the fields the reader needs, a palette and
+// the pixel bytes as given.
+std::string bmp(std::string const& info, std::string const& palette, std::string const& pixels)
+{
+    std::int64_t const offset = 14 + std::int64_t(info.size() + palette.size());
+    return "BM" + little_endian(offset + std::int64_t(pixels.size()), 4) + little_endian(0, 4)
+           + little_endian(offset, 4) + info + palette + pixels;
+}
+
+// The old OS/2 header: 16-bit sides, 24 bits a pixel.
+std::string core_bmp_2x2()
+{
+    std::string const row("\xFF\x00\x00" "\x00\xFF\x00" "\x00\x00", 8); // blue, green, padding
+    return bmp(little_endian(12, 4) + little_endian(2, 2) + little_endian(2, 2) + little_endian(1, 2)
+                   + little_endian(24, 2),
+               "", row + row);
+}
+
+std::string info_header(std::int64_t width, std::int64_t height, int bits, int compression, std::int64_t pixels_size)
+{
+    return little_endian(40, 4) + little_endian(width, 4) + little_endian(height, 4) + little_endian(1, 2)
+           + little_endian(bits, 2) + little_endian(compression, 4) + little_endian(pixels_size, 4)
+           + std::string(16, '\0');
+}
+
+// Rows listed from the top: a negative height.
+std::string top_down_bmp_2x2()
+{
+    std::string const row("\x00\x00\xFF" "\x00\x00\xFF" "\x00\x00", 8);
+    return bmp(info_header(2, -2, 24, 0, 0), "", row + row);
+}
+
+// Eight-bit run-length coding: two pixels of colour 0, end of line, two of colour 1,
+// end of picture.
+std::string run_length_bmp_2x2()
+{
+    std::string const runs("\x02\x00" "\x00\x00" "\x02\x01" "\x00\x01", 8);
+    std::string const palette("\x00\x00\xFF\x00" "\x00\xFF\x00\x00", 8);
+    std::string info = info_header(2, 2, 8, 1, std::int64_t(runs.size()));
+    info.replace(32, 4, little_endian(2, 4)); // colours used
+    return bmp(info, palette, runs);
+}
+
+QImage opaque_picture(QImage::Format format)
+{
+    QImage image(7, 5, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 30, y * 40, 200, 255));
+    return image.convertToFormat(format);
+}
+
+struct Picture_case {
+    char const* name;
+    std::string whole;
+    // A length the data is cut to; Qt alone draws such a picture with black rows.
+    std::size_t cut;
+    QSize size;
+};
+
+void PrintTo(Picture_case const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::vector<Picture_case> picture_cases()
+{
+    std::vector<Picture_case> cases;
+    auto add = [&cases](char const* name, std::string const& whole, std::size_t cut, QSize size) {
+        cases.push_back({name, whole, cut, size});
+    };
+    std::string const bmp_24 = encoded(opaque_picture(QImage::Format_RGB32), "bmp");
+    std::string const bmp_32 = encoded(opaque_picture(QImage::Format_ARGB32), "bmp");
+    std::string const bmp_8 = encoded(opaque_picture(QImage::Format_Indexed8), "bmp");
+    std::string const png = encoded(opaque_picture(QImage::Format_ARGB32), "png");
+    add("bmp_24_bits_half", bmp_24, bmp_24.size() / 2, QSize(7, 5));
+    add("bmp_24_bits_last_byte", bmp_24, bmp_24.size() - 1, QSize(7, 5));
+    add("bmp_32_bits_half", bmp_32, bmp_32.size() / 2, QSize(7, 5));
+    add("bmp_palette_half", bmp_8, bmp_8.size() / 2, QSize(7, 5));
+    add("bmp_old_header_last_byte", core_bmp_2x2(), core_bmp_2x2().size() - 1, QSize(2, 2));
+    add("bmp_top_down_last_byte", top_down_bmp_2x2(), top_down_bmp_2x2().size() - 1, QSize(2, 2));
+    add("bmp_run_length_last_byte", run_length_bmp_2x2(), run_length_bmp_2x2().size() - 1, QSize(2, 2));
+    add("png_half", png, png.size() / 2, QSize(7, 5));
+    return cases;
+}
+
+class Cut_picture : public testing::TestWithParam<Picture_case> {};
+
+TEST_P(Cut_picture, is_refused_like_an_undecodable_one_and_the_whole_picture_loads)
+{
+    Picture_case const& c = GetParam();
+    Temp_folder folder;
+    std::string const extension = std::string(c.name).substr(0, 3);
+    fs::path const whole = folder / ("whole." + extension);
+    fs::path const padded = folder / ("padded." + extension);
+    fs::path const cut = folder / ("cut." + extension);
+    write_bytes(whole, c.whole);
+    write_bytes(padded, c.whole + std::string(16, '\0'));
+    write_bytes(cut, c.whole.substr(0, c.cut));
+
+    for (fs::path const& path : {whole, padded}) {
+        QImage image;
+        load(path, &image);
+        EXPECT_EQ(image.size(), c.size) << path;
+    }
+    QImage image = sprite();
+    try {
+        load(cut, &image);
+        ADD_FAILURE() << "a picture cut short loaded";
+    } catch (fs::filesystem_error const& error) {
+        EXPECT_EQ(fs::path(error.path1()), cut);
+        EXPECT_EQ(error.code(), Tovrik::Filesystem::undecodable_content());
+    }
+    EXPECT_TRUE(image.isNull());
+    EXPECT_TRUE(load_or_null(cut).isNull());
+    EXPECT_EQ(load_or_null(whole).size(), c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, Cut_picture, testing::ValuesIn(picture_cases()),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST(Load_image, or_null_gives_a_null_image_for_a_missing_or_undecodable_file)
+{
+    Temp_folder folder;
+    write_bytes(folder / "broken.png", "not an image at all");
+    EXPECT_TRUE(load_or_null(folder / "missing.png").isNull());
+    EXPECT_TRUE(load_or_null(folder / "broken.png").isNull());
+    EXPECT_TRUE(load_or_null(folder.path()).isNull());
 }
 
 }

@@ -3,8 +3,8 @@
 #include <engine/Model/Game_tables.h>
 #include <engine/View/Graphic/Factory/Game_data_texts.h>
 
-#include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik_qt/Conversions.h>
+#include <tovrik_qt/Images.h>
 #include <tovrik_qt/Xml_documents.h>
 
 #include <QDomDocument>
@@ -36,13 +36,11 @@ QPixmap transparent_pixmap(int side)
     return pixmap;
 }
 
-// A null pixmap when the sheet is missing or cannot be decoded; painting from it
-// then leaves the icons transparent.
+// A null pixmap when the sheet is missing, cannot be decoded or is cut short; painting
+// from it then leaves the icons transparent.
 QPixmap load_sheet(wpath const& path)
 {
-    if (!boost::filesystem::exists(path))
-        return QPixmap();
-    return QPixmap(Tovrik::Filesystem::qt_path(path));
+    return QPixmap::fromImage(Tovrik::Qt::load_or_null(path));
 }
 
 void paint_cell(QPixmap* icon, QPixmap const& sheet, QRect const& cell)

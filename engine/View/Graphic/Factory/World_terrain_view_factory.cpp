@@ -7,8 +7,8 @@
 #include <engine/View/Graphic/Factory/World_terrain_animation_mini.h>
 #include <engine/View/Graphic/Factory/World_terrain_view.h>
 
-#include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik/String/To_str.h>
+#include <tovrik_qt/Images.h>
 
 #include <boost/make_shared.hpp>
 
@@ -235,9 +235,7 @@ std::pair<int, int> World_terrain_view_factory::append_frames(Terrain t, int fil
 {
     Tovrik::Filesystem::wpath const path =
         root_ / "GROUND32.TIL" / (L"GROUND32_" + Tovrik::String::to_str(file, std::setw(4), L'0') + L".PNG");
-    QImage image(Tovrik::Filesystem::qt_path(path));
-    if (!image.isNull() && image.format() != QImage::Format_ARGB32)
-        image = image.convertToFormat(QImage::Format_ARGB32);
+    QImage const image = Tovrik::Qt::load_or_null(path);
     int const first = int(frames_.size());
     frames_.push_back(QPixmap::fromImage(image));
     if (t == Lava && !image.isNull())

@@ -1,5 +1,8 @@
 #include <editor/Src/View/Standard/Form/Form_main/Flag_icons.h>
 
+#include <tovrik_qt/Images.h>
+
+#include <QImage>
 #include <QPixmap>
 
 #include <boost/filesystem/operations.hpp>
@@ -31,9 +34,9 @@ QIcon Flag_icons::load(QString const& country_code) const
          it.increment(error)) {
         if (!boost::filesystem::is_regular_file(it->status()))
             continue;
-        QPixmap pixmap;
-        if (pixmap.load(QString::fromStdString(it->path().string())))
-            icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+        QImage const picture = Tovrik::Qt::load_or_null(it->path());
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture), QIcon::Normal, QIcon::Off);
     }
     return icon.availableSizes().isEmpty() ? default_icon_ : icon;
 }
