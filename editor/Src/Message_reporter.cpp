@@ -55,7 +55,8 @@ QString file_error_reason(boost::system::error_code const& reason)
     return QString::fromLocal8Bit(reason.message());
 }
 
-// Says what is wrong with the view's file: missing, or why it cannot be read.
+// Says what is wrong with the view's file: missing, or why it cannot be read. A
+// picture of the view that is missing or cannot be read is named with its own reason.
 QString object_view_error_text(Korvane::Object_view_error const& error)
 {
     QString const file = Tovrik::Filesystem::qt_path(error.file());
@@ -63,7 +64,8 @@ QString object_view_error_text(Korvane::Object_view_error const& error)
     try {
         std::rethrow_if_nested(error);
     } catch (boost::filesystem::filesystem_error const& reading) {
-        if (reading.code() == boost::system::error_code(ENOENT, boost::system::system_category()))
+        if (reading.path1() == error.file()
+            && reading.code() == boost::system::error_code(ENOENT, boost::system::system_category()))
             return QCoreApplication::translate("Form_main", "The object view %1 is missing: its file %2 does not exist.")
                 .arg(error.id(), file);
         cause = current_exception_text();

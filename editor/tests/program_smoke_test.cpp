@@ -305,6 +305,12 @@ std::vector<Start_fault> start_faults()
         {"obstacle_view_damaged", [](auto const&, auto const& graphic) {
              return replaced(graphic / "Ovyx" / "xml" / "obstacle_rock_02.xml", "<ObjectView Width=");
          }, true},
+        {"obstacle_picture_missing", [](auto const&, auto const& graphic) {
+             return removed(graphic / "Ovyx" / "objects" / "obstacle_rock_01.bmp");
+         }, true, std::strerror(ENOENT)},
+        {"obstacle_picture_cut_short", [](auto const&, auto const& graphic) {
+             return cut_to_half(graphic / "Ovyx" / "objects" / "obstacle_rock_01.bmp");
+         }, true, "The file cannot be read."},
     };
 }
 
@@ -319,6 +325,7 @@ TEST_P(Start_failures, are_told_naming_the_file_and_stop_the_start_only_when_it_
     EXPECT_TRUE(run.err.contains(QString::fromStdString(file.string()))) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(GetParam().said)) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains("Success")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("line -1")) << "no place in a file that has none: " << run.err.toStdString();
     if (GetParam().start_goes_on) {
         EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
         EXPECT_TRUE(first_paint_line(run).contains("map 48x48;")) << run.out.toStdString();

@@ -3,6 +3,7 @@
 #include <engine/View/Graphic/Common/Dependency_manager.h>
 #include <engine/View/Graphic/Factory/World_object_view.h>
 #include <tests/support/Archive_bytes.h>
+#include <tovrik/Filesystem/File_error.h>
 #include <tovrik/tests/File_test_support.h>
 
 #include <gtest/gtest.h>
@@ -509,8 +510,6 @@ TEST_F(Object_view_files, bad_files_are_errors_of_that_file)
         {"negative delay", one_cell("Width=\"1\" Height=\"1\"", "<Animation Type=\"static\"><Frame Delay=\"-2\"/></Animation>"), "delay"},
         {"more frames than the footprint allows", one_cell("Width=\"255\" Height=\"255\"", many_frames(17)), "1048576 footprint cells"},
         {"rectangle outside picture", one_cell("Width=\"1\" Height=\"1\"", static_with("Path=\"objects/red.png\" RectLeft=\"1\" RectWidth=\"4\" RectHeight=\"4\"")), "outside picture"},
-        {"missing png", one_cell("Width=\"1\" Height=\"1\"", static_with("Path=\"objects/none.png\" RectWidth=\"1\" RectHeight=\"1\"")), "none.png"},
-        {"missing bmp", one_cell("Width=\"1\" Height=\"1\"", static_with("Path=\"objects/none.bmp\" RectWidth=\"1\" RectHeight=\"1\"")), "none.bmp"},
     };
     for (Bad_file const& c : cases) {
         boost::filesystem::path const file = write("xml/bad.xml", c.text);
@@ -524,6 +523,44 @@ TEST_F(Object_view_files, bad_files_are_errors_of_that_file)
             EXPECT_EQ(e.systemId(), file_name) << c.name;
             EXPECT_TRUE(e.message().startsWith(file_name + ": ")) << c.name << ": " << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(c.what)) << c.name << ": " << e.message().toStdString();
+        }
+        EXPECT_EQ(v.size(), QSize(-1, -1)) << c.name;
+    }
+}
+
+// A picture is no part of the view's file: one that cannot be read stops the view with
+// the picture's own file error, naming the picture and why.
+TEST_F(Object_view_files, a_picture_that_cannot_be_read_stops_the_view_with_its_own_file_error)
+{
+    auto const bytes_of = [&](QString const& name) {
+        QFile file(dir_.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    QByteArray const bmp = bytes_of("objects/key.BMP");
+    QByteArray const png = bytes_of("objects/red.png");
+    write("objects/cut.bmp", bmp.left(bmp.size() - 1));
+    write("objects/cut.png", png.left(png.size() / 2));
+    write("objects/broken.png", "not a picture");
+    struct Picture_fault {
+        char const* name;
+        boost::system::error_code reason;
+    };
+    boost::system::error_code const missing(ENOENT, boost::system::system_category());
+    for (Picture_fault const& c : {Picture_fault{"none.png", missing}, Picture_fault{"none.bmp", missing},
+                                   Picture_fault{"broken.png", Tovrik::Filesystem::undecodable_content()},
+                                   Picture_fault{"cut.png", Tovrik::Filesystem::undecodable_content()},
+                                   Picture_fault{"cut.bmp", Tovrik::Filesystem::undecodable_content()}}) {
+        QByteArray const image = "Path=\"objects/" + QByteArray(c.name) + "\" RectWidth=\"1\" RectHeight=\"1\"";
+        boost::filesystem::path const file = write("xml/bad.xml", one_cell("Width=\"1\" Height=\"1\"", static_with(image)));
+        World_object_view v;
+        v.set_pixmaps_cache(&cache_);
+        try {
+            v.load(file);
+            ADD_FAILURE() << c.name << " was accepted";
+        } catch (boost::filesystem::filesystem_error const& error) {
+            EXPECT_EQ(error.path1(), path(QString("objects/") + c.name)) << c.name;
+            EXPECT_EQ(error.code(), c.reason) << c.name << ": " << error.what();
         }
         EXPECT_EQ(v.size(), QSize(-1, -1)) << c.name;
     }

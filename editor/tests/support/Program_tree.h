@@ -46,12 +46,12 @@ public:
 
     void link_sample_catalogue() { fs::create_directory_symlink(sample_root() / "Data", root() / "Data"); }
 
-    // The sample catalogue as links, down to each object view file, so that a test can
-    // take away or replace any one piece. Returns the graphics folder.
+    // The sample catalogue as links, down to each object view file and picture, so that
+    // a test can take away or replace any one piece. Returns the graphics folder.
     fs::path mirror_sample_catalogue() const
     {
         fs::path const graphic = root() / "Data" / "View" / "Graphic";
-        mirror_folder(sample_graphic(), graphic, {"Ovyx", "xml"});
+        mirror_folder(sample_graphic(), graphic, {"Ovyx", "xml", "objects"});
         return graphic;
     }
 

@@ -19,7 +19,6 @@
 #include <QXmlParseException>
 
 #include <boost/archive/binary_oarchive.hpp>
-#include <boost/filesystem/exception.hpp>
 
 #include <algorithm>
 #include <sstream>
@@ -75,8 +74,9 @@ struct Frame_drawing {
     }
 };
 
-// A missing picture or a rectangle outside its picture is an error of the view's
-// file, found when the view is loaded rather than when it is first drawn.
+// A picture that cannot be read, or a rectangle outside its picture, stops the view
+// when it is loaded rather than when it is first drawn. The picture's own file error
+// names the picture and says why; a rectangle is an error of the view's file.
 void check_pictures(Object_view_file_reader const& reader, Data const& data, World_object_view::Pixmaps_cache& cache)
 {
     for (auto const* frames : {&data.static_frames, &data.movement_frames, &data.rotation_frames}) {
@@ -84,13 +84,7 @@ void check_pictures(Object_view_file_reader const& reader, Data const& data, Wor
             for (auto const& column : frame.images) {
                 for (auto const& cell : column) {
                     for (Image const& image : cell) {
-                        QPixmap picture;
-                        try {
-                            picture = cache.get(image.path, false);
-                        } catch (boost::filesystem::filesystem_error const&) {
-                        }
-                        if (picture.isNull())
-                            reader.fail(QString("picture \"%1\" cannot be read").arg(image.path));
+                        QPixmap const& picture = cache.get(image.path, false);
                         if (!Object_view_rules::rect_fits(image.rect, picture.size()))
                             reader.fail(QString("rectangle (%1, %2, %3, %4) lies outside picture \"%5\"")
                                                       .arg(image.rect.left())
@@ -125,11 +119,10 @@ QPixmap const& World_object_view::Pixmaps_cache::get(QString const& path, bool m
     auto found = store_->pixmaps.find(path);
     if (found == store_->pixmaps.end()) {
         QString const file = store_->folder + "/" + path;
+        bool const keyed = path.endsWith(".bmp", Qt::CaseInsensitive);
         QImage image;
-        if (path.endsWith(".bmp", Qt::CaseInsensitive))
-            Tovrik::Qt::load_and_replace(Tovrik::Filesystem::from_qt_path(file), bmp_colour_key, &image);
-        else
-            image.load(file);
+        Tovrik::Qt::load_and_replace(Tovrik::Filesystem::from_qt_path(file),
+                                     keyed ? bmp_colour_key : Tovrik::Qt::Colour_pairs(), &image);
         QPixmap mirrored = mirror ? QPixmap::fromImage(image.mirrored(true, false)) : QPixmap();
         found = store_->pixmaps.emplace(path, std::make_pair(QPixmap::fromImage(std::move(image)), std::move(mirrored))).first;
     }

@@ -84,9 +84,9 @@ public:
         ~Pixmaps_cache();
 
         // A ".bmp" picture (any letter case) is colour-keyed: magenta and FF142488
-        // become clear, the three shadow blues black at alpha 0x60; one that cannot
-        // be read raises Tovrik's empty filesystem error. Other pictures that
-        // cannot be read give a null pixmap.
+        // become clear, the three shadow blues black at alpha 0x60. A picture that
+        // cannot be read (missing, undecodable, cut short) raises Tovrik's file error
+        // naming it, and is not kept.
         QPixmap const& get(QString const& path, bool mirror) const;
 
     private:
