@@ -81,9 +81,10 @@ Config::Config(Program_folders const& folders)
     : version_(QString("%1.%2").arg(KORVANE_VERSION_MAJOR).arg(KORVANE_VERSION_MINOR))
 {
     locate_folders(folders);
-    provide_settings_file();
-    Tovrik::Qt::load(settings_file_, &document_);
-    read_settings();
+    wpath const source = settings_source();
+    Tovrik::Qt::load(source, &document_);
+    read_settings(source);
+    provide_settings_file(source);
 }
 
 Config::wpath Config::settings_file_of(Program_folders const& folders)
@@ -100,23 +101,32 @@ void Config::locate_folders(Program_folders const& folders)
     settings_file_ = settings_file_of(folders);
 }
 
-// At first start the user has no settings of their own yet: they begin as a copy of
-// the defaults shipped beside the program.
-void Config::provide_settings_file() const
+// At first start the user has no settings of their own yet: they begin as the defaults
+// shipped beside the program. Those are read and checked where they lie, so that
+// damaged or missing defaults are named as such and never become the user's own.
+Config::wpath Config::settings_source() const
 {
     namespace fs = boost::filesystem;
     if (fs::exists(settings_file_))
-        return;
+        return settings_file_;
     wpath const shipped = program_folder_ / settings_file_name;
     if (!fs::is_regular_file(shipped))
-        throw Config_error(settings_file_, std::string());
-    fs::create_directories(app_data_folder_);
-    // Written whole or not at all: a cut copy would stop every later start as a
-    // damaged settings file.
-    Tovrik::Filesystem::copy_whole_file(shipped, settings_file_);
+        throw Config_error(shipped, std::string());
+    return shipped;
 }
 
-void Config::read_settings()
+// The defaults, once read whole, become the user's own settings.
+void Config::provide_settings_file(wpath const& source) const
+{
+    if (source == settings_file_)
+        return;
+    boost::filesystem::create_directories(app_data_folder_);
+    // Written whole or not at all: a cut copy would stop every later start as a
+    // damaged settings file.
+    Tovrik::Filesystem::copy_whole_file(source, settings_file_);
+}
+
+void Config::read_settings(wpath const& file)
 {
     std::set<QString> found;
     for (QDomElement const& element : child_elements(document_.documentElement())) {
@@ -135,23 +145,23 @@ void Config::read_settings()
         else if (key == "MaxRecentMapsCount")
             max_recent_maps_count_ = element.text().toInt();
         else if (key == "LanguageList")
-            read_languages(element);
+            read_languages(element, file);
         else if (key == "RecentMaps")
-            read_recent_maps(element);
+            read_recent_maps(element, file);
         else if (key == "TranslationService")
             translation_service_ = read_translation_service(element);
         if (!number)
-            throw Config_error(settings_file_, key.toStdString());
+            throw Config_error(file, key.toStdString());
         found.insert(key);
     }
     for (char const* key : required_keys) {
         if (!found.count(key))
-            throw Config_error(settings_file_, key);
+            throw Config_error(file, key);
     }
 }
 
 // An entry without a numeric id would alias another language, so it makes the list malformed.
-void Config::read_languages(QDomElement const& list)
+void Config::read_languages(QDomElement const& list, wpath const& file)
 {
     languages_.clear();
     for (QDomElement const& element : child_elements(list)) {
@@ -159,7 +169,7 @@ void Config::read_languages(QDomElement const& list)
         bool number = false;
         entry.id = element.attribute("Id").toInt(&number);
         if (!number)
-            throw Config_error(settings_file_, "LanguageList");
+            throw Config_error(file, "LanguageList");
         entry.name = utf8_attribute(element, "Name");
         entry.iso_code = element.attribute("IsoCode");
         entry.country_code = element.attribute("CountryCode");
@@ -168,12 +178,12 @@ void Config::read_languages(QDomElement const& list)
     }
 }
 
-void Config::read_recent_maps(QDomElement const& list)
+void Config::read_recent_maps(QDomElement const& list, wpath const& file)
 {
     recent_maps_.clear();
     for (QDomElement const& element : child_elements(list)) {
         if (!element.hasAttribute("Path"))
-            throw Config_error(settings_file_, "RecentMaps");
+            throw Config_error(file, "RecentMaps");
         recent_maps_.push_back(from_qt_path(element.attribute("Path")));
     }
 }

@@ -20,7 +20,8 @@
 // Everything is read at construction. Every key is required: a key that is missing or
 // malformed raises Config_error naming the file and the key, so that no setting is ever
 // left without a value. At first start the default settings file shipped beside the
-// program is copied into place. The parsed document is kept, so that writing the
+// program is read and checked, and copied into place only when it reads whole; until
+// then its errors name it. The parsed document is kept, so that writing the
 // interface language or the recent maps back keeps comments and elements the editor
 // does not know.
 class Config {
@@ -85,10 +86,12 @@ public:
 
 private:
     void locate_folders(Program_folders const& folders);
-    void provide_settings_file() const;
-    void read_settings();
-    void read_languages(QDomElement const& list);
-    void read_recent_maps(QDomElement const& list);
+    wpath settings_source() const;
+    void provide_settings_file(wpath const& source) const;
+    // file: the file the document was read from, which errors name.
+    void read_settings(wpath const& file);
+    void read_languages(QDomElement const& list, wpath const& file);
+    void read_recent_maps(QDomElement const& list, wpath const& file);
     static Translation_service read_translation_service(QDomElement const& element);
     QDomElement key_element(QString const& key) const;
     wpath catalogue_path(char const* last) const;

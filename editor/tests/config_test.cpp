@@ -256,21 +256,29 @@ void PrintTo(Broken_case const& c, std::ostream* os)
 
 class Config_broken : public testing::TestWithParam<Broken_case> {};
 
+// The user's own settings, or at first start the shipped defaults: the broken file is
+// named, and stays as it was.
 TEST_P(Config_broken, names_the_file_and_the_key_and_fails_with_a_non_zero_code)
 {
     Settings_fixture fixture;
     std::string const text = file_text(fixture.shipped_file());
     std::string const broken = std::regex_replace(text, std::regex(GetParam().pattern), GetParam().replacement);
     ASSERT_NE(broken, text);
-    write_text(fixture.shipped_file(), broken);
+    fs::path const own = fixture.root() / "editor" / "Config.xml";
+    for (fs::path const& file : {own, fixture.shipped_file()}) {
+        SCOPED_TRACE(file.string());
+        write_text(file, broken);
 
-    EXPECT_THROW(fixture.read(), Config_error);
-    Failure const failure = read_failing(fixture);
-    EXPECT_EQ(failure.calls, 1);
-    EXPECT_NE(failure.code, 0);
-    EXPECT_TRUE(failure.message.contains(Tovrik::Filesystem::qt_path(fixture.root() / "editor" / "Config.xml")))
-        << failure.message.toStdString();
-    EXPECT_TRUE(failure.message.contains(QString::fromStdString(GetParam().key))) << failure.message.toStdString();
+        EXPECT_THROW(fixture.read(), Config_error);
+        Failure const failure = read_failing(fixture);
+        EXPECT_EQ(failure.calls, 1);
+        EXPECT_NE(failure.code, 0);
+        EXPECT_TRUE(failure.message.contains(Tovrik::Filesystem::qt_path(file) + " ")) << failure.message.toStdString();
+        EXPECT_TRUE(failure.message.contains(QString::fromStdString(GetParam().key))) << failure.message.toStdString();
+        EXPECT_EQ(file_text(file), broken);
+        EXPECT_EQ(fs::exists(own), file == own) << "the broken defaults are not copied";
+        fs::remove(own);
+    }
 }
 
 std::vector<Broken_case> broken_cases()
@@ -303,18 +311,39 @@ TEST(Config, malformed_settings_fail_with_the_parse_error_naming_the_file)
     Failure const failure = read_failing(fixture);
     EXPECT_EQ(failure.calls, 1);
     EXPECT_NE(failure.code, 0);
-    EXPECT_TRUE(failure.message.contains("Config.xml"));
+    EXPECT_TRUE(failure.message.contains(Tovrik::Filesystem::qt_path(fixture.shipped_file()) + ": "))
+        << failure.message.toStdString();
     EXPECT_TRUE(failure.message.contains("line"));
 }
 
-TEST(Config, no_settings_and_no_default_fail_naming_the_file)
+// Without settings of the user's own, the missing default is the file at fault.
+TEST(Config, no_settings_and_no_default_fail_naming_the_default)
 {
     Settings_fixture fixture("");
     EXPECT_THROW(fixture.read(), Config_error);
     Failure const failure = read_failing(fixture);
     EXPECT_EQ(failure.calls, 1);
     EXPECT_NE(failure.code, 0);
-    EXPECT_TRUE(failure.message.contains(Tovrik::Filesystem::qt_path(fixture.root() / "editor" / "Config.xml")));
+    EXPECT_EQ(failure.message,
+              "The settings file " + Tovrik::Filesystem::qt_path(fixture.shipped_file()) + " does not exist.");
+}
+
+// Defaults that do not read never become the user's own settings: once the
+// installation is mended, the next start copies them and goes on.
+TEST(Config, damaged_defaults_are_not_copied_and_a_mended_installation_starts)
+{
+    for (std::string const program_folder : {"Release", "bin"}) {
+        SCOPED_TRACE(program_folder);
+        Settings_fixture fixture("config/malformed.xml", program_folder);
+        fs::path const own = program_folder == "bin" ? fixture.root() / "home" / "Quenmar Map Editor" / "Config.xml"
+                                                     : fixture.root() / "editor" / "Config.xml";
+        EXPECT_THROW(fixture.read(), QXmlParseException);
+        EXPECT_FALSE(fs::exists(own));
+
+        fs::copy_file(data_file("config/Config.xml"), fixture.shipped_file(), fs::copy_options::overwrite_existing);
+        EXPECT_EQ(fixture.read()->max_undo_stack_size(), 200);
+        EXPECT_EQ(file_text(own), file_text(fixture.shipped_file()));
+    }
 }
 
 TEST(Config, unknown_interface_language_still_reads)

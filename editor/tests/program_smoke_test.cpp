@@ -255,8 +255,7 @@ std::vector<Start_fault> start_faults()
 {
     return {
         {"settings_missing", [](auto const& tree, auto const&) {
-             removed(tree.program_folder() / "Config.xml");
-             return settings_file(tree);
+             return removed(tree.program_folder() / "Config.xml");
          }, false},
         {"settings_empty", [](auto const& tree, auto const&) { return replaced(settings_file(tree), ""); }, false},
         {"settings_damaged", [](auto const& tree, auto const&) {
@@ -337,6 +336,27 @@ TEST_P(Start_failures, are_told_naming_the_file_and_stop_the_start_only_when_it_
 
 INSTANTIATE_TEST_SUITE_P(Faults, Start_failures, testing::ValuesIn(start_faults()),
                          [](auto const& info) { return std::string(info.param.name); });
+
+// Shipped defaults that do not read are named and never become the user's settings:
+// the start after the installation is mended goes on.
+TEST(Program, damaged_shipped_settings_are_named_and_do_not_outlast_the_mended_installation)
+{
+    Program_tree tree;
+    tree.link_sample_catalogue();
+    fs::path const shipped = tree.program_folder() / "Config.xml";
+    std::string const defaults = file_text(shipped);
+    replaced(shipped, defaults.substr(0, defaults.size() / 2));
+    Child_run const damaged = tree.run({});
+    EXPECT_EQ(damaged.exit_code, 1) << damaged.err.toStdString();
+    EXPECT_TRUE(damaged.err.contains(QString::fromStdString(shipped.string()) + ": ")) << damaged.err.toStdString();
+    EXPECT_FALSE(fs::exists(settings_file(tree)));
+
+    replaced(shipped, defaults);
+    Child_run const mended = tree.run({});
+    EXPECT_EQ(mended.exit_code, 0) << mended.err.toStdString();
+    EXPECT_TRUE(first_paint_line(mended).contains("map 48x48;")) << mended.out.toStdString();
+    EXPECT_EQ(file_text(settings_file(tree)), defaults);
+}
 
 TEST(Program, the_installer_option_writes_the_version_and_opens_no_window)
 {
