@@ -4,9 +4,23 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
+
+QtMessageHandler handler_before_box = nullptr;
+int code_without_screen = 0;
+
+// Qt ends a process whose screen it cannot open with a fatal message and an abort.
+// While the box's application is made, that only means that the message, printed
+// already, cannot be shown as well: the start ends with its own code.
+void end_without_screen(QtMsgType type, QMessageLogContext const& context, QString const& text)
+{
+    if (type == QtFatalMsg)
+        std::_Exit(code_without_screen);
+    handler_before_box(type, context, text);
+}
 
 bool headless_platform(QString const& platform)
 {
@@ -14,7 +28,8 @@ bool headless_platform(QString const& platform)
 }
 
 // Whether a message box can be seen. Without an application yet, the platform that
-// one would take decides; one that finds no display would end the process.
+// one would take decides; a display that is named but cannot be opened shows only
+// when the box's application is made.
 bool has_screen()
 {
     if (QCoreApplication::instance())
@@ -27,14 +42,18 @@ bool has_screen()
 
 }
 
-void report_start_failure(int& argc, char** argv, QString const& message)
+void report_start_failure(int& argc, char** argv, QString const& message, int exit_code)
 {
     std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     std::fflush(stderr);
     if (!has_screen())
         return;
     std::optional<QApplication> own;
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        code_without_screen = exit_code;
+        handler_before_box = qInstallMessageHandler(&end_without_screen);
         own.emplace(argc, argv);
+        qInstallMessageHandler(handler_before_box);
+    }
     QMessageBox::critical(nullptr, QCoreApplication::translate("", "Quenmar Map Editor"), message);
 }

@@ -5,5 +5,6 @@
 // A start that cannot go on ends here. The message goes to standard error and, when the
 // program has a screen, into a critical message box that waits for the user: started
 // from a desktop, nobody reads standard error. The settings are read before the Qt
-// application exists, so one is made for the box when there is none yet.
-void report_start_failure(int& argc, char** argv, QString const& message);
+// application exists, so one is made for the box when there is none yet; should its
+// screen not open, the process ends there with exit_code, the message printed.
+void report_start_failure(int& argc, char** argv, QString const& message, int exit_code);

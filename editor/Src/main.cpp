@@ -43,7 +43,7 @@ int main(int argc, char** argv)
             settings_failure_code = exit_code;
         });
     if (!settings) {
-        report_start_failure(argc, argv, settings_failure);
+        report_start_failure(argc, argv, settings_failure, settings_failure_code);
         return settings_failure_code;
     }
     if (is_installer_option(argc, argv)) {
@@ -67,8 +67,9 @@ int main(int argc, char** argv)
     } catch (...) {
         QString const failure = current_exception_text();
         editor->on_aboutToQuit();
-        report_start_failure(argc, argv, failure);
-        return 1;
+        int const failure_code = 1;
+        report_start_failure(argc, argv, failure, failure_code);
+        return failure_code;
     }
     if (First_paint_probe::requested())
         new First_paint_probe(dynamic_cast<QWidget*>(editor->main_view()));

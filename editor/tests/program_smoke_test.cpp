@@ -358,6 +358,34 @@ TEST(Program, damaged_shipped_settings_are_named_and_do_not_outlast_the_mended_i
     EXPECT_EQ(file_text(settings_file(tree)), defaults);
 }
 
+// An X display number that no server listens on.
+QString display_without_server()
+{
+    int number = 900;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)))
+        ++number;
+    return ":" + QString::number(number);
+}
+
+// The message box cannot be shown: the message is all, and the start ends as any
+// other that cannot go on, not with an abort.
+TEST(Program, a_start_that_cannot_go_on_with_a_display_that_cannot_be_opened_ends_with_code_1)
+{
+    Program_tree tree;
+    tree.link_sample_catalogue();
+    fs::path const file = replaced(settings_file(tree), "<Config><AppStyle>Fusion</Style></Config>");
+    Child_run const run = tree.run({}, [](QProcess& process) {
+        QProcessEnvironment environment = process.processEnvironment();
+        for (char const* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            environment.remove(name);
+        environment.insert("DISPLAY", display_without_server());
+        process.setProcessEnvironment(environment);
+    });
+    EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("The settings file is not well-formed:\n" + QString::fromStdString(file.string())))
+        << run.err.toStdString();
+}
+
 TEST(Program, the_installer_option_writes_the_version_and_opens_no_window)
 {
     Program_tree tree;
