@@ -117,6 +117,9 @@ QString current_exception_text()
         return path.isEmpty() ? QString::fromLocal8Bit(error.what())
                               : path + QStringLiteral(": ") + file_error_reason(error.code());
     } catch (QXmlParseException const& error) {
+        // A fault of a file's content, found after it was read, has no place in it.
+        if (error.lineNumber() < 0)
+            return error.message();
         return QStringLiteral("%1 (line %2, column %3)")
             .arg(error.message())
             .arg(error.lineNumber())

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -310,6 +311,12 @@ std::vector<Start_fault> start_faults()
         {"obstacle_picture_cut_short", [](auto const&, auto const& graphic) {
              return cut_to_half(graphic / "Ovyx" / "objects" / "obstacle_rock_01.bmp");
          }, true, "The file cannot be read."},
+        {"obstacle_picture_smaller_than_its_view", [](auto const&, auto const& graphic) {
+             fs::path const picture = graphic / "Ovyx" / "objects" / "obstacle_rock_01.bmp";
+             fs::remove(picture);
+             EXPECT_TRUE(QImage(1, 1, QImage::Format_RGB32).save(QString::fromStdString(picture.string()), "BMP"));
+             return graphic / "Ovyx" / "xml" / "obstacle_rock_01.xml";
+         }, true, "lies outside picture"},
     };
 }
 
