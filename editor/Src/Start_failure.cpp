@@ -9,17 +9,16 @@
 
 namespace {
 
-QtMessageHandler handler_before_box = nullptr;
+QtMessageHandler handler_before_screen = nullptr;
 int code_without_screen = 0;
 
-// Qt ends a process whose screen it cannot open with a fatal message and an abort.
-// While the box's application is made, that only means that the message, printed
-// already, cannot be shown as well: the start ends with its own code.
 void end_without_screen(QtMsgType type, QMessageLogContext const& context, QString const& text)
 {
-    if (type == QtFatalMsg)
+    if (type == QtFatalMsg) {
+        handler_before_screen(QtCriticalMsg, context, text);
         std::_Exit(code_without_screen);
-    handler_before_box(type, context, text);
+    }
+    handler_before_screen(type, context, text);
 }
 
 bool headless_platform(QString const& platform)
@@ -48,12 +47,22 @@ void report_start_failure(int& argc, char** argv, QString const& message, int ex
     std::fflush(stderr);
     if (!has_screen())
         return;
+    // Should the box's screen not open, the message, printed already, is all there is.
     std::optional<QApplication> own;
     if (!QCoreApplication::instance()) {
-        code_without_screen = exit_code;
-        handler_before_box = qInstallMessageHandler(&end_without_screen);
+        Exit_without_screen const no_screen(exit_code);
         own.emplace(argc, argv);
-        qInstallMessageHandler(handler_before_box);
     }
     QMessageBox::critical(nullptr, QCoreApplication::translate("", "Quenmar Map Editor"), message);
+}
+
+Exit_without_screen::Exit_without_screen(int exit_code)
+{
+    code_without_screen = exit_code;
+    handler_before_screen = qInstallMessageHandler(&end_without_screen);
+}
+
+Exit_without_screen::~Exit_without_screen()
+{
+    qInstallMessageHandler(handler_before_screen);
 }

@@ -8,3 +8,16 @@
 // application exists, so one is made for the box when there is none yet; should its
 // screen not open, the process ends there with exit_code, the message printed.
 void report_start_failure(int& argc, char** argv, QString const& message, int exit_code);
+
+// While it lives, Qt's end of a process whose screen it cannot open (a fatal message,
+// then an abort that leaves a core behind) becomes an exit with exit_code: without a
+// screen the editor cannot go on, and Qt has printed the reason already.
+class Exit_without_screen
+{
+public:
+    explicit Exit_without_screen(int exit_code);
+    ~Exit_without_screen();
+
+    Exit_without_screen(Exit_without_screen const&) = delete;
+    Exit_without_screen& operator=(Exit_without_screen const&) = delete;
+};

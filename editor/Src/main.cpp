@@ -56,7 +56,9 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    auto no_screen = std::make_unique<Exit_without_screen>(1);
     QApplication application(argc, argv);
+    no_screen.reset();
     // The style needs the application in Qt 6.
     if (!settings->app_style().isEmpty())
         QApplication::setStyle(settings->app_style());

@@ -374,23 +374,32 @@ QString display_without_server()
     return ":" + QString::number(number);
 }
 
-// The message box cannot be shown: the message is all, and the start ends as any
-// other that cannot go on, not with an abort.
-TEST(Program, a_start_that_cannot_go_on_with_a_display_that_cannot_be_opened_ends_with_code_1)
+// Without a screen the editor cannot go on: a start whose settings are damaged, whose
+// message box cannot be shown, prints the message; a sound start prints Qt's reason.
+// Either ends with code 1 as any start that cannot go on, not with an abort.
+TEST(Program, a_start_whose_display_cannot_be_opened_ends_with_code_1)
 {
-    Program_tree tree;
-    tree.link_sample_catalogue();
-    fs::path const file = replaced(settings_file(tree), "<Config><AppStyle>Fusion</Style></Config>");
-    Child_run const run = tree.run({}, [](QProcess& process) {
-        QProcessEnvironment environment = process.processEnvironment();
-        for (char const* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
-            environment.remove(name);
-        environment.insert("DISPLAY", display_without_server());
-        process.setProcessEnvironment(environment);
-    });
-    EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
-    EXPECT_TRUE(run.err.startsWith("The settings file is not well-formed:\n" + QString::fromStdString(file.string())))
-        << run.err.toStdString();
+    for (bool const settings_damaged : {true, false}) {
+        SCOPED_TRACE(settings_damaged ? "damaged settings" : "sound settings");
+        Program_tree tree;
+        tree.link_sample_catalogue();
+        fs::path const file = replaced(settings_file(tree), "<Config><AppStyle>Fusion</Style></Config>");
+        if (!settings_damaged)
+            fs::remove(file);
+        Child_run const run = tree.run({}, [](QProcess& process) {
+            QProcessEnvironment environment = process.processEnvironment();
+            for (char const* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+                environment.remove(name);
+            environment.insert("DISPLAY", display_without_server());
+            process.setProcessEnvironment(environment);
+        });
+        EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
+        if (settings_damaged)
+            EXPECT_TRUE(run.err.startsWith("The settings file is not well-formed:\n" + QString::fromStdString(file.string())))
+                << run.err.toStdString();
+        else
+            EXPECT_TRUE(run.err.contains("could not connect to display")) << run.err.toStdString();
+    }
 }
 
 TEST(Program, the_installer_option_writes_the_version_and_opens_no_window)
