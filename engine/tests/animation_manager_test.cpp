@@ -235,6 +235,45 @@ TEST(Animation_manager, removing_a_record_of_the_other_list_from_a_callback)
     EXPECT_EQ(looping_calls, 1);
 }
 
+TEST(Animation_manager, records_left_after_most_are_removed_keep_their_order_and_frames)
+{
+    Animation_manager manager;
+    std::vector<std::pair<int, int>> calls; // (record, frame)
+    std::vector<Handle> records;
+    bool remove_from_callback = false;
+    auto const record = [&](int id) {
+        return manager.add(delays({1, 2}),
+                           [&, id](Handle, int frame) {
+                               calls.emplace_back(id, frame);
+                               if (id == 1 && remove_from_callback) {
+                                   remove_from_callback = false;
+                                   manager.remove(records[4]);
+                                   manager.remove(records[9]);
+                               }
+                           },
+                           0);
+    };
+    for (int id = 0; id < 10; ++id)
+        records.push_back(record(id));
+    manager.tick();
+    // Six of ten go between two ticks; one comes after them, and one of those left goes.
+    for (int id : {0, 2, 3, 5, 6, 8})
+        manager.remove(records[std::size_t(id)]);
+    records.push_back(record(10));
+    manager.remove(records[7]);
+    calls.clear();
+    for (int i = 0; i < 3; ++i)
+        manager.tick();
+    EXPECT_EQ(calls, (Calls{{10, 1}, {1, 0}, {4, 0}, {9, 0}, {1, 1}, {4, 1}, {9, 1}, {10, 0}}));
+
+    // Two go from a callback, one of them after it in the same tick.
+    remove_from_callback = true;
+    calls.clear();
+    for (int i = 0; i < 3; ++i)
+        manager.tick();
+    EXPECT_EQ(calls, (Calls{{10, 1}, {1, 0}, {1, 1}, {10, 0}}));
+}
+
 namespace {
 
 // The frame that becomes current at tick t of a record registered at tick 0: the

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -33,12 +34,12 @@ int checked_period(Animation_base const& animation, int count)
     return int(period);
 }
 
-// Schedules the next frame change after the record's frame at position pos of
-// the period at the list's tick now. A frame becomes current when the delays
-// before it add up to the position within the period; of frames that start at one
-// position (after a zero delay) only the first ever does. After the last change
-// of a period comes frame 0 at position 0 of the next.
-void schedule_after(Animation_manager::Animation_data& data, std::uint64_t pos, std::uint64_t now)
+// The tick of the next frame change after the record's frame at position pos of the
+// period at the list's tick now, whose frame it keeps. A frame becomes current when the
+// delays before it add up to the position within the period; of frames that start at
+// one position (after a zero delay) only the first ever does. After the last change of
+// a period comes frame 0 at position 0 of the next.
+std::uint64_t schedule_after(Animation_manager::Animation_data& data, std::uint64_t pos, std::uint64_t now)
 {
     Animation_base const& animation = *data.animation;
     int const frames = animation.frames_count();
@@ -46,13 +47,12 @@ void schedule_after(Animation_manager::Animation_data& data, std::uint64_t pos, 
     for (int i = 0; i < frames && start < std::uint64_t(data.period); ++i) {
         if (start > pos) {
             data.next_frame = i;
-            data.next_tick = now + (start - pos);
-            return;
+            return now + (start - pos);
         }
         start += std::uint64_t(animation.frame_delay(i));
     }
     data.next_frame = 0;
-    data.next_tick = now + (std::uint64_t(data.period) - pos);
+    return now + (std::uint64_t(data.period) - pos);
 }
 
 // Position of the frame's start within the period.
@@ -75,8 +75,8 @@ Animation_manager::Animation_manager(QObject* parent)
 
 Animation_manager::~Animation_manager()
 {
-    always_running_.clear();
-    active_only_.clear();
+    always_running_.list.clear();
+    active_only_.list.clear();
 }
 
 bool Animation_manager::active() const
@@ -100,10 +100,17 @@ Animation_manager::Handle Animation_manager::add(
     data.animation = std::move(animation);
     data.on_draw = on_draw;
     data.count = count;
-    Animation_list& list = count >= 0 ? always_running_ : active_only_;
     data.start = count >= 0 ? always_tick_ : active_tick_;
-    schedule_after(data, 0, data.start);
-    Handle const handle = list.insert(list.end(), std::move(data));
+    std::uint64_t const next_tick = schedule_after(data, 0, data.start);
+    Records& records = records_of(data);
+    data.slot = records.schedule.size();
+    Handle const handle = records.list.insert(records.list.end(), std::move(data));
+    try {
+        records.schedule.push_back(Slot{next_tick, handle});
+    } catch (...) {
+        records.list.erase(handle);
+        throw;
+    }
     update_timer_activity();
     return handle;
 }
@@ -117,17 +124,17 @@ void Animation_manager::remove(Handle handle)
         has_removed_ = true;
         return;
     }
-    (handle->count >= 0 ? always_running_ : active_only_).erase(handle);
+    erase(records_of(*handle), handle);
     update_timer_activity();
 }
 
 void Animation_manager::tick()
 {
-    if (active_ && !active_only_.empty()) {
+    if (active_ && !active_only_.list.empty()) {
         ++active_tick_;
         advance_animations(active_tick_, active_only_);
     }
-    if (!always_running_.empty()) {
+    if (!always_running_.list.empty()) {
         ++always_tick_;
         advance_animations(always_tick_, always_running_);
     }
@@ -139,17 +146,26 @@ void Animation_manager::on_timer()
     tick();
 }
 
-void Animation_manager::advance_animations(std::uint64_t tick, Animation_list& list)
+Animation_manager::Records& Animation_manager::records_of(Animation_data const& data)
+{
+    return data.count >= 0 ? always_running_ : active_only_;
+}
+
+void Animation_manager::advance_animations(std::uint64_t tick, Records& records)
 {
     // Records added by a callback join the walk of the next tick.
-    std::size_t to_visit = list.size();
+    std::size_t const to_visit = records.schedule.size();
     advancing_ = true;
-    for (auto it = list.begin(); to_visit > 0; ++it, --to_visit) {
+    for (std::size_t i = 0; i < to_visit; ++i) {
+        if (records.schedule[i].next_tick != tick)
+            continue;
+        Handle const it = records.schedule[i].record;
         Animation_data& data = *it;
-        if (data.removed || data.next_tick != tick)
+        if (data.removed)
             continue;
         int const frame = data.next_frame;
-        schedule_after(data, start_of(*data.animation, frame), tick);
+        // Set before the callback, which may add records and so move the schedule.
+        records.schedule[i].next_tick = schedule_after(data, start_of(*data.animation, frame), tick);
         if (data.on_draw)
             data.on_draw(it, frame);
         if (data.removed || data.count <= 0 || frame != data.animation->frames_count() - 1)
@@ -163,19 +179,39 @@ void Animation_manager::advance_animations(std::uint64_t tick, Animation_list& l
     erase_removed();
 }
 
+void Animation_manager::erase(Records& records, Handle record)
+{
+    records.schedule[record->slot].next_tick = never;
+    records.list.erase(record);
+    // A tick reads every slot: once half of them are free, the others close up.
+    std::vector<Slot>& schedule = records.schedule;
+    if (2 * ++records.free_slots <= schedule.size())
+        return;
+    auto const gone = [](Slot const& slot) { return slot.next_tick == never; };
+    schedule.erase(std::remove_if(schedule.begin(), schedule.end(), gone), schedule.end());
+    for (std::size_t i = 0; i < schedule.size(); ++i)
+        schedule[i].record->slot = i;
+    records.free_slots = 0;
+}
+
 void Animation_manager::erase_removed()
 {
     if (!has_removed_)
         return;
     has_removed_ = false;
     // A callback may have removed records of the other list as well.
-    for (Animation_list* list : {&active_only_, &always_running_})
-        list->remove_if([](Animation_data const& data) { return data.removed; });
+    for (Records* records : {&active_only_, &always_running_}) {
+        for (auto it = records->list.begin(); it != records->list.end();) {
+            Handle const record = it++;
+            if (record->removed)
+                erase(*records, record);
+        }
+    }
 }
 
 void Animation_manager::update_timer_activity()
 {
-    bool const needed = (active_ && !active_only_.empty()) || !always_running_.empty();
+    bool const needed = (active_ && !active_only_.list.empty()) || !always_running_.list.empty();
     if (needed && !timer_->isActive())
         timer_->start(interval_);
     else if (!needed && timer_->isActive())

@@ -9,8 +9,11 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <list>
+#include <vector>
 
 class QTimer;
 
@@ -42,10 +45,10 @@ public:
         std::uint64_t start = 0;
         // Plays left: < 0 loop while active, 0 loop always, > 0 plays to go.
         int count = 0;
-        // The list's tick at which the next frame becomes current, and that frame:
-        // a tick costs nothing for a record whose frame does not change.
-        std::uint64_t next_tick = 0;
+        // The frame that becomes current at the record's next tick; that tick is in
+        // the record's slot of its list's schedule.
         int next_frame = 0;
+        std::size_t slot = 0;
         // Removed while its list was being advanced; erased once the walk is over,
         // and never called again.
         bool removed = false;
@@ -73,17 +76,37 @@ private slots:
     void on_timer();
 
 private:
-    void advance_animations(std::uint64_t tick, Animation_list& list);
-    void update_timer_activity();
+    // When a record's next frame becomes current, side by side for all records of a list
+    // in their order of registration: a tick reads these and visits only the records
+    // whose frame changes, instead of every record, which the processor's caches no
+    // longer hold after the 20 ms between two ticks.
+    struct Slot {
+        // never once the record is gone.
+        std::uint64_t next_tick = 0;
+        Handle record;
+    };
+
+    struct Records {
+        Animation_list list;
+        std::vector<Slot> schedule;
+        std::size_t free_slots = 0;
+    };
+
+    static constexpr std::uint64_t never = std::numeric_limits<std::uint64_t>::max();
+
+    Records& records_of(Animation_data const& data);
+    void advance_animations(std::uint64_t tick, Records& records);
+    void erase(Records& records, Handle record);
     void erase_removed();
+    void update_timer_activity();
 
     QTimer* timer_;
     bool active_ = false;
     int interval_ = 20;
     std::uint64_t active_tick_ = 0;
     std::uint64_t always_tick_ = 0;
-    Animation_list active_only_;
-    Animation_list always_running_;
+    Records active_only_;
+    Records always_running_;
     // True while a list is being walked: removals are then deferred.
     bool advancing_ = false;
     bool has_removed_ = false;
