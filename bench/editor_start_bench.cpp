@@ -1,10 +1,12 @@
 // The editor as a user starts it, whole processes: from spawning the program to the
 // first paint of the map and the minimap, on a new map and on the largest map (255 x 255
 // tiles, 8,000 objects, 3,000 tiles with rivers or roads), with the program's own
-// timeline of its start and the memory in use then; and from spawning it to its end
-// when it takes the whole-map picture of a 32 x 32 and of the largest map once it has
-// painted. The program draws on the display of this process when there is one (a
-// virtual X server, tools/bench_start.sh), else offscreen; this process is offscreen.
+// timeline of its start, the memory in use then and the processor time and minor page
+// faults of the process until then, which a busy machine changes less than the times on
+// the clock; and from spawning it to its end when it takes the whole-map picture of a
+// 32 x 32 and of the largest map once it has painted. The program draws on the display
+// of this process when there is one (a virtual X server, tools/bench_start.sh), else
+// offscreen; this process is offscreen.
 // Marks: first paint of a new map at most 80 ms in the program's timeline (painted_ms);
 // of the largest map at most 250 ms and 70 MiB; the whole-map picture of 32 x 32 at most
 // 100 ms as a process, of the largest map at most 1.2 s and 120 MiB (VmHWM_MiB).
@@ -82,6 +84,8 @@ void measure(benchmark::State& state, QStringList const& arguments, bool to_the_
         state.counters["action_ms"] = number_after(run.line, "done at");
     state.counters["VmRSS_MiB"] = number_after(run.line, "VmRSS") / 1024.0;
     state.counters["VmHWM_MiB"] = number_after(run.line, "VmHWM") / 1024.0;
+    state.counters["cpu_ms"] = number_after(run.line, "CPU");
+    state.counters["minor_faults"] = number_after(run.line, "minor faults");
     state.SetLabel(run.line.toStdString());
 }
 

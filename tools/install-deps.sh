@@ -10,7 +10,7 @@ packages=(
   libboost-dev libboost-serialization-dev libboost-filesystem-dev
   libboost-regex-dev libboost-system-dev libboost-graph-dev
   libloki-dev libzip-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool fonts-dejavu-core
+  xvfb xauth xdotool fonts-dejavu-core time
   clang libclang-rt-14-dev
 )
 

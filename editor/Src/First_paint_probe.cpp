@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/resource.h>
+
 namespace {
 
 // A line of /proc/self/status, such as "VmRSS", in kB; -1 when it cannot be read.
@@ -33,6 +35,19 @@ long status_kb(char const* key)
             return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+// The processor time of the whole process and the pages it faulted in so far: on a busy
+// machine they say more about the start than the time on the clock.
+QString process_cost()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return QStringLiteral("CPU -1 ms; minor faults -1");
+    auto const ms = [](timeval const& t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+    return QStringLiteral("CPU %1 ms; minor faults %2")
+        .arg(ms(usage.ru_utime) + ms(usage.ru_stime))
+        .arg(usage.ru_minflt);
 }
 
 // Terrain views, then river and road views, then object views.
@@ -106,12 +121,13 @@ bool First_paint_probe::eventFilter(QObject* watched, QEvent* event)
 void First_paint_probe::report()
 {
     Start_timeline::mark(Start_timeline::first_paint);
+    QString const cost = process_cost();
     QString const action = run_action_after_paint(window_);
     Korvane::World_scene const* map_scene = scene_of(window_, "view_map");
     QSize const size = map_scene ? map_scene->map_size() : QSize();
     QString const line =
         QStringLiteral("first paint: shown %1 ms, map opened %2 ms, scenes built %3 ms, painted %4 ms; "
-                       "map %5x%6; views %7 / %8; VmRSS %9 kB; VmHWM %10 kB; title %11%12")
+                       "map %5x%6; views %7 / %8; VmRSS %9 kB; VmHWM %10 kB; %11; title %12%13")
             .arg(Start_timeline::at(Start_timeline::window_shown))
             .arg(Start_timeline::at(Start_timeline::map_opened))
             .arg(Start_timeline::at(Start_timeline::scenes_built))
@@ -121,7 +137,7 @@ void First_paint_probe::report()
             .arg(scene_views(map_scene), scene_views(scene_of(window_, "view_minimap")))
             .arg(status_kb("VmRSS"))
             .arg(status_kb("VmHWM"))
-            .arg(window_->windowTitle(), action);
+            .arg(cost, window_->windowTitle(), action);
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
     // The screen as a user sees it, for the script that looks at the window.

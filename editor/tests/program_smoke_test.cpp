@@ -76,7 +76,8 @@ TEST(Program, shows_a_map_it_was_given_and_quits_after_the_first_paint)
     // The road under the river is not kept by the file: two river pieces remain.
     EXPECT_TRUE(line.contains("map 12x10; views 120+2+3 / 120+0+3;")) << line.toStdString();
     EXPECT_TRUE(line.contains(QString::fromUtf8(u8"title Карта с рекой.map[*] - "))) << line.toStdString();
-    EXPECT_TRUE(line.contains(QRegularExpression("VmRSS [0-9]+ kB; VmHWM [0-9]+ kB"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QRegularExpression("VmRSS [0-9]+ kB; VmHWM [0-9]+ kB; CPU [0-9]+ ms; minor faults [0-9]+;")))
+        << line.toStdString();
 }
 
 // The test sets the switches it means; those left in the calling shell stay out.

@@ -9,6 +9,10 @@ namespace Tovrik::Memory {
 // next use. By default each large block (a map file being saved, the router's tables, a
 // band of a whole-map picture) is mapped afresh and unmapped when freed, so that every
 // use of it faults in every page again.
+// Huge pages for the heap (madvise, or glibc's hugetlb tunable) leave a third of the
+// start's page faults but made it slower: on a virtual machine whose host takes back the
+// free memory of its guest, a fresh huge page costs more to fault in than the small
+// pages it replaces.
 TOVRIK_EXPORT void keep_freed_memory();
 
 }
