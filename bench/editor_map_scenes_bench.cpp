@@ -2,10 +2,12 @@
 // the shown main window, as the program shows it: opening it reads the file and builds
 // both scenes from the sample catalogue's views, with the event loop's turn that indexes
 // and paints them; closing it takes every view out of both scenes; a tick of its
-// animations is followed by the repaint it causes.
+// animations is followed by the repaint it causes, the ticks as far apart as the
+// program's.
 // Marks: closing at most 20 ms; a tick with its repaint at most 2 ms.
 
 #include <bench/Bench_application.h>
+#include <bench/Between_ticks.h>
 #include <bench/Sample_maps.h>
 
 #include <engine/View/Graphic/Common/Animation_base.h>
@@ -17,7 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsView>
+#include <QTimer>
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -85,8 +89,10 @@ void BM_close_largest_map(benchmark::State& state)
 }
 BENCHMARK(BM_close_largest_map)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The animation switched on from the window's action, as a designer does; the manager's
-// tick is the one its timer makes every 20 ms.
+// The animation switched on from the window's action, as a designer does. The benchmark
+// makes the ticks of the manager's 20 ms timer itself, each after 20 ms passed outside
+// the measured time: the timer itself is held off for longer than the benchmark runs, so
+// that it never adds a tick of its own to the measured one.
 void BM_tick_with_its_repaint(benchmark::State& state)
 {
     Bench::ensure_application<QApplication>();
@@ -100,13 +106,20 @@ void BM_tick_with_its_repaint(benchmark::State& state)
         state.SkipWithError("the animation action left the animations off");
         return;
     }
+    auto* const timer = f.window.animation_manager->findChild<QTimer*>();
+    timer->setInterval(std::chrono::hours(1));
+    Bench::Between_ticks between;
     for (auto _ : state) {
+        state.PauseTiming();
+        between.pass();
+        state.ResumeTiming();
         f.window.animation_manager->tick();
         QCoreApplication::processEvents();
     }
     state.counters["animated_views"] =
         animated_object_views(*f.window.scene) + animated_object_views(*f.window.scene_minimap);
 }
-BENCHMARK(BM_tick_with_its_repaint)->Unit(benchmark::kMicrosecond);
+// 250 ticks 20 ms apart take five seconds.
+BENCHMARK(BM_tick_with_its_repaint)->Unit(benchmark::kMicrosecond)->Iterations(250);
 
 } // namespace
