@@ -19,6 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsView>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QTimer>
 
 #include <chrono>
@@ -29,10 +32,12 @@ namespace {
 using Editor_test::Window_fixture;
 
 // The window as a designer has it, on a screen of 1280 x 1024.
+QSize const designer_screen(1280, 1024);
+
 struct Shown_window : Window_fixture {
     Shown_window()
     {
-        window.setGeometry(0, 0, 1280, 1024);
+        window.setGeometry(QRect(QPoint(0, 0), designer_screen));
         window.show();
         QCoreApplication::processEvents();
     }
@@ -63,7 +68,7 @@ int animated_object_views(Korvane::World_scene const& scene)
 
 void BM_open_largest_map_into_both_scenes(benchmark::State& state)
 {
-    Bench::ensure_application<QApplication>();
+    Bench::ensure_application<QApplication>(designer_screen);
     Bench::largest_map();
     Shown_window f;
     for (auto _ : state) {
@@ -77,7 +82,7 @@ BENCHMARK(BM_open_largest_map_into_both_scenes)->Unit(benchmark::kMillisecond)->
 
 void BM_close_largest_map(benchmark::State& state)
 {
-    Bench::ensure_application<QApplication>();
+    Bench::ensure_application<QApplication>(designer_screen);
     Bench::largest_map();
     Shown_window f;
     for (auto _ : state) {
@@ -95,7 +100,7 @@ BENCHMARK(BM_close_largest_map)->Unit(benchmark::kMillisecond)->Iterations(5);
 // that it never adds a tick of its own to the measured one.
 void BM_tick_with_its_repaint(benchmark::State& state)
 {
-    Bench::ensure_application<QApplication>();
+    Bench::ensure_application<QApplication>(designer_screen);
     Bench::largest_map();
     Shown_window f;
     f.open();
