@@ -7,13 +7,16 @@
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionGraphicsItem>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,22 @@ boost::shared_ptr<Animation> two_frames()
     }
     animation->frames[0].mask = QRegion(0, 0, 2, 2);
     animation->frames[1].mask = QRegion(1, 1, 3, 3);
+    return animation;
+}
+
+// A first frame filling the item's 8 x 8 pixels, and a second of only 4 x 4 at its top-left
+// corner: the item keeps the rectangle of its size whatever the frame.
+boost::shared_ptr<Animation> shrinking_frames()
+{
+    boost::shared_ptr<Animation> animation(new Animation);
+    for (auto const& [side, colour] : {std::pair(8, QColor(Qt::red)), std::pair(4, QColor(Qt::green))}) {
+        Animation::Frame frame;
+        frame.delay = 1;
+        frame.pixmap = QPixmap(side, side);
+        frame.pixmap.fill(colour);
+        frame.mask = QRegion(0, 0, side, side);
+        animation->frames.push_back(frame);
+    }
     return animation;
 }
 
@@ -104,6 +123,84 @@ TEST(GraphicsItemAnimation, paints_its_frame_at_the_bounding_rect)
     EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::green));
     EXPECT_EQ(image.pixelColor(6, 6).alpha(), 0);
 }
+
+TEST(GraphicsItemAnimation, scene_hits_the_shape_of_the_current_frame)
+{
+    QGraphicsScene scene(0, 0, 64, 64);
+    auto* item = new GraphicsItemAnimation(QSize(8, 8), shrinking_frames(), 0);
+    item->setPos(20, 20);
+    scene.addItem(item);
+    QPointF const in_both_frames(17, 17), in_the_first_only(22, 22);
+    EXPECT_EQ(scene.items(in_the_first_only).size(), 1);
+    item->set_frame(1);
+    EXPECT_EQ(scene.items(in_both_frames).size(), 1);
+    EXPECT_TRUE(scene.items(in_the_first_only).isEmpty());
+}
+
+namespace {
+
+struct Shown_frame_case {
+    std::string name;
+    double scale;
+    // Where the item stands in a scene of 128 x 128 pixels, which the view of 64 x 64
+    // pixels centres on as far as it can scroll.
+    QPointF position;
+};
+
+void PrintTo(Shown_frame_case const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Shown_frame : public testing::TestWithParam<Shown_frame_case> {};
+
+// The colour the view shows at a scene point, as its window holds it after its last
+// repaint, which a frame change causes.
+QColor shown_at(QGraphicsView const& view, QPointF const& scene_point)
+{
+    QImage const shown = view.screen()->grabWindow(view.winId()).toImage();
+    return shown.pixelColor(view.viewport()->mapTo(&view, view.mapFromScene(scene_point)));
+}
+
+} // namespace
+
+// A frame is repainted over the item's whole rectangle, where the frame before it drew
+// beyond the new frame's picture too, however the view is scrolled and scaled.
+TEST_P(Shown_frame, replaces_the_whole_picture_of_the_frame_before)
+{
+    Shown_frame_case const& c = GetParam();
+    QGraphicsScene scene(0, 0, 128, 128);
+    scene.setBackgroundBrush(Qt::white);
+    auto* item = new GraphicsItemAnimation(QSize(8, 8), shrinking_frames(), 0);
+    item->setPos(c.position);
+    scene.addItem(item);
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.scale(c.scale, c.scale);
+    view.resize(64, 64);
+    view.show();
+    view.centerOn(item);
+    QCoreApplication::processEvents();
+    QPointF const corner = c.position - QPointF(2.6, 2.6), far_corner = c.position + QPointF(2.6, 2.6);
+    ASSERT_EQ(shown_at(view, far_corner), QColor(Qt::red));
+
+    item->set_frame(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown_at(view, corner), QColor(Qt::green));
+    EXPECT_EQ(shown_at(view, far_corner), QColor(Qt::white));
+
+    item->set_frame(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown_at(view, far_corner), QColor(Qt::red));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Shown_frame,
+                         testing::Values(Shown_frame_case{"unscrolled", 1, QPointF(20, 20)},
+                                         Shown_frame_case{"scrolled", 1, QPointF(100, 100)},
+                                         Shown_frame_case{"zoomed_in", 2, QPointF(100, 100)},
+                                         Shown_frame_case{"zoomed_out", 0.5, QPointF(100, 100)}));
 
 TEST(GraphicsItemAnimation, null_animation_draws_nothing_and_has_no_shape)
 {

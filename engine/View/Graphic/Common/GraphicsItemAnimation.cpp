@@ -1,5 +1,6 @@
 #include <engine/View/Graphic/Common/GraphicsItemAnimation.h>
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -61,9 +62,14 @@ int GraphicsItemAnimation::frame() const
 
 void GraphicsItemAnimation::set_frame(int frame)
 {
-    // The shape depends on the frame, so the scene must take it anew.
-    prepareGeometryChange();
+    // Every frame has the item's rectangle, and the shape is asked of the item whenever
+    // the scene needs it: a new frame only has to be painted over that rectangle. The
+    // scene repaints it in its views at once, where the item's own update() (or a change
+    // of its geometry) would have the scene go through all of its items after each tick
+    // of the animations to find the few that asked for it.
     frame_ = frame;
+    if (scene() && isVisible())
+        scene()->update(sceneBoundingRect());
 }
 
 void GraphicsItemAnimation::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)

@@ -34,6 +34,7 @@ public:
     void set_animation(boost::shared_ptr<Animation_base> animation, int frame);
     boost::shared_ptr<Animation_base> animation() const;
     int frame() const;
+    // A shown item repaints its rectangle in the views of its scene.
     void set_frame(int frame);
 
     Hover_callback on_hover_leave;
