@@ -4,7 +4,7 @@
 // and paints them; closing it takes every view out of both scenes; a tick of its
 // animations is followed by the repaint it causes, the ticks as far apart as the
 // program's.
-// Marks: closing at most 20 ms; a tick with its repaint at most 2 ms.
+// Marks: closing at most 20 ms; a tick with its repaint at most 1 ms.
 
 #include <bench/Bench_application.h>
 #include <bench/Between_ticks.h>
