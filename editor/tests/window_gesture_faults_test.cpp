@@ -33,12 +33,14 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Editor_test;
@@ -242,6 +244,143 @@ TEST_F(Gestures, commands_during_a_drag_of_a_placed_object_wait_for_its_drop)
     trigger("action_undo");
     EXPECT_TRUE(stack.is_saved());
 }
+
+// ---------------------------------------------------------------- a stroke cut short
+
+struct Stroke_kind {
+    char const* name;
+    // Choose the tool and what it paints; the last one names a "%1" of the record.
+    std::vector<char const*> actions;
+    char const* record;
+    bool modifying;
+    // A button of the tool's panel that chooses something else.
+    char const* panel_button;
+};
+
+// How a held stroke is cut short: the choice changes while the button is down.
+struct Cut {
+    char const* name;
+    std::function<void(Gestures&, Stroke_kind const&)> run;
+};
+
+void PrintTo(Stroke_kind const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void PrintTo(Cut const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::vector<Stroke_kind> const stroke_kinds{
+    {"terrain_brush", {"action_tool_terrain", "action_terrain_brush_1x1", "action_terrain_snow"}, "Place %1", true,
+     "tool_button_brush_2x2"},
+    {"terrain_area", {"action_tool_terrain", "action_terrain_brush_area", "action_terrain_lava"}, "Place %1", true,
+     "tool_button_terrain_grass"},
+    {"road", {"action_tool_road", "action_road_cobblestone"}, "Place %1", true, "tool_button_eraser_road"},
+    {"river_eraser", {"action_tool_river", "action_eraser_river"}, "Remove Rivers", true, "tool_button_river_lava"},
+    {"eraser_brush", {"action_tool_eraser", "action_eraser_brush_2x2"}, "Erase area", true, "tool_button_brush_1x1"},
+    {"eraser_area", {"action_tool_eraser", "action_eraser_brush_area"}, "Erase area", true, "tool_button_brush_4x4"},
+    {"obstacle_brush", {"action_tool_obstacle", "action_obstacle_solid_brush_1x1"}, "Mark obstacles area", false,
+     "tool_button_brush_area"},
+    {"obstacle_area", {"action_tool_obstacle", "action_obstacle_solid_brush_area"}, "Mark obstacles area", false,
+     "tool_button_brush_2x2"},
+};
+
+// The button held on and let go over the stroke's last tile: the release reaches the
+// view, now of another tool or choice.
+void let_go_on_the_map(Gestures& f)
+{
+    f.mouse(QEvent::MouseMove, Gestures::centre(QPoint(5, 3)));
+    f.mouse(QEvent::MouseButtonRelease, Gestures::centre(QPoint(5, 3)));
+}
+
+std::vector<Cut> const cuts{
+    // The button of the panel reached with Tab and pressed with Space.
+    {"panel_button",
+     [](Gestures& f, Stroke_kind const& kind) {
+         auto* const button = f.window.child<QStackedWidget>("stack_tool")
+                                  ->currentWidget()
+                                  ->findChild<QToolButton*>(kind.panel_button);
+         ASSERT_NE(button, nullptr) << kind.panel_button;
+         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+             QKeyEvent space(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+             QCoreApplication::sendEvent(button, &space);
+         }
+         let_go_on_the_map(f);
+     }},
+    {"tool_bar_tool",
+     [](Gestures& f, Stroke_kind const& kind) {
+         f.trigger(kind.actions.front() == std::string("action_tool_terrain") ? "action_tool_eraser"
+                                                                               : "action_tool_terrain");
+         let_go_on_the_map(f);
+     }},
+    {"palette_group",
+     [](Gestures& f, Stroke_kind const&) {
+         f.choose_object_tool();
+         let_go_on_the_map(f);
+     }},
+};
+
+struct Cut_stroke : Gestures, testing::WithParamInterface<std::tuple<Stroke_kind, Cut>> {
+    Cut_stroke()
+    {
+        // Rivers and roads for the erasers, on a map saved as it is.
+        edit([&] {
+            for (int x = 2; x <= 6; ++x) {
+                window.add_stream_callback(Korvane::River_clear, QPoint(x, 2));
+                window.add_stream_callback(Korvane::Road_dirt, QPoint(x, 4));
+            }
+        });
+        files.save_map(mine);
+    }
+};
+
+// The stroke becomes its one record, as its release would have made it; the map counts
+// as changed when the record changes it, and one undo takes the whole stroke back. The
+// hand that moves on over the map with the button up paints nothing more.
+TEST_P(Cut_stroke, ends_as_its_one_record)
+{
+    auto const& [kind, cut] = GetParam();
+    for (char const* action : kind.actions)
+        trigger(action);
+    std::string const before = model_bytes();
+    std::vector<QString> const history = records();
+    QRegion const marked = window.marked_area;
+    QString description = kind.record;
+    if (description.contains("%1"))
+        description = description.arg(window.child(kind.actions.back())->text());
+
+    mouse(QEvent::MouseButtonPress, centre(QPoint(2, 2)));
+    mouse(QEvent::MouseMove, centre(QPoint(4, 4)));
+    cut.run(*this, kind);
+    std::string const cut_short = model_bytes();
+    QRegion const marked_by_the_stroke = window.marked_area;
+    mouse(QEvent::MouseMove, centre(QPoint(7, 7)), Qt::NoButton);
+    mouse(QEvent::MouseMove, centre(QPoint(9, 8)), Qt::NoButton);
+
+    std::vector<QString> expected = history;
+    expected.push_back(description);
+    EXPECT_EQ(records(), expected);
+    EXPECT_FALSE(stack.has_pending());
+    EXPECT_EQ(model_bytes(), cut_short);
+    EXPECT_EQ(window.marked_area, marked_by_the_stroke);
+    EXPECT_EQ(stack.is_saved(), !kind.modifying);
+    EXPECT_EQ(window.isWindowModified(), kind.modifying);
+    EXPECT_TRUE(messages.empty());
+    trigger("action_undo");
+    EXPECT_EQ(records(), history);
+    EXPECT_EQ(model_bytes(), before);
+    EXPECT_EQ(window.marked_area, marked);
+    EXPECT_TRUE(terrain_copy_follows_the_map());
+    EXPECT_TRUE(stack.is_saved());
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, Cut_stroke, testing::Combine(testing::ValuesIn(stroke_kinds), testing::ValuesIn(cuts)),
+                         [](testing::TestParamInfo<std::tuple<Stroke_kind, Cut>> const& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 // ---------------------------------------------------------------- a step that fails
 

@@ -65,7 +65,11 @@ TEST_F(Window_tools, alt_lends_the_drag_tool_between_strokes_only)
     window.scene->mouse_press_sig(centre(QPoint(1, 1)), QPoint(), Qt::LeftButton);
     alt(true);
     EXPECT_EQ(window.current_tool(), terrain);
+    // Let go during the stroke, Alt leaves it held: its release makes its one record.
+    alt(false);
+    EXPECT_TRUE(static_cast<Brush_tool*>(terrain)->pressed());
     window.scene->mouse_release_sig(centre(QPoint(1, 1)), QPoint(), Qt::LeftButton);
+    EXPECT_EQ(records().size(), 1u);
     alt(true);
     EXPECT_EQ(window.current_tool(), window.drag_tool());
     EXPECT_EQ(shown_panel(), panel);

@@ -1,5 +1,6 @@
 #include <editor/Src/View/Standard/Tool/Stroke_tool.h>
 
+#include <QCursor>
 #include <QGraphicsItem>
 
 Stroke_tool::Stroke_tool(Korvane::World_scene* scene, QGraphicsItem* outline)
@@ -15,6 +16,14 @@ Stroke_tool::~Stroke_tool() = default;
 void Stroke_tool::deactivate()
 {
     hide_outline();
+}
+
+void Stroke_tool::let_go()
+{
+    if (!pressed_)
+        return;
+    QPoint const global = QCursor::pos();
+    on_mouse_release(scene()->map_from_global(global), global, Qt::LeftButton);
 }
 
 void Stroke_tool::show_outline()

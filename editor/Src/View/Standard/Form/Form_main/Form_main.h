@@ -118,9 +118,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // The choices of the checked actions.
-    Korvane::Terrain current_terrain() const;
-    QString current_terrain_name() const;
+    // The player of the checked action.
     Korvane::Player current_player() const;
     // One tile on screen at the present zoom, in whole pixels.
     QSize tile_extent() const;
@@ -322,6 +320,10 @@ protected:
     bool terrain_stroke_finished = false;
     QRegion terrain_stroke_region;
     Korvane::Terrain_matrix terrain_backup;
+    // What the stroke paints with, as chosen when it began: the checked terrain, river
+    // or road of the panel (none for the eraser and the obstacles). A choice made while
+    // the stroke is held ends it first, as a record of what it painted.
+    QAction const* stroke_choice = nullptr;
     Korvane::World_object_view_factory_base::Obstacles obstacles;
     Obstacles_placement_options obstacles_options;
     std::unique_ptr<Obstacles_placer> obstacles_placer;
@@ -428,6 +430,8 @@ private:
     // its changes in or save half of it.
     bool gesture_held() const;
     bool stroke_held() const;
+    // Ends a held stroke as its release would, as one record.
+    void end_held_stroke();
     // Runs one step of the current stroke. A step that fails takes the whole stroke back
     // and is reported; the stroke's later steps do nothing until the next one starts.
     template <typename Step>
@@ -437,6 +441,7 @@ private:
     // Repairs the painted terrain, sets what the repair changed and set_anyway, and
     // commits the stroke.
     void commit_terrain(QRegion const& painted, QRegion const& set_anyway);
+    Korvane::Terrain stroke_terrain() const;
     bool stream_erase_mode() const;
     // The dragged object, its view and its preview go; the drag of a placed object stays.
     void forget_dragged_object();

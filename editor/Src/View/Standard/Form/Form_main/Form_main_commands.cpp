@@ -1,5 +1,5 @@
 // The window's commands that walk the undo history, zoom and toggle the overlays; the
-// resize filter of the map view; the choices of the checked actions.
+// resize filter of the map view; the player of the checked action.
 
 #include <editor/Src/View/Standard/Form/Form_main/Form_main.h>
 
@@ -31,16 +31,6 @@ constexpr int lowest_zoom = 1;
 constexpr int highest_zoom = 5;
 constexpr int default_zoom = 3;
 
-}
-
-Korvane::Terrain Form_main::current_terrain() const
-{
-    return action_group_terrain->checkedAction()->data().value<Korvane::Terrain>();
-}
-
-QString Form_main::current_terrain_name() const
-{
-    return action_group_terrain->checkedAction()->text();
 }
 
 Korvane::Player Form_main::current_player() const

@@ -11,6 +11,7 @@
 #include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
 #include <editor/Src/View/Standard/Form/Form_river_tool/Form_river_tool.h>
 #include <editor/Src/View/Standard/Form/Form_road_tool/Form_road_tool.h>
+#include <editor/Src/View/Standard/Form/Form_terrain_tool/Form_terrain_tool.h>
 #include <editor/Src/View/Standard/Tool/Drag_tool.h>
 #include <editor/Src/View/Standard/Trigger_tile.h>
 
@@ -78,7 +79,18 @@ void Form_main::add_view_position_command(QPoint const& before, QPoint const& af
 void Form_main::begin_stroke()
 {
     stroke_start_tile = first_tile;
+    QWidget const* panel = ui->stack_tool->currentWidget();
+    QActionGroup const* choices = panel == terrain_panel ? action_group_terrain
+                                  : panel == river_panel ? action_group_river
+                                  : panel == road_panel  ? action_group_road
+                                                         : nullptr;
+    stroke_choice = choices ? choices->checkedAction() : nullptr;
     begin_callback();
+}
+
+Korvane::Terrain Form_main::stroke_terrain() const
+{
+    return stroke_choice->data().value<Korvane::Terrain>();
 }
 
 void Form_main::on_terrain_stroke_begin()
@@ -91,7 +103,7 @@ void Form_main::on_terrain_stroke_begin()
 
 void Form_main::on_terrain_stroke_change(QRegion const& tiles)
 {
-    set_terrain_callback(current_terrain(), tiles);
+    set_terrain_callback(stroke_terrain(), tiles);
 }
 
 // The repair writes the window's terrain copy before any command records it: when the
@@ -103,13 +115,13 @@ void Form_main::commit_terrain(QRegion const& painted, QRegion const& set_anyway
         terrain_stroke_finished = true;
         terrain_stroke_region = painted;
         QRegion repaired;
-        terrain_factory->validate_map(&terrain_matrix, painted, current_terrain(), &repaired);
-        set_terrain_callback(current_terrain(), repaired.united(set_anyway));
+        terrain_factory->validate_map(&terrain_matrix, painted, stroke_terrain(), &repaired);
+        set_terrain_callback(stroke_terrain(), repaired.united(set_anyway));
     } catch (...) {
         terrain_matrix = terrain_backup;
         throw;
     }
-    commit_callback(named("Place", current_terrain_name()), true);
+    commit_callback(named("Place", stroke_choice->text()), true);
 }
 
 void Form_main::on_terrain_stroke_end(QRegion const& tiles)
@@ -119,7 +131,7 @@ void Form_main::on_terrain_stroke_end(QRegion const& tiles)
 
 void Form_main::on_terrain_area_stroke_end(QRegion const& tiles)
 {
-    Korvane::Terrain const terrain = current_terrain();
+    Korvane::Terrain const terrain = stroke_terrain();
     for (QRect const& rect : tiles)
         for (int x = rect.left(); x <= rect.right(); ++x)
             for (int y = rect.top(); y <= rect.bottom(); ++y)
@@ -139,18 +151,13 @@ void Form_main::on_obstacle_stroke_begin()
 
 bool Form_main::stream_erase_mode() const
 {
-    QWidget const* panel = ui->stack_tool->currentWidget();
-    return (panel == river_panel && ui->action_eraser_river->isChecked())
-           || (panel == road_panel && ui->action_eraser_road->isChecked());
+    return stroke_choice == ui->action_eraser_river || stroke_choice == ui->action_eraser_road;
 }
 
 void Form_main::on_stream_stroke_change(QRegion const& tiles)
 {
     Korvane::Map const& map = *game->map();
-    QActionGroup const* group = ui->stack_tool->currentWidget() == river_panel ? action_group_river
-                                                                               : action_group_road;
-    QAction const* checked = group->checkedAction();
-    if (!checked)
+    if (!stroke_choice)
         return;
     bool const erasing = stream_erase_mode();
     std::vector<Korvane::Stream> streams;
@@ -161,12 +168,12 @@ void Form_main::on_stream_stroke_change(QRegion const& tiles)
                 map.get_streams(tile, &streams);
                 if (erasing) {
                     // Every stream of the group goes, whichever one the tile holds.
-                    for (Korvane::Stream stream : checked->data().value<StreamGroup>().streams)
+                    for (Korvane::Stream stream : stroke_choice->data().value<StreamGroup>().streams)
                         if (std::find(streams.begin(), streams.end(), stream) != streams.end())
                             remove_stream_callback(stream, tile);
                     continue;
                 }
-                Korvane::Stream const stream = checked->data().value<Korvane::Stream>();
+                Korvane::Stream const stream = stroke_choice->data().value<Korvane::Stream>();
                 if (!Korvane::can_place_stream(stream, tile, Korvane::land, map)
                     || !Korvane::can_place_stream(stream, tile, map))
                     continue;
@@ -181,12 +188,12 @@ void Form_main::on_stream_stroke_change(QRegion const& tiles)
 void Form_main::on_stream_stroke_end(QRegion const&)
 {
     add_view_position_command(stroke_start_tile, first_tile);
-    bool const river = ui->stack_tool->currentWidget() == river_panel;
+    bool const river = stroke_choice && stroke_choice->actionGroup() == action_group_river;
     QString description;
     if (stream_erase_mode())
         description = named("Remove", untitled(river ? "Rivers" : "Roads"));
-    else if (QAction const* checked = (river ? action_group_river : action_group_road)->checkedAction())
-        description = named("Place", checked->text());
+    else if (stroke_choice)
+        description = named("Place", stroke_choice->text());
     commit_callback(description, true);
 }
 

@@ -133,7 +133,14 @@ void Form_main::create_tool_panels()
              std::make_pair(action_group_road, &Form_main::on_action_group_road_triggered),
              std::make_pair(action_group_eraser_brush, &Form_main::on_action_group_eraser_brush_triggered),
              std::make_pair(action_group_obstacle_brush, &Form_main::on_action_group_obstacle_brush_triggered)})
-        connect(group, &QActionGroup::triggered, this, [this, slot = slot] { guarded([&] { (this->*slot)(); }); });
+        connect(group, &QActionGroup::triggered, this, [this, slot = slot] {
+            guarded([&] {
+                // A stroke is painted with one tool and one choice: a held one becomes
+                // its record before the choice changes.
+                end_held_stroke();
+                (this->*slot)();
+            });
+        });
 }
 
 template <typename Step>
@@ -282,6 +289,12 @@ bool Form_main::stroke_held() const
 {
     auto const* stroke = dynamic_cast<Stroke_tool const*>(current_tool_);
     return stroke && stroke->pressed();
+}
+
+void Form_main::end_held_stroke()
+{
+    if (auto* stroke = dynamic_cast<Stroke_tool*>(current_tool_))
+        stroke->let_go();
 }
 
 bool Form_main::gesture_held() const
