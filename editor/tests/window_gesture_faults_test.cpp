@@ -98,13 +98,36 @@ void fail_on_call(boost::function<void(Args...)>& callback, int n, Failing when 
 }
 
 struct Gestures : testing::Test, Window_gestures {
-    // A stroke along a row through the scene's signals.
+    // A message comes in a box over the window, which takes the mouse as it opens.
+    Gestures()
+    {
+        set_message_reporter([this](QWidget*, QString const& message, Message_kind kind) {
+            messages.push_back(message);
+            message_kinds.push_back(kind);
+            mouse_taken_away();
+        });
+    }
+
+    // A popup, such as a menu opened with Alt+F, or a modal window takes the mouse: the
+    // map view hears only that the mouse left it, the button still down.
+    void mouse_taken_away()
+    {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(window.view_map->viewport(), &leave);
+    }
+
+    // A stroke along a row through the scene's signals. A step that fails opens a
+    // message box, which takes the rest of the gesture: neither the moves after it nor
+    // the release reach the view.
     void stroke(QPoint const& from, QPoint const& to)
     {
+        std::size_t const shown = messages.size();
+        auto const box_open = [&] { return messages.size() > shown; };
         window.scene->mouse_press_sig(centre(from), QPoint(), Qt::LeftButton);
-        for (int x = from.x() + 1; x <= to.x(); ++x)
+        for (int x = from.x() + 1; x <= to.x() && !box_open(); ++x)
             window.scene->mouse_move_sig(centre(QPoint(x, from.y())), QPoint());
-        window.scene->mouse_release_sig(centre(to), QPoint(), Qt::LeftButton);
+        if (!box_open())
+            window.scene->mouse_release_sig(centre(to), QPoint(), Qt::LeftButton);
     }
 
     // The window's copy of the terrain follows the map's.
@@ -257,7 +280,8 @@ struct Stroke_kind {
     char const* panel_button;
 };
 
-// How a held stroke is cut short: the choice changes while the button is down.
+// How a held stroke is cut short: the choice changes while the button is down, or the
+// button goes up where the view never hears of it.
 struct Cut {
     char const* name;
     std::function<void(Gestures&, Stroke_kind const&)> run;
@@ -321,6 +345,12 @@ std::vector<Cut> const cuts{
          f.choose_object_tool();
          let_go_on_the_map(f);
      }},
+    // The release went to a window that had taken the mouse meanwhile; the hand moves on.
+    {"move_without_the_button",
+     [](Gestures& f, Stroke_kind const&) {
+         f.mouse(QEvent::MouseMove, Gestures::centre(QPoint(5, 3)), Qt::NoButton);
+     }},
+    {"mouse_taken_away", [](Gestures& f, Stroke_kind const&) { f.mouse_taken_away(); }},
 };
 
 struct Cut_stroke : Gestures, testing::WithParamInterface<std::tuple<Stroke_kind, Cut>> {

@@ -37,6 +37,9 @@ void Area_brush_tool::on_mouse_press(Position const& position, QPoint const&, Qt
         return;
     start_point_ = *position;
     begin_stroke();
+    // A start that failed has ended the stroke at once.
+    if (!pressed())
+        return;
     show_outline();
     place_area(start_point_);
 }

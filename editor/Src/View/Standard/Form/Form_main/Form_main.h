@@ -433,7 +433,8 @@ private:
     // Ends a held stroke as its release would, as one record.
     void end_held_stroke();
     // Runs one step of the current stroke. A step that fails takes the whole stroke back
-    // and is reported; the stroke's later steps do nothing until the next one starts.
+    // and ends it before it is reported, since the report's box takes the button's
+    // release; the stroke's later steps, its end among them, do nothing.
     template <typename Step>
     void stroke_step(Step const& step);
     // Scrolls back to before on undo and to after on redo.

@@ -148,7 +148,18 @@ void Form_main::stroke_step(Step const& step)
 {
     if (stroke_failed)
         return;
-    stroke_failed = !run_reporting(this, [&] { discard_on_failure(*this, step); });
+    QString failure;
+    try {
+        discard_on_failure(*this, step);
+        return;
+    } catch (...) {
+        failure = current_exception_text();
+    }
+    // The stroke is over before its message shows: the box takes the button's release,
+    // and the end that letting go reports is skipped.
+    stroke_failed = true;
+    end_held_stroke();
+    report_message(this, failure);
 }
 
 void Form_main::create_tools()
