@@ -244,29 +244,62 @@ INSTANTIATE_TEST_SUITE_P(
         Held_command{"close", [](Gestures& f) { EXPECT_FALSE(f.window.close()); }}),
     [](testing::TestParamInfo<Held_command> const& info) { return info.param.name; });
 
-// A drag of a placed object holds its removal pending until the drop: the same
-// commands wait for it.
-TEST_F(Gestures, commands_during_a_drag_of_a_placed_object_wait_for_its_drop)
+// ---------------------------------------------------------------- commands while a drag is held
+
+struct Held_drag {
+    char const* name;
+    // Starts the drag, whose run is given, with the button down until its drop.
+    std::function<void(Gestures&, Gestures::Object_ptr const& placed, std::function<void(QDrag&)> const& run)> start;
+    char const* record;
+};
+
+void PrintTo(Held_drag const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Command_during_a_drag : public Gestures, public testing::WithParamInterface<Held_drag> {};
+
+// A drag of a placed object holds its removal pending until the drop, and a drag from
+// the palette holds the button down until its drop: the same commands wait for either,
+// and the window stays open on a saved map.
+TEST_P(Command_during_a_drag, waits_for_its_drop)
 {
     Counting_runner runner;
     Object_ptr const hero = place_hero("minihero_human", QPoint(4, 4));
     files.save_map(mine);
     QByteArray const saved = file_bytes(mine);
-    window.run_drag = [&](QDrag& drag) {
+    GetParam().start(*this, hero, [&](QDrag& drag) {
         for (char const* action : {"action_undo", "action_save_map", "action_new_map"})
             trigger(action);
         EXPECT_FALSE(window.close());
         ASSERT_NE(window.scene, nullptr);
         drop(drag.mimeData()->data(world_object_format), QPoint(8, 8));
-    };
-    drag_placed(hero);
+    });
     ASSERT_EQ(records().size(), 2u);
-    EXPECT_TRUE(records().back().startsWith("Move ")) << records().back().toStdString();
+    EXPECT_TRUE(records().back().startsWith(GetParam().record)) << records().back().toStdString();
     EXPECT_EQ(runner.asked, 0);
     EXPECT_EQ(file_bytes(mine), saved);
     trigger("action_undo");
     EXPECT_TRUE(stack.is_saved());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, Command_during_a_drag,
+    testing::Values(Held_drag{"of_a_placed_object",
+                              [](Gestures& f, Gestures::Object_ptr const& placed, std::function<void(QDrag&)> const& run) {
+                                  f.window.run_drag = run;
+                                  f.drag_placed(placed);
+                              },
+                              "Move "},
+                    Held_drag{"from_the_palette",
+                              [](Gestures& f, Gestures::Object_ptr const&, std::function<void(QDrag&)> const& run) {
+                                  f.choose_group("Artifacts");
+                                  f.window.object_palette()->run_drag = run;
+                                  f.press_palette_cell("artefact_00");
+                              },
+                              "Place "}),
+    [](testing::TestParamInfo<Held_drag> const& info) { return info.param.name; });
 
 // ---------------------------------------------------------------- a stroke cut short
 

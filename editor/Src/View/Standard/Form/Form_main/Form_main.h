@@ -424,10 +424,10 @@ private:
     // Back to the tool of the checked actions, unless Alt still lends the drag tool.
     void reselect_tool_unless_alt();
     void begin_stroke();
-    // A brush stroke is held or a placed object is being dragged: the gesture's changes
-    // wait for its commit. Meanwhile the commands that walk the history, save, replace
-    // the map or commit edits of their own are refused: none may split the gesture, take
-    // its changes in or save half of it.
+    // A brush stroke is held, or an object of the map or the palette is being dragged:
+    // the gesture's changes wait for its commit. Meanwhile the commands that walk the
+    // history, save, replace the map or commit edits of their own are refused: none may
+    // split the gesture, take its changes in or save half of it.
     bool gesture_held() const;
     bool stroke_held() const;
     // Ends a held stroke as its release would, as one record.

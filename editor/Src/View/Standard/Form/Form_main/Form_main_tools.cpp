@@ -311,7 +311,7 @@ void Form_main::end_held_stroke()
 bool Form_main::gesture_held() const
 {
     Drag_tool const* const drag = drag_tool();
-    return stroke_held() || (drag && drag->drag.dragging);
+    return stroke_held() || (drag && drag->drag.dragging) || object_panel->drag_running();
 }
 
 void Form_main::reselect_tool_unless_alt()

@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -205,7 +206,10 @@ void Form_object_tool::start_drag(QTableWidgetItem* item)
     data->setData(world_object_format, bytes);
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    run_drag(*drag);
+    {
+        QScopedValueRollback<bool> const running(drag_running_, true);
+        run_drag(*drag);
+    }
     emit drag_finished();
 }
 

@@ -81,6 +81,9 @@ public:
     // Why a placed object may not be copied (untranslated); empty when it may.
     std::string can_copy_message(Object_ptr const& object) const;
 
+    // A drag from the palette is under way: its button is down until the drop.
+    bool drag_running() const { return drag_running_; }
+
     // The details popup that the palette, the map and the property dialogs share.
     Object_details_popup& details_popup() { return details_popup_; }
 
@@ -108,5 +111,6 @@ private:
     QSizeF tile_size_;
     std::string group_;
     std::set<QString> reported_views_;
+    bool drag_running_ = false;
     Object_details_popup details_popup_;
 };
