@@ -60,14 +60,17 @@ QString window_name(QWidget const* widget)
                                            : widget->windowTitle();
 }
 
-// The window's own state: its marks, what stands in front of it, the panel shown, the
-// undo and redo menus and the tool bar's object groups.
+// The window's own state: its marks, what stands in front of it, the widget with the
+// keyboard focus, the panel shown, the undo and redo menus and the tool bar's object
+// groups.
 void add_window(QWidget const& window, QJsonObject* state)
 {
     (*state)["window"] = QString::number(window.winId());
     (*state)["modified"] = window.isWindowModified();
     (*state)["modal"] = window_name(QApplication::activeModalWidget());
     (*state)["popup"] = window_name(QApplication::activePopupWidget());
+    QWidget const* const focus = QApplication::focusWidget();
+    (*state)["focus"] = focus ? focus->objectName() : QString();
     if (auto const* stack = window.findChild<QStackedWidget*>(QStringLiteral("stack_tool"));
         stack && stack->currentWidget()) {
         (*state)["panel"] = QString::fromLatin1(stack->currentWidget()->metaObject()->className());

@@ -8,13 +8,13 @@ class QWidget;
 // sees. Once the map is first painted, and then each time the Pause key reaches the
 // application, it prints one line, "session: " and a JSON object: the panel shown, the
 // modified mark, the undo and redo menus, the objects in the map scene with their
-// tiles, the drag previews left in it, the dialog or popup in front, and where on the
-// screen the map, each object's picture, the tool bar's object groups, the palette's
-// cells and the menus' entries are. The key comes through the window system after the
-// input sent before it, so the line tells what that input did; with a dialog open,
-// the key must go to the dialog, since the window system's input to a window behind
-// it is dropped. The program sets it up only when the environment asks for it
-// (KORVANE_SESSION_PROBE=1).
+// tiles, the drag previews left in it, the dialog or popup in front, the widget with the
+// keyboard focus, and where on the screen the map, each object's picture, the tool
+// bar's object groups, the palette's cells and the menus' entries are. The key comes
+// through the window system after the input sent before it, so the line tells what
+// that input did; with a dialog open, the key must go to the dialog, since the window
+// system's input to a window behind it is dropped. The program sets it up only when
+// the environment asks for it (KORVANE_SESSION_PROBE=1).
 class Session_probe : public QObject {
     Q_OBJECT
 

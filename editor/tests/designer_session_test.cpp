@@ -24,7 +24,9 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -196,6 +198,20 @@ private:
     Seen first_;
 };
 
+// A box of the editor's on the screen, its window; empty while none shows.
+QString box_of_the_editor()
+{
+    return run_xdotool({"search", "--onlyvisible", "--name", "^Quenmar Map Editor$"}).out.section('\n', 0, 0);
+}
+
+// Exit through the File menu: the editor ends well.
+void exit_through_the_file_menu(Editor_run& editor, Seen const& seen)
+{
+    click(at(seen, "menus", "File"));
+    click(at(editor.seen(), "menus", "Exit"));
+    EXPECT_EQ(editor.exit_code(), 0) << editor.errors().toStdString();
+}
+
 // Nothing left behind and nothing in front: no preview, no dialog or menu, the
 // palette shown.
 void expect_settled(Seen const& seen, char const* step)
@@ -247,6 +263,15 @@ void write_start_map(fs::path const& path)
     f.window.save_map_callback(path);
 }
 
+// The start map in the tree, beside the sample catalogue.
+fs::path start_map_in(Program_tree& tree, char const* name)
+{
+    tree.link_sample_catalogue();
+    fs::path const map = tree.root() / name;
+    write_start_map(map);
+    return map;
+}
+
 // The owner of an object that has one.
 boost::optional<Korvane::Player> owner(Object_ptr const& object)
 {
@@ -260,6 +285,22 @@ boost::optional<Korvane::Player> owner(Object_ptr const& object)
         return lighthouse->player();
     return boost::none;
 }
+
+// Every session runs under a virtual X server of its own.
+class Designer_session : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(require_x_tools());
+        server_.emplace();
+        ASSERT_TRUE(server_->running());
+    }
+
+    Virtual_x_server const& server() const { return *server_; }
+
+private:
+    std::optional<Virtual_x_server> server_;
+};
 
 // One object of every group of the palette, with the tile to drop it on.
 struct Placing {
@@ -277,17 +318,12 @@ std::vector<Placing> const placings{
     {"Decorations", "flowers_01", {14, 16}},
 };
 
-TEST(Designer_session, places_moves_copies_gives_up_deletes_undoes_saves_and_reopens_through_the_window)
+TEST_F(Designer_session, places_moves_copies_gives_up_deletes_undoes_saves_and_reopens_through_the_window)
 {
-    ASSERT_NO_FATAL_FAILURE(require_x_tools());
-    Virtual_x_server server;
-    ASSERT_TRUE(server.running());
     Program_tree tree;
-    tree.link_sample_catalogue();
-    fs::path const map = tree.root() / "session.map";
-    write_start_map(map);
+    fs::path const map = start_map_in(tree, "session.map");
 
-    Editor_run editor(tree, server, map);
+    Editor_run editor(tree, server(), map);
     Seen seen = editor.first();
     ASSERT_FALSE(seen.isEmpty());
     QJsonArray const visible_tiles = seen["visible"].toArray();
@@ -412,23 +448,110 @@ TEST(Designer_session, places_moves_copies_gives_up_deletes_undoes_saves_and_reo
         EXPECT_EQ(decoded, saved);
     }
 
-    // Exit through the File menu.
-    click(at(seen, "menus", "File"));
-    seen = editor.seen();
-    click(at(seen, "menus", "Exit"));
-    EXPECT_EQ(editor.exit_code(), 0) << editor.errors().toStdString();
+    exit_through_the_file_menu(editor, seen);
 
     // Opened again: the same objects, an empty history, nothing to save.
-    Editor_run reopened(tree, server, map);
+    Editor_run reopened(tree, server(), map);
     seen = reopened.first();
     EXPECT_EQ(objects(seen), saved);
     EXPECT_TRUE(texts(seen["undo"]).empty());
     EXPECT_FALSE(seen["modified"].toBool());
     EXPECT_EQ(seen["previews"].toInt(), 0);
-    click(at(seen, "menus", "File"));
-    seen = reopened.seen();
-    click(at(seen, "menus", "Exit"));
-    EXPECT_EQ(reopened.exit_code(), 0) << reopened.errors().toStdString();
+    exit_through_the_file_menu(reopened, seen);
+}
+
+// How a stroke is cut short while the button is held, and what closes what the cut
+// opened once the button is up.
+struct Stroke_cut {
+    char const* name;
+    std::function<void(Editor_run&)> while_held;
+    std::function<void(Editor_run&)> after_release;
+};
+
+// Strokes of the terrain brush cut short through the window system: the 2 x 2 brush
+// chosen with Tab and Space, a menu opened with Alt+F, and a message box (F1 without a
+// help viewer), the last two taking the release. Each stroke is its own record at once,
+// so the modified mark tells the truth, and the hand that moves on with the button up
+// finds the commands free.
+TEST_F(Designer_session, a_stroke_cut_short_by_a_brush_chosen_a_menu_or_a_message_box_is_one_record)
+{
+    Program_tree tree;
+    fs::path const map = start_map_in(tree, "strokes.map");
+    // A help viewer that cannot be started: F1 answers with a message box.
+    fs::path const viewer = tree.root() / "editor" / "assistant";
+    write_text(viewer, "no program");
+    fs::permissions(viewer, fs::owner_all);
+
+    Editor_run editor(tree, server(), map);
+    Seen seen = editor.first();
+    ASSERT_FALSE(seen.isEmpty());
+    ASSERT_EQ(seen["panel"].toString(), "Form_terrain_tool");
+    QString const window = seen["window"].toString();
+    std::vector<Stroke_cut> const cuts{
+        {"brush_chosen_with_tab_and_space",
+         [](Editor_run& editor) {
+             for (int tabs = 0; tabs < 60 && editor.seen()["focus"].toString() != "tool_button_brush_2x2"; ++tabs)
+                 key("Tab");
+             key("space");
+         },
+         [](Editor_run&) {}},
+        {"menu_opened_with_alt_f",
+         [](Editor_run& editor) {
+             key("alt+f");
+             EXPECT_NE(editor.seen()["popup"].toString(), "") << "no menu";
+         },
+         [](Editor_run&) {
+             key("Escape");
+             key("Escape");
+         }},
+        {"message_box",
+         [](Editor_run& editor) {
+             key("F1");
+             QString box;
+             while (box.isEmpty())
+                 box = box_of_the_editor();
+             // The window system gives the box's keys to the box only.
+             xdotool({"windowfocus", "--sync", box});
+             EXPECT_NE(editor.seen()["modal"].toString(), "") << "no box";
+         },
+         [&window](Editor_run&) {
+             key("Return");
+             xdotool({"windowfocus", "--sync", window});
+         }},
+    };
+
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        Stroke_cut const& cut = cuts[i];
+        std::size_t const records = texts(seen["undo"]).size();
+        int const row = 4 + 4 * int(i);
+        move_pointer(tile_on_screen(seen, {22, row}));
+        xdotool({"mousedown", "1"});
+        move_pointer(tile_on_screen(seen, {24, row}));
+        cut.while_held(editor);
+        Seen const held = editor.seen();
+        EXPECT_EQ(texts(held["undo"]).size(), records + 1) << cut.name;
+        EXPECT_EQ(newest(held), "Place Dirt") << cut.name;
+        EXPECT_TRUE(held["modified"].toBool()) << cut.name;
+        xdotool({"mouseup", "1"});
+        cut.after_release(editor);
+        move_pointer(tile_on_screen(seen, {24, row + 2}));
+        move_pointer(tile_on_screen(seen, {27, row + 3}));
+        Seen const moved_on = editor.seen();
+        EXPECT_EQ(moved_on["popup"].toString(), "") << cut.name;
+        EXPECT_EQ(moved_on["modal"].toString(), "") << cut.name;
+        EXPECT_EQ(texts(moved_on["undo"]), texts(held["undo"])) << cut.name;
+        key("ctrl+z");
+        Seen const undone = editor.seen();
+        EXPECT_EQ(texts(undone["undo"]).size(), records) << cut.name;
+        EXPECT_EQ(texts(undone["redo"]), std::vector<std::string>{"Place Dirt"}) << cut.name;
+        EXPECT_FALSE(undone["modified"].toBool()) << cut.name;
+        seen = undone;
+    }
+    // A stroke still held would refuse the exit and leave the editor waiting.
+    if (testing::Test::HasFailure())
+        return;
+
+    exit_through_the_file_menu(editor, seen);
 }
 
 // A switch left in the calling shell, such as the one that ends the editor after its
@@ -449,11 +572,8 @@ TEST(Designer_session, switches_left_in_the_calling_shell_stay_out_of_the_editor
 // Started from a desktop a designer reads no terminal: a start that cannot go on is
 // shown in a box on the screen, before the window's application exists (the settings)
 // and after it (the catalogue), and the program ends once the box is closed.
-TEST(Designer_session, a_start_that_cannot_go_on_is_shown_on_the_screen_until_the_designer_closes_it)
+TEST_F(Designer_session, a_start_that_cannot_go_on_is_shown_on_the_screen_until_the_designer_closes_it)
 {
-    ASSERT_NO_FATAL_FAILURE(require_x_tools());
-    Virtual_x_server server;
-    ASSERT_TRUE(server.running());
     struct Case {
         char const* name;
         fs::path (*damage)(Program_tree const& tree, fs::path const& graphic);
@@ -474,7 +594,7 @@ TEST(Designer_session, a_start_that_cannot_go_on_is_shown_on_the_screen_until_th
         Program_tree tree;
         fs::path const damaged = c.damage(tree, tree.mirror_sample_catalogue());
         QProcess editor;
-        QProcessEnvironment environment = server.program_environment();
+        QProcessEnvironment environment = server().program_environment();
         environment.insert("HOME", QString::fromStdString(tree.root().string()));
         editor.setProcessEnvironment(environment);
         editor.start(tree.program_path(), {});
@@ -484,7 +604,7 @@ TEST(Designer_session, a_start_that_cannot_go_on_is_shown_on_the_screen_until_th
         // shows or the program ends without it.
         QString box;
         while (box.isEmpty() && !editor.waitForFinished(50))
-            box = run_xdotool({"search", "--onlyvisible", "--name", "^Quenmar Map Editor$"}).out.section('\n', 0, 0);
+            box = box_of_the_editor();
         ASSERT_FALSE(box.isEmpty()) << c.name << ": ended without a box: " << editor.readAllStandardError().toStdString();
         EXPECT_EQ(editor.state(), QProcess::Running) << c.name << ": the box waits for the designer";
         xdotool({"windowfocus", "--sync", box});
