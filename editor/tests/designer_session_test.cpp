@@ -556,14 +556,11 @@ TEST_F(Designer_session, a_stroke_cut_short_by_a_brush_chosen_a_menu_or_a_messag
 
 // A switch left in the calling shell, such as the one that ends the editor after its
 // first paint, would end the session before the designer's first step.
-TEST(Designer_session, switches_left_in_the_calling_shell_stay_out_of_the_editor)
+TEST_F(Designer_session, switches_left_in_the_calling_shell_stay_out_of_the_editor)
 {
-    ASSERT_NO_FATAL_FAILURE(require_x_tools());
     Shell_variable const exit_after_paint("KORVANE_EXIT_AFTER_FIRST_PAINT", "1");
     Shell_variable const probe("KORVANE_SESSION_PROBE", "1");
-    Virtual_x_server server;
-    ASSERT_TRUE(server.running());
-    QProcessEnvironment const environment = server.program_environment();
+    QProcessEnvironment const environment = server().program_environment();
     EXPECT_FALSE(environment.contains("KORVANE_EXIT_AFTER_FIRST_PAINT"));
     EXPECT_FALSE(environment.contains("KORVANE_SESSION_PROBE"));
     EXPECT_EQ(environment.value("DISPLAY"), qEnvironmentVariable("DISPLAY"));
