@@ -445,6 +445,31 @@ INSTANTIATE_TEST_SUITE_P(Strokes, Cut_stroke, testing::Combine(testing::ValuesIn
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
+// A press on a placed object whose release a popup or a modal window took starts no
+// drag when the hand moves on with the button up: the object stays, nothing is recorded.
+TEST_F(Gestures, a_press_on_an_object_whose_release_is_lost_drags_nothing)
+{
+    for (bool const taken_away : {true, false}) {
+        SCOPED_TRACE(taken_away ? "mouse taken away" : "move without the button");
+        Object_ptr const hero = place_hero("minihero_human", QPoint(4, 4));
+        std::vector<QString> const history = records();
+        std::string const before = model_bytes();
+        int drags = 0;
+        window.run_drag = [&](QDrag&) { ++drags; };
+        choose_object_tool();
+        QPointF const at = on_picture(hero);
+        mouse(QEvent::MouseButtonPress, at);
+        if (taken_away)
+            mouse_taken_away();
+        mouse(QEvent::MouseMove, at + QPointF(5, 5), Qt::NoButton);
+        mouse(QEvent::MouseMove, at + QPointF(40, 30), Qt::NoButton);
+        EXPECT_EQ(drags, 0);
+        EXPECT_EQ(records(), history);
+        EXPECT_EQ(model_bytes(), before);
+        EXPECT_FALSE(window.drag_tool()->pressed());
+    }
+}
+
 // ---------------------------------------------------------------- a step that fails
 
 struct Failing_gesture {

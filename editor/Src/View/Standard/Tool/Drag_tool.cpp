@@ -47,10 +47,15 @@ void Drag_tool::activate()
 
 void Drag_tool::deactivate()
 {
-    press_timer_->timer()->stop();
-    pressed_view_.reset();
+    let_go();
     scene()->clearSelection();
     set_all_selectable(false);
+}
+
+void Drag_tool::let_go()
+{
+    end_press();
+    pressed_view_.reset();
 }
 
 void Drag_tool::set_all_selectable(bool selectable)
@@ -94,10 +99,8 @@ void Drag_tool::on_object_view_mouse_press(Position const& position, QPoint cons
 void Drag_tool::on_object_view_mouse_release(Position const& position, QPoint const& global,
                                              Qt::MouseButton button, Object_view_handle view)
 {
-    if (button == Qt::LeftButton) {
-        end_press();
-        pressed_view_.reset();
-    }
+    if (button == Qt::LeftButton)
+        let_go();
     object_view_release_request_sig(position, global, button, view);
 }
 

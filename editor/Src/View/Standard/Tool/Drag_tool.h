@@ -71,6 +71,8 @@ public:
 
     void activate() override;
     void deactivate() override;
+    // A press on an object whose release was lost starts no drag at the next move.
+    void let_go() override;
     void on_mouse_move(Position const& position, QPoint const& global) override;
     void on_object_view_mouse_press(Position const& position, QPoint const& global, Qt::MouseButton button,
                                     Object_view_handle view) override;

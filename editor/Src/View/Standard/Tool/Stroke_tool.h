@@ -25,10 +25,8 @@ public:
 
     // A stroke is in progress.
     bool pressed() const { return pressed_; }
-    // Ends a stroke in progress as its release where the pointer is would: the window
-    // calls it when the button is no longer down although no release came, and before
-    // another tool or choice takes over.
-    void let_go();
+    // Ends a stroke in progress as one record.
+    void let_go() override;
 
     Scroll_timer& scroll_timer() { return scroll_timer_; }
 

@@ -59,6 +59,7 @@ void Tool_base::disconnect()
 
 void Tool_base::activate() {}
 void Tool_base::deactivate() {}
+void Tool_base::let_go() {}
 void Tool_base::on_mouse_leave() {}
 void Tool_base::on_mouse_enter() {}
 void Tool_base::on_tile_leave(QPoint const&) {}

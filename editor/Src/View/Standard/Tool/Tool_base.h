@@ -35,6 +35,10 @@ public:
 
     virtual void activate();
     virtual void deactivate();
+    // The left button is no longer down although no release came (a popup or a modal
+    // window took it), or another tool or choice takes over: ends what its press began,
+    // as its release where the pointer is would.
+    virtual void let_go();
 
     virtual void on_mouse_leave();
     virtual void on_mouse_enter();

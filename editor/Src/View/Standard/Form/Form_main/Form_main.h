@@ -430,8 +430,9 @@ private:
     // split the gesture, take its changes in or save half of it.
     bool gesture_held() const;
     bool stroke_held() const;
-    // Ends a held stroke as its release would, as one record.
-    void end_held_stroke();
+    // Ends what a held press of the current tool began as its release would: a stroke as
+    // one record, a press on an object without a drag.
+    void end_held_press();
     // Runs one step of the current stroke. A step that fails takes the whole stroke back
     // and ends it before it is reported, since the report's box takes the button's
     // release; the stroke's later steps, its end among them, do nothing.

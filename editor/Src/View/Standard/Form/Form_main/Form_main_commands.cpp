@@ -1,5 +1,5 @@
 // The window's commands that walk the undo history, zoom and toggle the overlays; the
-// filters of the map view, for its resize and for a stroke whose button is gone; the
+// filters of the map view, for its resize and for a press whose button is gone; the
 // player of the checked action.
 
 #include <editor/Src/View/Standard/Form/Form_main/Form_main.h>
@@ -32,10 +32,10 @@ constexpr int lowest_zoom = 1;
 constexpr int highest_zoom = 5;
 constexpr int default_zoom = 3;
 
-// The left button of a stroke is no longer down: a move comes without it, or a popup or
+// The left button of a press is no longer down: a move comes without it, or a popup or
 // a modal window took the mouse, and with it the release (while a button is held on the
 // view, the window system tells it of no other leave).
-bool stroke_button_gone(QEvent const& event)
+bool left_button_gone(QEvent const& event)
 {
     if (event.type() == QEvent::Leave)
         return true;
@@ -174,8 +174,8 @@ void Form_main::on_action_group_player_triggered()
 
 bool Form_main::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view_map->viewport() && stroke_button_gone(*event))
-        guarded([&] { end_held_stroke(); });
+    if (watched == view_map->viewport() && left_button_gone(*event))
+        guarded([&] { end_held_press(); });
     if (watched == view_map && event->type() == QEvent::Resize && scene) {
         guarded([&] {
             update_scroll_layout();

@@ -159,7 +159,7 @@ void Form_main::init(Config* settings, Korvane::Game* game_holder, Undo_stack* s
     connect_signals();
     view_map->installEventFilter(this);
     // Installed after the scene's filter, so it sees the viewport's events first: a
-    // stroke whose button is gone ends before the scene hands the event to the tool.
+    // press whose button is gone ends before the scene hands the event to the tool.
     view_map->viewport()->installEventFilter(this);
     update_actions();
 }

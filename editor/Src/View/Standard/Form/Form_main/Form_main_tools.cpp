@@ -137,7 +137,7 @@ void Form_main::create_tool_panels()
             guarded([&] {
                 // A stroke is painted with one tool and one choice: a held one becomes
                 // its record before the choice changes.
-                end_held_stroke();
+                end_held_press();
                 (this->*slot)();
             });
         });
@@ -158,7 +158,7 @@ void Form_main::stroke_step(Step const& step)
     // The stroke is over before its message shows: the box takes the button's release,
     // and the end that letting go reports is skipped.
     stroke_failed = true;
-    end_held_stroke();
+    end_held_press();
     report_message(this, failure);
 }
 
@@ -302,10 +302,10 @@ bool Form_main::stroke_held() const
     return stroke && stroke->pressed();
 }
 
-void Form_main::end_held_stroke()
+void Form_main::end_held_press()
 {
-    if (auto* stroke = dynamic_cast<Stroke_tool*>(current_tool_))
-        stroke->let_go();
+    if (current_tool_)
+        current_tool_->let_go();
 }
 
 bool Form_main::gesture_held() const
