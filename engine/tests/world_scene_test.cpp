@@ -94,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         Z_case{"overlapping_objects_of_one_row_stack_halfway_to_the_next_row", QSize(20, 20),
                {{{"yy", "nn"}, QPoint(5, 7)}, {{"yy", "yn"}, QPoint(6, 7)}, {{"yn", "yy"}, QPoint(5, 8)}},
                {11.5, 11.75, 11.875}},
+        Z_case{"a_wide_object_stacks_the_objects_it_reaches_far_from_its_left_edge", QSize(20, 20),
+               {{{"nnnn", "yyyy"}, QPoint(2, 7)}, {{"n"}, QPoint(5, 7)}, {{"n"}, QPoint(6, 7)}, {{"n"}, QPoint(5, 7)}},
+               {10.5, 10.75, 10.5, 10.875}},
         Z_case{"touching_objects_do_not_stack", QSize(20, 20),
                {{{"yy", "nn"}, QPoint(5, 7)}, {{"yy", "nn"}, QPoint(7, 7)}},
                {11.5, 11.5}},
@@ -124,6 +127,15 @@ TEST_F(Scene_test, overlays_and_foreground_stay_above_every_object_of_a_255_row_
     EXPECT_DOUBLE_EQ(World_scene::stream_views_zvalue_base, 1.0);
     EXPECT_DOUBLE_EQ(World_scene::clear_object_views_zvalue_base, 2.0);
     EXPECT_DOUBLE_EQ(World_scene::object_views_zvalue_base, 3.0);
+}
+
+// The minimap of a large map has tiles of less than a pixel, and its object items no size.
+TEST_F(Scene_test, objects_of_no_size_stack_upon_nothing)
+{
+    init(QSizeF(0.75, 0.75), QSize(20, 20));
+    EXPECT_DOUBLE_EQ(scene->object_view_item(add({"nn", "nn"}, QPoint(5, 7)))->zValue(), 11.5);
+    EXPECT_DOUBLE_EQ(scene->object_view_item(add({"n"}, QPoint(5, 8)))->zValue(), 11.5);
+    EXPECT_DOUBLE_EQ(scene->object_view_item(add({"n"}, QPoint(5, 8)))->zValue(), 11.5);
 }
 
 TEST_F(Scene_test, removed_and_hidden_objects_are_not_stacked_upon)

@@ -1,21 +1,25 @@
 #include <engine/View/Graphic/Common/Object_view_rows.h>
 
-#include <algorithm>
-
 namespace Korvane {
 
 void Object_view_rows::reset(int count)
 {
-    rows_.assign(std::size_t(std::max(0, count)), std::vector<QGraphicsItem*>());
+    rows_.assign(std::size_t(std::max(0, count)), Row());
     row_of_item_.clear();
 }
 
-void Object_view_rows::place(QGraphicsItem* item, int row)
+void Object_view_rows::place(QGraphicsItem* item, int row, QRectF const& bounds)
 {
     remove(item);
-    if (row < 0 || std::size_t(row) >= rows_.size())
+    // A rectangle of no area overlaps nothing, so an item that has one stacks upon
+    // nothing either: the minimap's, on a map with more tiles than it has pixels.
+    if (row < 0 || std::size_t(row) >= rows_.size() || bounds.isEmpty())
         return;
-    rows_[std::size_t(row)].push_back(item);
+    Row& on_row = rows_[std::size_t(row)];
+    auto const at = std::upper_bound(on_row.items.begin(), on_row.items.end(), bounds.left(),
+                                     [](qreal left, Placed const& placed) { return left < placed.bounds.left(); });
+    on_row.items.insert(at, Placed{item, bounds});
+    on_row.widest = std::max(on_row.widest, bounds.width());
     row_of_item_.emplace(item, row);
 }
 
@@ -24,20 +28,9 @@ void Object_view_rows::remove(QGraphicsItem const* item)
     auto const found = row_of_item_.find(item);
     if (found == row_of_item_.end())
         return;
-    std::vector<QGraphicsItem*>& row = rows_[std::size_t(found->second)];
-    // The order within a row does not matter: swap the item with the last one.
-    auto const at = std::find(row.begin(), row.end(), item);
-    *at = row.back();
-    row.pop_back();
+    std::vector<Placed>& items = rows_[std::size_t(found->second)].items;
+    items.erase(std::find_if(items.begin(), items.end(), [item](Placed const& placed) { return placed.item == item; }));
     row_of_item_.erase(found);
-}
-
-std::vector<QGraphicsItem*> const& Object_view_rows::items(int row) const
-{
-    static std::vector<QGraphicsItem*> const none;
-    if (row < 0 || std::size_t(row) >= rows_.size())
-        return none;
-    return rows_[std::size_t(row)];
 }
 
 } // namespace Korvane

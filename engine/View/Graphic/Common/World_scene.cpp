@@ -489,7 +489,7 @@ boost::optional<int> World_scene::standing_row(Object_view_data const& entry) co
 void World_scene::track_standing_row(Object_view_iterator it)
 {
     if (boost::optional<int> const row = standing_row(*it))
-        object_rows_.place(it->item, *row);
+        object_rows_.place(it->item, *row, it->item->sceneBoundingRect());
     else
         object_rows_.remove(it->item);
 }
@@ -507,15 +507,17 @@ void World_scene::update_zvalue(Object_view_iterator it)
         return;
     }
     QRectF const bounds = item->sceneBoundingRect();
-    boost::optional<double> zmax;
-    for (QGraphicsItem* other : object_rows_.items(*row)) {
-        if (other == item || !other->isVisible() || !other->sceneBoundingRect().intersects(bounds))
-            continue;
-        zmax = std::max(zmax.value_or(other->zValue()), other->zValue());
-    }
-    object_rows_.place(item, *row);
+    bool covers = false;
+    double zmax = 0;
+    object_rows_.for_each_overlapping(*row, bounds, [&](QGraphicsItem const* other) {
+        if (other == item || !other->isVisible())
+            return;
+        zmax = covers ? std::max(zmax, other->zValue()) : other->zValue();
+        covers = true;
+    });
+    object_rows_.place(item, *row, bounds);
     double const row_base = object_views_zvalue_base + *row;
-    item->setZValue(zmax ? (*zmax + row_base + 1.0) / 2 : row_base + 0.5);
+    item->setZValue(covers ? (zmax + row_base + 1.0) / 2 : row_base + 0.5);
 }
 
 // ---- Animations ----
