@@ -405,6 +405,28 @@ TEST_F(Scene_test, renders_ground_streams_objects_and_overlays_in_order)
     EXPECT_EQ(tinted.blue(), 0);
 }
 
+TEST_F(Scene_test, the_whole_ground_set_at_once_gives_each_tile_its_view_and_plays_the_moving_ones)
+{
+    manager.set_active(true);
+    init(QSizeF(16, 16), QSize(3, 2));
+    std::vector<boost::shared_ptr<Stub_terrain_view>> views;
+    for (int i = 0; i < 6; ++i)
+        views.push_back(boost::make_shared<Stub_terrain_view>(i == 4 ? blinking(Qt::blue, Qt::cyan) : still(Qt::green)));
+    std::vector<QPoint> asked;
+    scene->set_terrain_views([&](QPoint const& tile) {
+        asked.push_back(tile);
+        return views[std::size_t(tile.x() * 2 + tile.y())];
+    });
+    EXPECT_EQ(asked, (std::vector<QPoint>{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}}));
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 2; ++y)
+            EXPECT_EQ(scene->terrain_view(QPoint(x, y)), views[std::size_t(x * 2 + y)]) << x << ", " << y;
+    EXPECT_EQ(colour_at(render(*scene, QRectF(0, 0, 48, 32)), 40, 8), QColor(Qt::blue));
+    ticks(1);
+    EXPECT_EQ(colour_at(render(*scene, QRectF(0, 0, 48, 32)), 40, 8), QColor(Qt::cyan));
+    EXPECT_EQ(colour_at(render(*scene, QRectF(0, 0, 48, 32)), 8, 24), QColor(Qt::green));
+}
+
 TEST_F(Scene_test, ground_draws_only_the_exposed_tiles)
 {
     init(QSizeF(16, 16), QSize(4, 3));

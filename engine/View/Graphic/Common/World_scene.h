@@ -22,6 +22,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <list>
 #include <unordered_map>
 #include <utility>
@@ -131,6 +132,10 @@ public:
 
     // A tile outside the map raises std::out_of_range.
     void set_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view);
+    // Sets the view of every tile of the map to view_of(tile) and repaints the ground once,
+    // instead of once a tile.
+    using Terrain_view_source = std::function<boost::shared_ptr<World_terrain_view_base>(QPoint const& tile)>;
+    void set_terrain_views(Terrain_view_source const& view_of);
     boost::shared_ptr<World_terrain_view_base> terrain_view(QPoint const& tile) const;
 
     Stream_view_iterator add_stream_view(boost::shared_ptr<World_stream_view_base> const& view,
@@ -197,6 +202,8 @@ private:
 
     // Deletes the items of every object and stream view; other items stay.
     void delete_view_items();
+    // Without the repaint; the tile must lie on the map.
+    void put_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view);
     QPointF item_position_for(QPoint const& tile, QSize const& item_size) const;
     boost::optional<QPointF> scene_position(boost::optional<QPoint> const& viewport_point) const;
     QPoint viewport_point_of_global(QPoint const& global) const;

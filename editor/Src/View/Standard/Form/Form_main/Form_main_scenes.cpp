@@ -249,6 +249,11 @@ void Form_main::setup_scenes()
     scene->tile_leave_sig.connect(boost::bind(&Form_main::on_tile_leave_ruler, this, _1));
     scene->tile_enter_sig.connect(boost::bind(&Form_main::on_tile_enter_ruler, this, _1));
     view_map->setScene(scene);
+    // Qt deepens the spatial index of the items with their number, down to cells of two
+    // tiles on the largest map, where building it for the first paint takes long and many
+    // items lie in several cells; cells of about eight tiles there find the items of a
+    // viewport or under the cursor as well.
+    scene->setBspTreeDepth(10);
 
     scene_minimap = new World_scene(this, view_minimap, animation_manager);
     // The minimap always shows the whole map, so a spatial index of its items would only
@@ -395,13 +400,12 @@ void Form_main::map_opened(wpath const& path, boost::archive::binary_iarchive& a
         view_factories(*terrain_factory, *stream_factory, *object_factory);
     data.load(archive, version, map, factories);
 
-    auto terrain_view = data.terrain_views.begin();
-    for (int x = 0; x < size.width(); ++x) {
-        for (int y = 0; y < size.height(); ++y, ++terrain_view) {
-            scene->set_terrain_view(QPoint(x, y), *terrain_view);
-            scene_minimap->set_terrain_view(QPoint(x, y), terrain_factory->create_mini_view(*terrain_view));
-        }
-    }
+    auto const terrain_view = [&](QPoint const& tile) {
+        return data.terrain_views[std::size_t(tile.x()) * std::size_t(size.height()) + std::size_t(tile.y())];
+    };
+    scene->set_terrain_views(terrain_view);
+    scene_minimap->set_terrain_views(
+        [&](QPoint const& tile) { return terrain_factory->create_mini_view(terrain_view(tile)); });
     for (Map_view_data::Stream_view const& entry : data.stream_views)
         set_stream_view(entry.stream, entry.tile, entry.view);
     // The file keeps only some stream views (one per tile in the own set, those of the
