@@ -98,6 +98,22 @@ TEST(World_object_view_mini, owners_draw_their_colour_on_blocked_and_trigger_cel
     }
 }
 
+// The minimap of a map with more tiles a side than it has pixels gives its object items
+// no size, and hides them: drawn there, a minimap view paints no pixel.
+TEST(World_object_view_mini, drawn_into_a_rectangle_of_no_size_it_paints_nothing)
+{
+    World_object_view_mini const mini(Source_view("town_elf", {"Player"}));
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QImage const untouched = image;
+    {
+        QPainter painter(&image);
+        for (QRectF const& rect : {QRectF(2.4, 3.6, 0, 0), QRectF(1, 1, 0, 5), QRectF(5.5, 0.5, 3, 0)})
+            mini.static_animation(owned_by(Red))->draw(0, &painter, rect);
+    }
+    EXPECT_EQ(image, untouched);
+}
+
 TEST(World_object_view_mini, animations_are_cached_per_owner_and_shared_by_copies)
 {
     World_object_view_mini const mini(Source_view("town_elf", {"Player"}));

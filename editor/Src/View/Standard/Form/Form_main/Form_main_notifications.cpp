@@ -58,14 +58,18 @@ void Form_main::add_object_views(Object_ptr const& object,
                                  boost::shared_ptr<Korvane::World_object_view_base> const& view, QPoint const& tile)
 {
     // Both scenes' views and values first: once the map scene holds the object, the
-    // minimap takes it too.
+    // minimap takes it too. A minimap view names the dependencies of the view it is made
+    // from, so it takes the same values.
     Dependency_values values;
     update_manager->get_pairs(object, view, &values);
     auto const mini_view = object_factory->create_mini_view(view);
-    Dependency_values mini_values;
-    update_manager->get_pairs(object, mini_view, &mini_values);
     auto const entry = scene->add_object_view(view, tile, values, 0);
-    auto const mini_entry = scene_minimap->add_object_view(mini_view, tile, mini_values, 0);
+    auto const mini_entry = scene_minimap->add_object_view(mini_view, tile, values, 0);
+    // On a map with more tiles a side than the minimap has pixels, a minimap view fills
+    // cells of no size and draws nothing: hidden, it is skipped when the minimap paints.
+    QGraphicsItem* const mini_item = scene_minimap->object_view_item(mini_entry);
+    if (mini_item->boundingRect().isEmpty())
+        mini_item->hide();
     update_manager->add(object, {entry, mini_entry});
     if (current_tool_ && current_tool_ == drag_tool()) {
         drag_tool()->set_object_view_selectable(entry, true);
