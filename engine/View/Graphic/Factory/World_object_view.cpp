@@ -49,13 +49,21 @@ bool is_drawn(Image const& image, Dependency_values const& values)
 
 // The values joined in the order of their names: requests that differ only in
 // their names' spelling or order share one animation.
-QString animation_key(Dependency_values values)
+QString animation_key(Dependency_values const& values)
 {
-    std::stable_sort(values.begin(), values.end(), [](auto const& a, auto const& b) { return a.first < b.first; });
-    QStringList parts;
+    // Asked for every object view the scene takes: the pairs are ordered by reference.
+    std::vector<Dependency_values::value_type const*> by_name;
+    by_name.reserve(values.size());
     for (auto const& pair : values)
-        parts << pair.second;
-    return parts.join('_');
+        by_name.push_back(&pair);
+    std::stable_sort(by_name.begin(), by_name.end(), [](auto const* a, auto const* b) { return a->first < b->first; });
+    QString key;
+    for (auto const* pair : by_name) {
+        if (pair != by_name.front())
+            key += QLatin1Char('_');
+        key += pair->second;
+    }
+    return key;
 }
 
 // Everything an animation draws with, copied, so the animation does not depend on
