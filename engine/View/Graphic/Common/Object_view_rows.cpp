@@ -23,6 +23,11 @@ void Object_view_rows::place(QGraphicsItem* item, int row, QRectF const& bounds)
     row_of_item_.emplace(item, row);
 }
 
+void Object_view_rows::reserve(std::size_t count)
+{
+    row_of_item_.reserve(row_of_item_.size() + count);
+}
+
 void Object_view_rows::remove(QGraphicsItem const* item)
 {
     auto const found = row_of_item_.find(item);

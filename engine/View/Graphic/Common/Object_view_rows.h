@@ -23,6 +23,8 @@ public:
     // on; a row outside the rows, or a rectangle of no area, keeps nothing. The item is
     // placed anew whenever it moves.
     void place(QGraphicsItem* item, int row, QRectF const& bounds);
+    // Makes room for count more items.
+    void reserve(std::size_t count);
     // Nothing when the item is on no row.
     void remove(QGraphicsItem const* item);
     // Calls visit(item) for each item of the row whose rectangle intersects bounds

@@ -433,6 +433,12 @@ void World_scene::bind_object_view_callbacks(Object_view_iterator it)
     };
 }
 
+void World_scene::reserve_object_views(std::size_t count)
+{
+    object_view_of_item_.reserve(object_view_of_item_.size() + count);
+    object_rows_.reserve(count);
+}
+
 void World_scene::remove_object_view(Object_view_iterator it)
 {
     remove_from_animation_manager(*it);

@@ -147,6 +147,8 @@ public:
     // Tile is the object's top-left tile.
     Object_view_iterator add_object_view(boost::shared_ptr<World_object_view_base> const& view,
                                          QPoint const& tile, Dependency_values const& deps, int frame);
+    // Makes room for count more object views, for a map that is opened with all of them.
+    void reserve_object_views(std::size_t count);
     void remove_object_view(Object_view_iterator it);
     // A new picture for new dependency values; position, size and z stay.
     void update_object_view(Object_view_iterator it, Dependency_values const& deps, int frame);

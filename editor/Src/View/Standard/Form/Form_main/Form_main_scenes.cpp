@@ -420,6 +420,8 @@ void Form_main::map_opened(wpath const& path, boost::archive::binary_iarchive& a
     }
     std::vector<Object_ptr> objects;
     map.get_objects(&objects);
+    scene->reserve_object_views(objects.size());
+    scene_minimap->reserve_object_views(objects.size());
     for (std::size_t i = 0; i < objects.size(); ++i)
         add_object_views(objects[i], data.object_views[i], map.object_position(objects[i]));
 
