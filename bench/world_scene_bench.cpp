@@ -2,7 +2,8 @@
 // and 8,000 object views of 1 x 1 to 3 x 3 tiles, a tenth of them animated. Views
 // are shared as the factories share them; pictures are pixmaps of the item's size.
 // Marks: building at most 150 ms and 60 MiB (scene_MiB), one tick at most 2 ms,
-// rendering a 1280 x 800 viewport at most 8 ms.
+// rendering a 1280 x 800 viewport at most 8 ms, stacking 8,000 objects on one row at
+// most 50 ms.
 #include <bench/Bench_application.h>
 #include <engine/View/Graphic/Common/Animation_base.h>
 #include <engine/View/Graphic/Common/Animation_manager.h>
@@ -143,6 +144,18 @@ struct Map_scene {
     World_scene scene{nullptr, &view, &manager};
 };
 
+// The scene of the largest map with neither ground nor streams.
+struct Map_scene_of_objects {
+    Map_scene_of_objects()
+    {
+        view.resize(1280, 800);
+        scene.init(QSizeF(tile, tile), QSize(map_side, map_side));
+    }
+
+    QGraphicsView view;
+    World_scene scene{nullptr, &view, nullptr};
+};
+
 std::size_t heap_in_use()
 {
     struct mallinfo2 const info = mallinfo2();
@@ -177,6 +190,29 @@ void BM_build_map_scene(benchmark::State& state)
     state.counters["peak_rss_MiB"] = peak_rss_mib();
 }
 BENCHMARK(BM_build_map_scene)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Objects of 1 to 3 tiles standing on one row of the largest map, side by side and in
+// stacks: stacking each looks only at the objects of its row that it may overlap, not
+// at the whole row (which took about a second for 8,000).
+void BM_stack_objects_on_one_row(benchmark::State& state)
+{
+    Bench::ensure_application<QApplication>();
+    Views& v = views();
+    int const count = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto built = std::make_unique<Map_scene_of_objects>();
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i)
+            built->scene.add_object_view(v.still[std::size_t(i % 3) * 6], QPoint(i % (map_side - 2), 100),
+                                         Dependency_values(), 0);
+        state.PauseTiming();
+        built.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_stack_objects_on_one_row)->RangeMultiplier(4)->Range(500, 8000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_clear_map_scene(benchmark::State& state)
 {
