@@ -220,6 +220,13 @@ void Map::get_objects(std::vector<Object_ptr>* out) const
     objects_.get_objects(out);
 }
 
+void Map::get_placed_objects(std::vector<std::pair<Object_ptr, QPoint>>* out) const
+{
+    objects_.for_each([out](Object_ptr const& object, QRect const& footprint) {
+        out->emplace_back(object, footprint.topLeft());
+    });
+}
+
 void Map::get_objects(QRegion const& r, std::vector<Object_ptr>* out) const
 {
     objects_.get_objects(r, out);

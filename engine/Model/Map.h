@@ -94,6 +94,8 @@ public:
     QPoint object_position(Object_ptr const& o) const;
     // Appends every object in the order of placing, which is the order of the map file.
     void get_objects(std::vector<Object_ptr>* out) const;
+    // The same, each with the tile of its footprint's top-left cell.
+    void get_placed_objects(std::vector<std::pair<Object_ptr, QPoint>>* out) const;
     // Appends the objects that share at least one tile with r, each once, the most
     // recently placed first.
     void get_objects(QRegion const& r, std::vector<Object_ptr>* out) const;

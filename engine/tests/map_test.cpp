@@ -452,7 +452,7 @@ TEST(Map, membership_and_calls_for_absent_objects_change_nothing)
     EXPECT_EQ(passability_rows(map), (std::vector<std::string>{"yyy", "yny", "yyy"}));
 }
 
-TEST(Map, get_objects_appends_in_placing_order)
+TEST(Map, get_objects_appends_in_placing_order_with_or_without_positions)
 {
     Map map;
     map.init(QSize(3, 3));
@@ -467,6 +467,10 @@ TEST(Map, get_objects_appends_in_placing_order)
     std::vector<Object_ptr> out{c};
     map.get_objects(&out);
     EXPECT_EQ(out, (std::vector<Object_ptr>{c, b, c, a}));
+    std::vector<std::pair<Object_ptr, QPoint>> placed{{c, QPoint(9, 9)}};
+    map.get_placed_objects(&placed);
+    EXPECT_EQ(placed, (std::vector<std::pair<Object_ptr, QPoint>>{
+                          {c, QPoint(9, 9)}, {b, QPoint(2, 2)}, {c, QPoint(1, 1)}, {a, QPoint(0, 1)}}));
 }
 
 TEST(Map, clear_empties_everything)

@@ -418,12 +418,12 @@ void Form_main::map_opened(wpath const& path, boost::archive::binary_iarchive& a
         for (Korvane::Stream stream : streams)
             complete_stream_views(stream, tile);
     }
-    std::vector<Object_ptr> objects;
-    map.get_objects(&objects);
+    std::vector<std::pair<Object_ptr, QPoint>> objects;
+    map.get_placed_objects(&objects);
     scene->reserve_object_views(objects.size());
     scene_minimap->reserve_object_views(objects.size());
     for (std::size_t i = 0; i < objects.size(); ++i)
-        add_object_views(objects[i], data.object_views[i], map.object_position(objects[i]));
+        add_object_views(objects[i].first, data.object_views[i], objects[i].second);
 
     map_path = path;
     finish_scenes();
