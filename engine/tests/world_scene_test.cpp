@@ -427,6 +427,22 @@ TEST_F(Scene_test, the_whole_ground_set_at_once_gives_each_tile_its_view_and_pla
     EXPECT_EQ(colour_at(render(*scene, QRectF(0, 0, 48, 32)), 8, 24), QColor(Qt::green));
 }
 
+TEST_F(Scene_test, neighbouring_tiles_of_one_view_or_of_others_each_draw_their_own_ground)
+{
+    init(QSizeF(16, 16), QSize(2, 3));
+    auto const grass = boost::make_shared<Stub_terrain_view>(still(Qt::green));
+    auto const water = boost::make_shared<Stub_terrain_view>(still(Qt::blue));
+    std::vector<boost::shared_ptr<Stub_terrain_view>> const views{grass, grass, water, water, grass, nullptr};
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 3; ++y)
+            scene->set_terrain_view(QPoint(x, y), views[std::size_t(x * 3 + y)]);
+    QImage const image = render(*scene, QRectF(0, 0, 32, 48));
+    std::vector<QColor> const expected{Qt::green, Qt::green, Qt::blue, Qt::blue, Qt::green, Qt::transparent};
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 3; ++y)
+            EXPECT_EQ(colour_at(image, x * 16 + 8, y * 16 + 8), expected[std::size_t(x * 3 + y)]) << x << ", " << y;
+}
+
 TEST_F(Scene_test, ground_draws_only_the_exposed_tiles)
 {
     init(QSizeF(16, 16), QSize(4, 3));

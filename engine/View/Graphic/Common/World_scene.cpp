@@ -346,13 +346,20 @@ void World_scene::drawBackground(QPainter* painter, QRectF const& rect)
         return;
     guarded("drawBackground", [&] {
         QRect const tiles = exposed_tiles(rect, tile_size_, map_size_);
+        // Neighbouring tiles mostly show the same view: its animation is asked for once a run.
+        World_terrain_view_base const* view = nullptr;
+        boost::shared_ptr<Animation_base> animation;
         for (int x = tiles.left(); x <= tiles.right(); ++x)
             for (int y = tiles.top(); y <= tiles.bottom(); ++y) {
                 Terrain_view_data const& cell = terrain_views_[x][y];
                 if (!cell.view)
                     continue;
-                if (boost::shared_ptr<Animation_base> const a = cell.view->static_animation())
-                    a->draw(cell.frame, painter, tile_rect(QPoint(x, y), tile_size_));
+                if (cell.view.get() != view) {
+                    view = cell.view.get();
+                    animation = cell.view->static_animation();
+                }
+                if (animation)
+                    animation->draw(cell.frame, painter, tile_rect(QPoint(x, y), tile_size_));
             }
     });
 }
