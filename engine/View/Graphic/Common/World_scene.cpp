@@ -297,26 +297,35 @@ GraphicsItemPassability* World_scene::item_passability() const
 void World_scene::set_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view)
 {
     require_valid(tile, map_size_);
-    put_terrain_view(tile, view);
+    put_terrain_view(tile, view, view ? view->static_animation() : nullptr);
     invalidate(tile_rect(tile, tile_size_), BackgroundLayer);
 }
 
 void World_scene::set_terrain_views(Terrain_view_source const& view_of)
 {
+    // Neighbouring tiles mostly show the same view: its animation is asked for once a run.
+    World_terrain_view_base const* last = nullptr;
+    boost::shared_ptr<Animation_base> animation;
     for (int x = 0; x < map_size_.width(); ++x)
-        for (int y = 0; y < map_size_.height(); ++y)
-            put_terrain_view(QPoint(x, y), view_of(QPoint(x, y)));
+        for (int y = 0; y < map_size_.height(); ++y) {
+            boost::shared_ptr<World_terrain_view_base> const view = view_of(QPoint(x, y));
+            if (view.get() != last) {
+                last = view.get();
+                animation = view ? view->static_animation() : nullptr;
+            }
+            put_terrain_view(QPoint(x, y), view, animation);
+        }
     invalidate(QRectF(QPointF(0, 0), QSizeF(map_size_.width() * tile_size_.width(),
                                             map_size_.height() * tile_size_.height())),
                BackgroundLayer);
 }
 
-void World_scene::put_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view)
+void World_scene::put_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view,
+                                   boost::shared_ptr<Animation_base> const& animation)
 {
     Terrain_view_data& cell = terrain_views_[tile.x()][tile.y()];
     remove_from_animation_manager(cell);
     cell.view = view;
-    boost::shared_ptr<Animation_base> const animation = view ? view->static_animation() : nullptr;
     // Most ground stands still: its draw callback is made only for ground that moves.
     if (animates(animation))
         cell.animation = register_animation(

@@ -204,8 +204,9 @@ private:
 
     // Deletes the items of every object and stream view; other items stay.
     void delete_view_items();
-    // Without the repaint; the tile must lie on the map.
-    void put_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view);
+    // Without the repaint; the tile must lie on the map, and animation is the view's.
+    void put_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view,
+                          boost::shared_ptr<Animation_base> const& animation);
     QPointF item_position_for(QPoint const& tile, QSize const& item_size) const;
     boost::optional<QPointF> scene_position(boost::optional<QPoint> const& viewport_point) const;
     QPoint viewport_point_of_global(QPoint const& global) const;
