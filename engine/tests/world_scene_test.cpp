@@ -409,9 +409,11 @@ TEST_F(Scene_test, the_whole_ground_set_at_once_gives_each_tile_its_view_and_pla
 {
     manager.set_active(true);
     init(QSizeF(16, 16), QSize(3, 2));
-    std::vector<boost::shared_ptr<Stub_terrain_view>> views;
-    for (int i = 0; i < 6; ++i)
-        views.push_back(boost::make_shared<Stub_terrain_view>(i == 4 ? blinking(Qt::blue, Qt::cyan) : still(Qt::green)));
+    // Runs of one view and single views, a moving one among them.
+    auto const grass = boost::make_shared<Stub_terrain_view>(still(Qt::green));
+    auto const sand = boost::make_shared<Stub_terrain_view>(still(Qt::yellow));
+    auto const water = boost::make_shared<Stub_terrain_view>(blinking(Qt::blue, Qt::cyan));
+    std::vector<boost::shared_ptr<Stub_terrain_view>> const views{grass, grass, sand, water, water, grass};
     std::vector<QPoint> asked;
     scene->set_terrain_views([&](QPoint const& tile) {
         asked.push_back(tile);
@@ -421,10 +423,15 @@ TEST_F(Scene_test, the_whole_ground_set_at_once_gives_each_tile_its_view_and_pla
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 2; ++y)
             EXPECT_EQ(scene->terrain_view(QPoint(x, y)), views[std::size_t(x * 2 + y)]) << x << ", " << y;
-    EXPECT_EQ(colour_at(render(*scene, QRectF(0, 0, 48, 32)), 40, 8), QColor(Qt::blue));
-    ticks(1);
-    EXPECT_EQ(colour_at(render(*scene, QRectF(0, 0, 48, 32)), 40, 8), QColor(Qt::cyan));
-    EXPECT_EQ(colour_at(render(*scene, QRectF(0, 0, 48, 32)), 8, 24), QColor(Qt::green));
+    std::vector<QColor> const first{Qt::green, Qt::green, Qt::yellow, Qt::blue, Qt::blue, Qt::green};
+    std::vector<QColor> const second{Qt::green, Qt::green, Qt::yellow, Qt::cyan, Qt::cyan, Qt::green};
+    for (auto const* colours : {&first, &second}) {
+        QImage const image = render(*scene, QRectF(0, 0, 48, 32));
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 2; ++y)
+                EXPECT_EQ(colour_at(image, x * 16 + 8, y * 16 + 8), (*colours)[std::size_t(x * 2 + y)]) << x << ", " << y;
+        ticks(1);
+    }
 }
 
 TEST_F(Scene_test, neighbouring_tiles_of_one_view_or_of_others_each_draw_their_own_ground)
