@@ -23,7 +23,9 @@
 #include <QShortcut>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -497,6 +499,64 @@ TEST(Main_window, an_undone_object_lives_on_in_its_record)
     std::vector<World_scene::Object_view_iterator> views;
     f.window.scene->get_object_view_its(&views);
     EXPECT_TRUE(views.empty());
+}
+
+// The minimap of a map with more tiles a side than it has pixels would draw its objects
+// into cells of no size: it takes none, and looks the same with them as without, while
+// a smaller map's minimap takes every object the map scene takes, through placing,
+// changing, removing and undoing.
+TEST(Main_window, the_minimap_takes_objects_only_where_a_tile_has_a_pixel_at_least)
+{
+    struct Case {
+        char const* name;
+        QSize map_size;
+        bool takes_objects;
+    };
+    for (Case const& c : {Case{"smaller", QSize(36, 36), true}, Case{"wider", QSize(200, 36), false},
+                          Case{"taller", QSize(36, 200), false}}) {
+        Window_fixture f;
+        f.files.new_map(c.map_size);
+        auto const minimap_objects = [&] {
+            std::vector<World_scene::Object_view_iterator> views;
+            f.window.scene_minimap->get_object_view_its(&views);
+            return views.size();
+        };
+        // The ground and the objects, without the frame that follows the scroll of undo.
+        auto const minimap_picture = [&] {
+            QImage picture(f.window.view_minimap->maximumViewportSize(), QImage::Format_ARGB32);
+            picture.fill(Qt::black);
+            bool const framed = f.window.minimap_frame->isVisible();
+            f.window.minimap_frame->hide();
+            {
+                QPainter painter(&picture);
+                f.window.scene_minimap->render(&painter, QRectF(), f.window.scene_minimap->sceneRect());
+            }
+            f.window.minimap_frame->setVisible(framed);
+            return picture;
+        };
+        QImage const without_objects = minimap_picture();
+        std::size_t const shown = c.takes_objects ? 1 : 0;
+
+        Object_ptr const town = f.place("town_human", QPoint(4, 3));
+        Object_ptr const sign = f.place("object_sign", QPoint(12, 20));
+        EXPECT_EQ(minimap_objects(), 2 * shown) << c.name;
+        Object_ptr const owned(town->clone());
+        boost::dynamic_pointer_cast<Korvane::Object_town>(owned)->set_player(Korvane::Red);
+        f.edit([&] { f.window.replace_object_callback(town, owned); });
+        f.edit([&] { f.window.remove_object_callback(sign); });
+        EXPECT_EQ(minimap_objects(), shown) << c.name;
+        if (!c.takes_objects) {
+            EXPECT_EQ(minimap_picture(), without_objects) << c.name;
+        }
+        f.window.undo_callback();
+        f.window.undo_callback();
+        EXPECT_EQ(minimap_objects(), 2 * shown) << c.name;
+        f.window.undo_callback();
+        f.window.undo_callback();
+        EXPECT_EQ(minimap_objects(), 0u) << c.name;
+        EXPECT_EQ(minimap_picture(), without_objects) << c.name;
+        EXPECT_TRUE(f.messages.empty()) << c.name;
+    }
 }
 
 // ---------------------------------------------------------------- actions

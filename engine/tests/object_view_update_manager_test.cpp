@@ -177,7 +177,7 @@ TEST_F(Update_manager, views_and_scene_entries_are_kept_per_object_identity)
     manager.add(town, {second, mini});
     manager.add(town, {third, mini});
     manager.add(copy, {third, second});
-    EXPECT_EQ(manager.get(town), std::make_pair(second, mini));
+    EXPECT_TRUE(manager.get(town) == Manager::Object_entries(second, mini));
     EXPECT_EQ(manager.get(second), town);
     EXPECT_EQ(manager.get(third), copy);
     EXPECT_EQ(manager.get(first), Object_ptr());

@@ -26,16 +26,16 @@ class Object_base;
 
 // The editor's bookkeeping between the map model and its scenes: the view chosen
 // for each object, the scene entries that show each object (map scene first,
-// minimap scene second) and each river or road piece, and the dependency values
-// that select an object's picture. Objects are keyed by identity, so a copy of an
-// object is another key. Entries are scene iterators, valid while the scene holds
-// them.
+// minimap scene second, none where the minimap shows no objects) and each river or
+// road piece, and the dependency values that select an object's picture. Objects are
+// keyed by identity, so a copy of an object is another key. Entries are scene
+// iterators, valid while the scene holds them.
 class KORVANE_ENGINE_EXPORT World_object_view_update_manager {
 public:
     using Object_ptr = boost::shared_ptr<Object_base>;
     using View_ptr = boost::shared_ptr<World_object_view_base>;
     using Object_entry = std::list<World_scene::Object_view_data>::iterator;
-    using Object_entries = std::pair<Object_entry, Object_entry>;
+    using Object_entries = std::pair<Object_entry, boost::optional<Object_entry>>;
     using Stream_entry = std::list<World_scene::Stream_view_data>::iterator;
     using Stream_listing = std::vector<boost::tuple<Stream, QPoint, Stream_entry>>;
 

@@ -244,6 +244,7 @@ protected:
     void remove_object_views(Object_ptr const& object);
     void refresh_object_views(Object_ptr const& object);
     void move_object_views(Object_ptr const& from, Object_ptr const& to);
+    bool minimap_shows_objects() const;
     void refresh_passability(QRect const& tiles);
     // The terrain view of a tile in both scenes and in the window's terrain copy.
     void set_terrain_views(QPoint const& tile, boost::shared_ptr<Korvane::World_terrain_view_base> const& view,

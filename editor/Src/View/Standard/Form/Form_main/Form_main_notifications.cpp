@@ -62,14 +62,11 @@ void Form_main::add_object_views(Object_ptr const& object,
     // from, so it takes the same values.
     Dependency_values values;
     update_manager->get_pairs(object, view, &values);
-    auto const mini_view = object_factory->create_mini_view(view);
+    auto const mini_view = minimap_shows_objects() ? object_factory->create_mini_view(view) : nullptr;
     auto const entry = scene->add_object_view(view, tile, values, 0);
-    auto const mini_entry = scene_minimap->add_object_view(mini_view, tile, values, 0);
-    // On a map with more tiles a side than the minimap has pixels, a minimap view fills
-    // cells of no size and draws nothing: hidden, it is skipped when the minimap paints.
-    QGraphicsItem* const mini_item = scene_minimap->object_view_item(mini_entry);
-    if (mini_item->boundingRect().isEmpty())
-        mini_item->hide();
+    boost::optional<Korvane::World_scene::Object_view_iterator> mini_entry;
+    if (mini_view)
+        mini_entry = scene_minimap->add_object_view(mini_view, tile, values, 0);
     update_manager->add(object, {entry, mini_entry});
     if (current_tool_ && current_tool_ == drag_tool()) {
         drag_tool()->set_object_view_selectable(entry, true);
@@ -87,7 +84,8 @@ void Form_main::remove_object_views(Object_ptr const& object)
     if (Drag_tool* drag = drag_tool())
         drag->forget_object_view(entries.first);
     scene->remove_object_view(entries.first);
-    scene_minimap->remove_object_view(entries.second);
+    if (entries.second)
+        scene_minimap->remove_object_view(*entries.second);
     refresh_passability(footprint);
 }
 
@@ -97,9 +95,11 @@ void Form_main::refresh_object_views(Object_ptr const& object)
     Dependency_values values;
     update_manager->get_pairs(object, scene->object_view(entries.first), &values);
     scene->update_object_view(entries.first, values, 0);
+    if (!entries.second)
+        return;
     Dependency_values mini_values;
-    update_manager->get_pairs(object, scene_minimap->object_view(entries.second), &mini_values);
-    scene_minimap->update_object_view(entries.second, mini_values, 0);
+    update_manager->get_pairs(object, scene_minimap->object_view(*entries.second), &mini_values);
+    scene_minimap->update_object_view(*entries.second, mini_values, 0);
 }
 
 void Form_main::move_object_views(Object_ptr const& from, Object_ptr const& to)
@@ -108,6 +108,14 @@ void Form_main::move_object_views(Object_ptr const& from, Object_ptr const& to)
     update_manager->remove(from);
     update_manager->add(to, entries);
     refresh_object_views(to);
+}
+
+// On a map with more tiles a side than the minimap has pixels, an object would fill
+// minimap cells of no size and draw nothing: the minimap takes no objects then.
+bool Form_main::minimap_shows_objects() const
+{
+    QSizeF const tile = scene_minimap->tile_size();
+    return tile.width() >= 1 && tile.height() >= 1;
 }
 
 void Form_main::refresh_passability(QRect const& tiles)

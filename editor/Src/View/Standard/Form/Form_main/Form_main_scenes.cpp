@@ -421,7 +421,8 @@ void Form_main::map_opened(wpath const& path, boost::archive::binary_iarchive& a
     std::vector<std::pair<Object_ptr, QPoint>> objects;
     map.get_placed_objects(&objects);
     scene->reserve_object_views(objects.size());
-    scene_minimap->reserve_object_views(objects.size());
+    if (minimap_shows_objects())
+        scene_minimap->reserve_object_views(objects.size());
     for (std::size_t i = 0; i < objects.size(); ++i)
         add_object_views(objects[i].first, data.object_views[i], objects[i].second);
 
