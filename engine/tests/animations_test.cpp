@@ -1,11 +1,13 @@
 #include <engine/View/Graphic/Common/Animation.h>
 #include <engine/View/Graphic/Common/Join_animations.h>
+#include <engine/View/Graphic/Factory/World_terrain_animation_mini.h>
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
+#include <ostream>
 #include <vector>
 
 using Korvane::Animation;
@@ -119,3 +121,79 @@ TEST(Join_animations, chains_fold_left)
     EXPECT_EQ(chain->frame_delay(2), 2);
     EXPECT_EQ(chain->frame_delay(4), 3);
 }
+
+// ---------------------------------------------------------------- minimap ground
+
+namespace {
+
+struct Minimap_column_case {
+    char const* name;
+    int map_side;
+    QPoint shift;
+    bool antialiased;
+    double scale;
+};
+
+std::ostream& operator<<(std::ostream& out, Minimap_column_case const& c)
+{
+    return out << c.name;
+}
+
+class Minimap_ground_columns : public testing::TestWithParam<Minimap_column_case> {};
+
+// The ground of a square map on a minimap of 192 pixels, with runs of one terrain of
+// one to several tiles down each column, one of them translucent: either every tile
+// filled on its own, or every run of a column at once.
+QImage minimap_ground(Minimap_column_case const& c, bool by_columns)
+{
+    Korvane::World_terrain_animation_mini const terrains[] = {
+        Korvane::World_terrain_animation_mini(QColor(66, 148, 41)),
+        Korvane::World_terrain_animation_mini(QColor(132, 99, 49)),
+        Korvane::World_terrain_animation_mini(QColor(49, 82, 255, 128)),
+    };
+    auto const terrain_of = [](int x, int y) { return (x * 7 + y / (1 + x % 4)) % 3; };
+    QSizeF const tile(192.0 / c.map_side, 192.0 / c.map_side);
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(10, 20, 30));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, c.antialiased);
+    painter.translate(c.shift);
+    painter.scale(c.scale, c.scale);
+    for (int x = 0; x < c.map_side; ++x) {
+        for (int y = 0; y < c.map_side;) {
+            int rows = 1;
+            while (y + rows < c.map_side && terrain_of(x, y + rows) == terrain_of(x, y))
+                ++rows;
+            auto const& terrain = terrains[terrain_of(x, y)];
+            if (by_columns) {
+                terrain.draw_column(0, &painter, tile, x, y, rows);
+            } else {
+                for (int row = y; row < y + rows; ++row)
+                    terrain.draw(0, &painter, QRectF(x * tile.width(), row * tile.height(), tile.width(), tile.height()));
+            }
+            y += rows;
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+TEST_P(Minimap_ground_columns, a_column_colours_the_pixels_that_its_tiles_one_by_one_colour)
+{
+    Minimap_column_case const& c = GetParam();
+    EXPECT_EQ(minimap_ground(c, true), minimap_ground(c, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, Minimap_ground_columns,
+    testing::Values(Minimap_column_case{"largest", 255, QPoint(0, 0), false, 1.0},
+                    Minimap_column_case{"largest_shifted", 255, QPoint(5, -3), false, 1.0},
+                    Minimap_column_case{"one_more_than_pixels", 193, QPoint(0, 0), false, 1.0},
+                    Minimap_column_case{"as_many_as_pixels", 192, QPoint(1, 1), false, 1.0},
+                    Minimap_column_case{"one_fewer_than_pixels", 191, QPoint(0, 0), false, 1.0},
+                    Minimap_column_case{"wide_tiles", 37, QPoint(2, 0), false, 1.0},
+                    Minimap_column_case{"one_tile", 1, QPoint(0, 0), false, 1.0},
+                    Minimap_column_case{"smoothed", 255, QPoint(0, 0), true, 1.0},
+                    Minimap_column_case{"scaled", 200, QPoint(0, 0), false, 0.75}),
+    [](testing::TestParamInfo<Minimap_column_case> const& info) { return std::string(info.param.name); });

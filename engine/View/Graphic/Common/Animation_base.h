@@ -8,6 +8,7 @@
 class QPainter;
 class QPoint;
 class QRectF;
+class QSizeF;
 
 namespace Korvane {
 
@@ -25,6 +26,11 @@ public:
     virtual int frame_delay(int frame) const = 0;
     // rect is in scene coordinates.
     virtual void draw(int frame, QPainter* painter, QRectF const& rect) const = 0;
+    // The frame on the tiles first_row .. first_row + rows - 1 of a column of tiles of
+    // tile_size, in scene coordinates, as draw() on each tile's rectangle from the top
+    // down paints it.
+    virtual void draw_column(int frame, QPainter* painter, QSizeF const& tile_size, int column, int first_row,
+                             int rows) const;
     // The clickable outline of the frame, placed at offset (the item's top-left
     // corner in item coordinates).
     virtual QPainterPath shape(int frame, QPoint const& offset, QRectF const& rect) const = 0;

@@ -355,21 +355,27 @@ void World_scene::drawBackground(QPainter* painter, QRectF const& rect)
         return;
     guarded("drawBackground", [&] {
         QRect const tiles = exposed_tiles(rect, tile_size_, map_size_);
-        // Neighbouring tiles mostly show the same view: its animation is asked for once a run.
+        // Neighbouring tiles mostly show the same view: its animation is asked for once,
+        // and draws the tiles of a column that show the same frame of it at once.
         World_terrain_view_base const* view = nullptr;
         boost::shared_ptr<Animation_base> animation;
-        for (int x = tiles.left(); x <= tiles.right(); ++x)
-            for (int y = tiles.top(); y <= tiles.bottom(); ++y) {
-                Terrain_view_data const& cell = terrain_views_[x][y];
-                if (!cell.view)
-                    continue;
-                if (cell.view.get() != view) {
+        for (int x = tiles.left(); x <= tiles.right(); ++x) {
+            std::vector<Terrain_view_data> const& column = terrain_views_[x];
+            for (int y = tiles.top(); y <= tiles.bottom();) {
+                Terrain_view_data const& cell = column[y];
+                int rows = 1;
+                while (y + rows <= tiles.bottom() && column[y + rows].view == cell.view
+                       && column[y + rows].frame == cell.frame)
+                    ++rows;
+                if (cell.view && cell.view.get() != view) {
                     view = cell.view.get();
                     animation = cell.view->static_animation();
                 }
-                if (animation)
-                    animation->draw(cell.frame, painter, tile_rect(QPoint(x, y), tile_size_));
+                if (cell.view && animation)
+                    animation->draw_column(cell.frame, painter, tile_size_, x, y, rows);
+                y += rows;
             }
+        }
     });
 }
 

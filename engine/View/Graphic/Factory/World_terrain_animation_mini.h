@@ -18,6 +18,8 @@ public:
     int frames_count() const override;
     int frame_delay(int frame) const override;
     void draw(int frame, QPainter* painter, QRectF const& rect) const override;
+    void draw_column(int frame, QPainter* painter, QSizeF const& tile_size, int column, int first_row,
+                     int rows) const override;
     QPainterPath shape(int frame, QPoint const& offset, QRectF const& rect) const override;
 
     QColor colour() const { return colour_; }
