@@ -400,12 +400,20 @@ void Form_main::map_opened(wpath const& path, boost::archive::binary_iarchive& a
         view_factories(*terrain_factory, *stream_factory, *object_factory);
     data.load(archive, version, map, factories);
 
-    auto const terrain_view = [&](QPoint const& tile) {
+    auto const terrain_view = [&](QPoint const& tile) -> boost::shared_ptr<Korvane::World_terrain_view_base> const& {
         return data.terrain_views[std::size_t(tile.x()) * std::size_t(size.height()) + std::size_t(tile.y())];
     };
     scene->set_terrain_views(terrain_view);
-    scene_minimap->set_terrain_views(
-        [&](QPoint const& tile) { return terrain_factory->create_mini_view(terrain_view(tile)); });
+    // Neighbouring tiles mostly show the same view: its minimap view is asked for once a run.
+    boost::shared_ptr<Korvane::World_terrain_view_base> last_view, last_mini_view;
+    scene_minimap->set_terrain_views([&](QPoint const& tile) {
+        boost::shared_ptr<Korvane::World_terrain_view_base> const& view = terrain_view(tile);
+        if (view != last_view) {
+            last_view = view;
+            last_mini_view = terrain_factory->create_mini_view(view);
+        }
+        return last_mini_view;
+    });
     for (Map_view_data::Stream_view const& entry : data.stream_views)
         set_stream_view(entry.stream, entry.tile, entry.view);
     // The file keeps only some stream views (one per tile in the own set, those of the
