@@ -450,6 +450,35 @@ TEST_F(Scene_test, neighbouring_tiles_of_one_view_or_of_others_each_draw_their_o
             EXPECT_EQ(colour_at(image, x * 16 + 8, y * 16 + 8), expected[std::size_t(x * 3 + y)]) << x << ", " << y;
 }
 
+// Tiles name their view by a number the scene gives each view it holds: a view
+// replaced on every tile is the same view when it comes back, and tiles of one moving
+// view that started at other ticks show each its own frame.
+TEST_F(Scene_test, tiles_of_one_view_keep_it_through_replacements_and_each_show_their_own_frame)
+{
+    manager.set_active(true);
+    init(QSizeF(16, 16), QSize(1, 3));
+    auto const grass = boost::make_shared<Stub_terrain_view>(still(Qt::green));
+    auto const water = boost::make_shared<Stub_terrain_view>(blinking(Qt::blue, Qt::cyan));
+    scene->set_terrain_view(QPoint(0, 0), water);
+    scene->set_terrain_view(QPoint(0, 1), water);
+    ticks(1);
+    scene->set_terrain_view(QPoint(0, 2), grass);
+    scene->set_terrain_view(QPoint(0, 2), water);
+    QImage const image = render(*scene, QRectF(0, 0, 16, 48));
+    EXPECT_EQ(colour_at(image, 8, 8), QColor(Qt::cyan));
+    EXPECT_EQ(colour_at(image, 8, 24), QColor(Qt::cyan));
+    EXPECT_EQ(colour_at(image, 8, 40), QColor(Qt::blue));
+
+    for (int y = 0; y < 3; ++y)
+        scene->set_terrain_view(QPoint(0, y), grass);
+    scene->set_terrain_view(QPoint(0, 1), water);
+    EXPECT_EQ(scene->terrain_view(QPoint(0, 0)), grass);
+    EXPECT_EQ(scene->terrain_view(QPoint(0, 1)), water);
+    scene->set_terrain_view(QPoint(0, 1), nullptr);
+    EXPECT_FALSE(scene->terrain_view(QPoint(0, 1)));
+    EXPECT_EQ(colour_at(render(*scene, QRectF(0, 0, 16, 48)), 8, 40), QColor(Qt::green));
+}
+
 TEST_F(Scene_test, ground_draws_only_the_exposed_tiles)
 {
     init(QSizeF(16, 16), QSize(4, 3));

@@ -190,9 +190,7 @@ World_scene::~World_scene()
         remove_from_animation_manager(entry);
     for (Stream_view_data& entry : stream_views_)
         remove_from_animation_manager(entry);
-    for (auto& column : terrain_views_)
-        for (Terrain_view_data& cell : column)
-            remove_from_animation_manager(cell);
+    stop_moving_ground();
     if (item_grid_->scene() == this)
         removeItem(item_grid_);
     if (item_passability_->scene() == this)
@@ -205,8 +203,7 @@ void World_scene::init(QSizeF const& tile_size, QSize const& map_size)
 {
     tile_size_ = tile_size;
     map_size_ = map_size;
-    terrain_views_.assign(std::max(0, map_size.width()),
-                          std::vector<Terrain_view_data>(std::max(0, map_size.height())));
+    ground_.reset(map_size);
     object_rows_.reset(map_size.height());
     item_grid_->init(tile_size, map_size);
     addItem(item_grid_);
@@ -233,10 +230,8 @@ void World_scene::clear()
     object_views_.clear();
     object_view_of_item_.clear();
     stream_views_.clear();
-    for (auto& column : terrain_views_)
-        for (Terrain_view_data& cell : column)
-            remove_from_animation_manager(cell);
-    terrain_views_.clear();
+    stop_moving_ground();
+    ground_.reset(QSize(0, 0));
     object_rows_.reset(0);
     tile_size_ = QSizeF(0, 0);
     map_size_ = QSize(0, 0);
@@ -323,29 +318,40 @@ void World_scene::set_terrain_views(Terrain_view_source const& view_of)
 void World_scene::put_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view,
                                    boost::shared_ptr<Animation_base> const& animation)
 {
-    Terrain_view_data& cell = terrain_views_[tile.x()][tile.y()];
-    remove_from_animation_manager(cell);
-    cell.view = view;
+    std::size_t const number = ground_.index(tile);
+    auto const moving = moving_ground_.find(number);
+    if (moving != moving_ground_.end()) {
+        animation_manager_->remove(moving->second);
+        moving_ground_.erase(moving);
+    }
+    ground_.set_view(tile, view);
     // Most ground stands still: its draw callback is made only for ground that moves.
-    if (animates(animation))
-        cell.animation = register_animation(
-            animation,
-            [this, tile](Animation_handle handle, int frame) {
-                animation_manager_on_draw_terrain_view(handle, frame, tile);
-            },
-            -1);
-    cell.frame = 0;
+    if (!animates(animation))
+        return;
+    boost::optional<Animation_handle> const handle = register_animation(
+        animation,
+        [this, tile](Animation_handle handle, int frame) { animation_manager_on_draw_terrain_view(handle, frame, tile); },
+        -1);
+    if (handle)
+        moving_ground_.emplace(number, *handle);
+}
+
+void World_scene::stop_moving_ground()
+{
+    for (auto const& [tile, handle] : moving_ground_)
+        animation_manager_->remove(handle);
+    moving_ground_.clear();
 }
 
 boost::shared_ptr<World_terrain_view_base> World_scene::terrain_view(QPoint const& tile) const
 {
     require_valid(tile, map_size_);
-    return terrain_views_[tile.x()][tile.y()].view;
+    return ground_.view(tile);
 }
 
 void World_scene::animation_manager_on_draw_terrain_view(Animation_handle, int frame, QPoint const& tile)
 {
-    terrain_views_[tile.x()][tile.y()].frame = frame;
+    ground_.set_frame(tile, frame);
     invalidate(tile_rect(tile, tile_size_), BackgroundLayer);
 }
 
@@ -357,22 +363,23 @@ void World_scene::drawBackground(QPainter* painter, QRectF const& rect)
         QRect const tiles = exposed_tiles(rect, tile_size_, map_size_);
         // Neighbouring tiles mostly show the same view: its animation is asked for once,
         // and draws the tiles of a column that show the same frame of it at once.
-        World_terrain_view_base const* view = nullptr;
+        std::uint32_t view = 0;
         boost::shared_ptr<Animation_base> animation;
         for (int x = tiles.left(); x <= tiles.right(); ++x) {
-            std::vector<Terrain_view_data> const& column = terrain_views_[x];
             for (int y = tiles.top(); y <= tiles.bottom();) {
-                Terrain_view_data const& cell = column[y];
+                QPoint const tile(x, y);
+                std::uint32_t const number = ground_.view_number(tile);
+                int const frame = ground_.frame(tile);
                 int rows = 1;
-                while (y + rows <= tiles.bottom() && column[y + rows].view == cell.view
-                       && column[y + rows].frame == cell.frame)
+                while (y + rows <= tiles.bottom() && ground_.view_number(QPoint(x, y + rows)) == number
+                       && ground_.frame(QPoint(x, y + rows)) == frame)
                     ++rows;
-                if (cell.view && cell.view.get() != view) {
-                    view = cell.view.get();
-                    animation = cell.view->static_animation();
+                if (number != 0 && number != view) {
+                    view = number;
+                    animation = ground_.view(tile)->static_animation();
                 }
-                if (cell.view && animation)
-                    animation->draw_column(cell.frame, painter, tile_size_, x, y, rows);
+                if (number != 0 && animation)
+                    animation->draw_column(frame, painter, tile_size_, x, y, rows);
                 y += rows;
             }
         }

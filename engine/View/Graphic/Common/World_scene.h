@@ -4,6 +4,7 @@
 #include <engine/Model/Model_types.h>
 #include <engine/View/Graphic/Common/Animation_manager.h>
 #include <engine/View/Graphic/Common/Dependency_values.h>
+#include <engine/View/Graphic/Common/Ground_grid.h>
 #include <engine/View/Graphic/Common/Object_view_rows.h>
 #include <korvaneengine_export.h>
 
@@ -196,17 +197,12 @@ private slots:
     void on_selection_changed_sig();
 
 private:
-    struct Terrain_view_data {
-        boost::shared_ptr<World_terrain_view_base> view;
-        boost::optional<Animation_handle> animation;
-        int frame = 0;
-    };
-
     // Deletes the items of every object and stream view; other items stay.
     void delete_view_items();
     // Without the repaint; the tile must lie on the map, and animation is the view's.
     void put_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view,
                           boost::shared_ptr<Animation_base> const& animation);
+    void stop_moving_ground();
     QPointF item_position_for(QPoint const& tile, QSize const& item_size) const;
     boost::optional<QPointF> scene_position(boost::optional<QPoint> const& viewport_point) const;
     QPoint viewport_point_of_global(QPoint const& global) const;
@@ -257,7 +253,9 @@ private:
     QSizeF tile_size_;
     QSize map_size_;
     double clear_object_views_zvalue_;
-    std::vector<std::vector<Terrain_view_data>> terrain_views_;
+    Ground_grid ground_;
+    // The animation record of each tile whose ground moves, by the tile's number.
+    std::unordered_map<std::size_t, Animation_handle> moving_ground_;
     std::list<Stream_view_data> stream_views_;
     std::list<Object_view_data> object_views_;
     // Which entry an object view item stands for, to stack and select by item.
