@@ -227,11 +227,19 @@ TEST(GraphicsItemAnimation, press_is_accepted_and_release_reaches_the_same_item)
     scene.addItem(item);
     std::vector<std::pair<char, Qt::MouseButton>> calls;
     QPointF press_pos;
-    item->on_press = [&](QPointF const& scene_pos, QPoint const&, Qt::MouseButton button) {
+    GraphicsItemAnimation::Callbacks callbacks;
+    callbacks.on_press = [&](GraphicsItemAnimation const& pressed, QPointF const& scene_pos, QPoint const&,
+                             Qt::MouseButton button) {
+        EXPECT_EQ(&pressed, item);
         press_pos = scene_pos;
         calls.emplace_back('p', button);
     };
-    item->on_release = [&](QPointF const&, QPoint const&, Qt::MouseButton button) { calls.emplace_back('r', button); };
+    callbacks.on_release = [&](GraphicsItemAnimation const& released, QPointF const&, QPoint const&,
+                               Qt::MouseButton button) {
+        EXPECT_EQ(&released, item);
+        calls.emplace_back('r', button);
+    };
+    item->set_callbacks(&callbacks);
 
     QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
     press.setScenePos(QPointF(-1, -1));
@@ -361,18 +369,30 @@ TEST(GraphicsItemAnimation, forwards_hover_double_click_and_context_menu)
     item.mouseDoubleClickEvent(&double_click);
     item.contextMenuEvent(&menu);
 
-    item.on_hover_enter = [&] { calls.push_back("enter"); };
-    item.on_hover_leave = [&] { calls.push_back("leave"); };
-    item.on_double_click = [&](QPointF const& scene_pos, QPoint const& screen_pos, Qt::MouseButton button) {
+    // Callbacks without a function for an event are as none for it.
+    GraphicsItemAnimation::Callbacks callbacks;
+    item.set_callbacks(&callbacks);
+    item.hoverEnterEvent(&hover);
+    item.contextMenuEvent(&menu);
+
+    auto const named = [&](GraphicsItemAnimation const& called, char const* what) {
+        EXPECT_EQ(&called, &item) << what;
+        calls.push_back(what);
+    };
+    callbacks.on_hover_enter = [&](GraphicsItemAnimation const& called) { named(called, "enter"); };
+    callbacks.on_hover_leave = [&](GraphicsItemAnimation const& called) { named(called, "leave"); };
+    callbacks.on_double_click = [&](GraphicsItemAnimation const& called, QPointF const& scene_pos,
+                                    QPoint const& screen_pos, Qt::MouseButton button) {
         EXPECT_EQ(scene_pos, QPointF(1, 2));
         EXPECT_EQ(screen_pos, QPoint(3, 4));
         EXPECT_EQ(button, Qt::LeftButton);
-        calls.push_back("double");
+        named(called, "double");
     };
-    item.on_context_menu = [&](QPointF const& scene_pos, QPoint const& screen_pos) {
+    callbacks.on_context_menu = [&](GraphicsItemAnimation const& called, QPointF const& scene_pos,
+                                    QPoint const& screen_pos) {
         EXPECT_EQ(scene_pos, QPointF(5, 6));
         EXPECT_EQ(screen_pos, QPoint(7, 8));
-        calls.push_back("menu");
+        named(called, "menu");
     };
     item.hoverEnterEvent(&hover);
     item.hoverLeaveEvent(&hover);

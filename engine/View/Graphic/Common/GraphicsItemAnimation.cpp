@@ -72,18 +72,23 @@ void GraphicsItemAnimation::set_frame(int frame)
         scene()->update(sceneBoundingRect());
 }
 
+void GraphicsItemAnimation::set_callbacks(Callbacks const* callbacks)
+{
+    callbacks_ = callbacks;
+}
+
 void GraphicsItemAnimation::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
     QGraphicsItem::hoverLeaveEvent(event);
-    if (on_hover_leave)
-        on_hover_leave();
+    if (callbacks_ && callbacks_->on_hover_leave)
+        callbacks_->on_hover_leave(*this);
 }
 
 void GraphicsItemAnimation::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
     QGraphicsItem::hoverEnterEvent(event);
-    if (on_hover_enter)
-        on_hover_enter();
+    if (callbacks_ && callbacks_->on_hover_enter)
+        callbacks_->on_hover_enter(*this);
 }
 
 void GraphicsItemAnimation::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -91,30 +96,30 @@ void GraphicsItemAnimation::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsItem::mousePressEvent(event);
     // Accepting makes the item the mouse grabber, so it also receives the release.
     event->accept();
-    if (on_press)
-        on_press(event->scenePos(), event->screenPos(), event->button());
+    if (callbacks_ && callbacks_->on_press)
+        callbacks_->on_press(*this, event->scenePos(), event->screenPos(), event->button());
 }
 
 void GraphicsItemAnimation::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsItem::mouseReleaseEvent(event);
     event->accept();
-    if (on_release)
-        on_release(event->scenePos(), event->screenPos(), event->button());
+    if (callbacks_ && callbacks_->on_release)
+        callbacks_->on_release(*this, event->scenePos(), event->screenPos(), event->button());
 }
 
 void GraphicsItemAnimation::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsItem::mouseDoubleClickEvent(event);
-    if (on_double_click)
-        on_double_click(event->scenePos(), event->screenPos(), event->button());
+    if (callbacks_ && callbacks_->on_double_click)
+        callbacks_->on_double_click(*this, event->scenePos(), event->screenPos(), event->button());
 }
 
 void GraphicsItemAnimation::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
     QGraphicsItem::contextMenuEvent(event);
-    if (on_context_menu)
-        on_context_menu(event->scenePos(), event->screenPos());
+    if (callbacks_ && callbacks_->on_context_menu)
+        callbacks_->on_context_menu(*this, event->scenePos(), event->screenPos());
 }
 
 } // namespace Korvane

@@ -15,13 +15,23 @@ namespace Korvane {
 
 // One frame of an animation, centred on the item's position, for one river or road
 // piece or one map object. Hover, click and context-menu events go to callbacks
-// that the scene binds. Without an animation the item draws nothing and cannot be
-// hit.
+// that the scene gives its items, one set for all of them, each call naming its item.
+// Without an animation the item draws nothing and cannot be hit.
 class KORVANE_ENGINE_EXPORT GraphicsItemAnimation : public QGraphicsItem {
 public:
-    using Hover_callback = boost::function<void()>;
-    using Mouse_callback = boost::function<void(QPointF const& scene_pos, QPoint const& screen_pos, Qt::MouseButton)>;
-    using Context_menu_callback = boost::function<void(QPointF const& scene_pos, QPoint const& screen_pos)>;
+    using Hover_callback = boost::function<void(GraphicsItemAnimation const& item)>;
+    using Mouse_callback = boost::function<void(GraphicsItemAnimation const& item, QPointF const& scene_pos,
+                                                QPoint const& screen_pos, Qt::MouseButton)>;
+    using Context_menu_callback =
+        boost::function<void(GraphicsItemAnimation const& item, QPointF const& scene_pos, QPoint const& screen_pos)>;
+    struct Callbacks {
+        Hover_callback on_hover_leave;
+        Hover_callback on_hover_enter;
+        Mouse_callback on_press;
+        Mouse_callback on_release;
+        Mouse_callback on_double_click;
+        Context_menu_callback on_context_menu;
+    };
 
     GraphicsItemAnimation(QSize const& size, boost::shared_ptr<Animation_base> animation, int frame);
     ~GraphicsItemAnimation() override;
@@ -36,13 +46,9 @@ public:
     int frame() const;
     // A shown item repaints its rectangle in the views of its scene.
     void set_frame(int frame);
-
-    Hover_callback on_hover_leave;
-    Hover_callback on_hover_enter;
-    Mouse_callback on_press;
-    Mouse_callback on_release;
-    Mouse_callback on_double_click;
-    Context_menu_callback on_context_menu;
+    // The callbacks must outlive the item's events; without them (as made) an event goes
+    // no further than the item.
+    void set_callbacks(Callbacks const* callbacks);
 
 protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
@@ -58,6 +64,7 @@ private:
     QSize size_;
     boost::shared_ptr<Animation_base> animation_;
     int frame_;
+    Callbacks const* callbacks_ = nullptr;
 };
 
 } // namespace Korvane

@@ -176,6 +176,7 @@ World_scene::World_scene(QObject* parent, QGraphicsView* view, Animation_manager
     drag_timer_->setSingleShot(true);
     connect(drag_timer_, &QTimer::timeout, this, &World_scene::on_timer);
     connect(this, &QGraphicsScene::selectionChanged, this, &World_scene::on_selection_changed_sig);
+    make_object_item_callbacks();
 }
 
 World_scene::~World_scene()
@@ -434,32 +435,13 @@ World_scene::Object_view_iterator World_scene::add_object_view(
     Object_view_iterator const it = object_views_.insert(object_views_.end(), Object_view_data());
     it->view = view;
     it->item = new GraphicsItemAnimation(size, a, frame);
-    bind_object_view_callbacks(it);
+    it->item->set_callbacks(&object_item_callbacks_);
     it->item->setPos(item_position_for(tile, size));
     object_view_of_item_.emplace(it->item, it);
     update_zvalue(it);
     addItem(it->item);
     add_to_animation_manager(it);
     return it;
-}
-
-void World_scene::bind_object_view_callbacks(Object_view_iterator it)
-{
-    GraphicsItemAnimation* const item = it->item;
-    item->on_hover_leave = [this, it] { on_mouse_leave_object_view_callback(it); };
-    item->on_hover_enter = [this, it] { on_mouse_enter_object_view_callback(it); };
-    item->on_press = [this, it](QPointF const& scene_pos, QPoint const& screen_pos, Qt::MouseButton b) {
-        on_mouse_button_press_object_view_callback(it, scene_pos, screen_pos, b);
-    };
-    item->on_release = [this, it](QPointF const& scene_pos, QPoint const& screen_pos, Qt::MouseButton b) {
-        on_mouse_button_release_object_view_callback(it, scene_pos, screen_pos, b);
-    };
-    item->on_double_click = [this, it](QPointF const& scene_pos, QPoint const& screen_pos, Qt::MouseButton b) {
-        on_mouse_button_double_click_object_view_callback(it, scene_pos, screen_pos, b);
-    };
-    item->on_context_menu = [this, it](QPointF const& scene_pos, QPoint const& screen_pos) {
-        on_context_menu_object_view_callback(it, scene_pos, screen_pos);
-    };
 }
 
 void World_scene::reserve_object_views(std::size_t count)
@@ -939,45 +921,72 @@ void World_scene::contextMenuEvent(QGraphicsSceneContextMenuEvent* e)
 // ---- Object view item callbacks ----
 // The position is taken anew from the screen position, as for every other signal.
 
-void World_scene::on_mouse_leave_object_view_callback(Object_view_iterator it)
+void World_scene::make_object_item_callbacks()
 {
-    guarded("object view hover leave", [&] { object_view_mouse_leave_sig(it); });
+    using Item = GraphicsItemAnimation;
+    object_item_callbacks_.on_hover_leave = [this](Item const& item) { on_mouse_leave_object_view_callback(item); };
+    object_item_callbacks_.on_hover_enter = [this](Item const& item) { on_mouse_enter_object_view_callback(item); };
+    object_item_callbacks_.on_press = [this](Item const& item, QPointF const&, QPoint const& screen_pos,
+                                             Qt::MouseButton button) {
+        on_mouse_button_press_object_view_callback(item, screen_pos, button);
+    };
+    object_item_callbacks_.on_release = [this](Item const& item, QPointF const&, QPoint const& screen_pos,
+                                               Qt::MouseButton button) {
+        on_mouse_button_release_object_view_callback(item, screen_pos, button);
+    };
+    object_item_callbacks_.on_double_click = [this](Item const& item, QPointF const&, QPoint const& screen_pos,
+                                                    Qt::MouseButton button) {
+        on_mouse_button_double_click_object_view_callback(item, screen_pos, button);
+    };
+    object_item_callbacks_.on_context_menu = [this](Item const& item, QPointF const&, QPoint const& screen_pos) {
+        on_context_menu_object_view_callback(item, screen_pos);
+    };
 }
 
-void World_scene::on_mouse_enter_object_view_callback(Object_view_iterator it)
+World_scene::Object_view_iterator World_scene::entry_of(GraphicsItemAnimation const& item) const
 {
-    guarded("object view hover enter", [&] { object_view_mouse_enter_sig(it); });
+    return object_view_of_item_.at(&item);
 }
 
-void World_scene::on_mouse_button_press_object_view_callback(Object_view_iterator it, QPointF const&,
+void World_scene::on_mouse_leave_object_view_callback(GraphicsItemAnimation const& item)
+{
+    guarded("object view hover leave", [&] { object_view_mouse_leave_sig(entry_of(item)); });
+}
+
+void World_scene::on_mouse_enter_object_view_callback(GraphicsItemAnimation const& item)
+{
+    guarded("object view hover enter", [&] { object_view_mouse_enter_sig(entry_of(item)); });
+}
+
+void World_scene::on_mouse_button_press_object_view_callback(GraphicsItemAnimation const& item,
                                                              QPoint const& screen_pos, Qt::MouseButton button)
 {
-    guarded("object view press",
-            [&] { object_view_mouse_press_sig(map_from_global(screen_pos), screen_pos, button, it); });
+    guarded("object view press", [&] {
+        object_view_mouse_press_sig(map_from_global(screen_pos), screen_pos, button, entry_of(item));
+    });
 }
 
-void World_scene::on_mouse_button_release_object_view_callback(Object_view_iterator it, QPointF const&,
-                                                               QPoint const& screen_pos,
-                                                               Qt::MouseButton button)
+void World_scene::on_mouse_button_release_object_view_callback(GraphicsItemAnimation const& item,
+                                                               QPoint const& screen_pos, Qt::MouseButton button)
 {
-    guarded("object view release",
-            [&] { object_view_mouse_release_sig(map_from_global(screen_pos), screen_pos, button, it); });
+    guarded("object view release", [&] {
+        object_view_mouse_release_sig(map_from_global(screen_pos), screen_pos, button, entry_of(item));
+    });
 }
 
-void World_scene::on_mouse_button_double_click_object_view_callback(Object_view_iterator it, QPointF const&,
+void World_scene::on_mouse_button_double_click_object_view_callback(GraphicsItemAnimation const& item,
                                                                     QPoint const& screen_pos,
                                                                     Qt::MouseButton button)
 {
     guarded("object view double click", [&] {
-        object_view_mouse_double_click_sig(map_from_global(screen_pos), screen_pos, button, it);
+        object_view_mouse_double_click_sig(map_from_global(screen_pos), screen_pos, button, entry_of(item));
     });
 }
 
-void World_scene::on_context_menu_object_view_callback(Object_view_iterator it, QPointF const&,
-                                                       QPoint const& screen_pos)
+void World_scene::on_context_menu_object_view_callback(GraphicsItemAnimation const& item, QPoint const& screen_pos)
 {
     guarded("object view context menu",
-            [&] { object_view_context_menu_sig(map_from_global(screen_pos), screen_pos, it); });
+            [&] { object_view_context_menu_sig(map_from_global(screen_pos), screen_pos, entry_of(item)); });
 }
 
 } // namespace Korvane

@@ -4,6 +4,7 @@
 #include <engine/Model/Model_types.h>
 #include <engine/View/Graphic/Common/Animation_manager.h>
 #include <engine/View/Graphic/Common/Dependency_values.h>
+#include <engine/View/Graphic/Common/GraphicsItemAnimation.h>
 #include <engine/View/Graphic/Common/Ground_grid.h>
 #include <engine/View/Graphic/Common/Object_view_rows.h>
 #include <korvaneengine_export.h>
@@ -41,7 +42,6 @@ class QTimer;
 namespace Korvane {
 
 class Animation_base;
-class GraphicsItemAnimation;
 class GraphicsItemGrid;
 class GraphicsItemPassability;
 class World_object_view_base;
@@ -213,7 +213,9 @@ private:
     void track_standing_row(Object_view_iterator it);
     void update_zvalue(Object_view_iterator it);
 
-    void bind_object_view_callbacks(Object_view_iterator it);
+    // The callbacks of every object view item of the scene.
+    void make_object_item_callbacks();
+    Object_view_iterator entry_of(GraphicsItemAnimation const& item) const;
 
     // Nothing when there is no manager, a single frame, or frames the manager refuses.
     boost::optional<Animation_handle> register_animation(boost::shared_ptr<Animation_base> const& animation,
@@ -234,18 +236,15 @@ private:
     void handle_viewport_event(QEvent* e);
     void drag_over(QGraphicsSceneDragDropEvent* e);
 
-    void on_mouse_leave_object_view_callback(Object_view_iterator it);
-    void on_mouse_enter_object_view_callback(Object_view_iterator it);
-    void on_mouse_button_press_object_view_callback(Object_view_iterator it, QPointF const& scene_pos,
-                                                    QPoint const& screen_pos, Qt::MouseButton button);
-    void on_mouse_button_release_object_view_callback(Object_view_iterator it, QPointF const& scene_pos,
-                                                      QPoint const& screen_pos, Qt::MouseButton button);
-    void on_mouse_button_double_click_object_view_callback(Object_view_iterator it,
-                                                           QPointF const& scene_pos,
-                                                           QPoint const& screen_pos,
-                                                           Qt::MouseButton button);
-    void on_context_menu_object_view_callback(Object_view_iterator it, QPointF const& scene_pos,
-                                              QPoint const& screen_pos);
+    void on_mouse_leave_object_view_callback(GraphicsItemAnimation const& item);
+    void on_mouse_enter_object_view_callback(GraphicsItemAnimation const& item);
+    void on_mouse_button_press_object_view_callback(GraphicsItemAnimation const& item, QPoint const& screen_pos,
+                                                    Qt::MouseButton button);
+    void on_mouse_button_release_object_view_callback(GraphicsItemAnimation const& item, QPoint const& screen_pos,
+                                                      Qt::MouseButton button);
+    void on_mouse_button_double_click_object_view_callback(GraphicsItemAnimation const& item,
+                                                           QPoint const& screen_pos, Qt::MouseButton button);
+    void on_context_menu_object_view_callback(GraphicsItemAnimation const& item, QPoint const& screen_pos);
 
     QPointer<QGraphicsView> view_;
     Animation_manager* animation_manager_;
@@ -260,6 +259,7 @@ private:
     std::list<Object_view_data> object_views_;
     // Which entry an object view item stands for, to stack and select by item.
     std::unordered_map<QGraphicsItem const*, Object_view_iterator> object_view_of_item_;
+    GraphicsItemAnimation::Callbacks object_item_callbacks_;
     // Object view items stay where the scene puts them: only the scene moves them.
     Object_view_rows object_rows_;
     GraphicsItemGrid* item_grid_;               // owned, in the scene only while initialised
