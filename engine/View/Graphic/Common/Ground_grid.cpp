@@ -15,18 +15,16 @@ void Ground_grid::reset(QSize const& size)
     numbers_.clear();
 }
 
-void Ground_grid::set_view(QPoint const& tile, View_ptr const& view)
+std::uint32_t Ground_grid::hold(View_ptr const& view)
 {
-    std::uint32_t number = 0;
-    if (view) {
-        auto known = numbers_.find(view.get());
-        if (known == numbers_.end()) {
-            known = numbers_.emplace(view.get(), std::uint32_t(views_.size())).first;
-            views_.push_back(view);
-        }
-        number = known->second;
+    if (!view)
+        return 0;
+    auto known = numbers_.find(view.get());
+    if (known == numbers_.end()) {
+        known = numbers_.emplace(view.get(), std::uint32_t(views_.size())).first;
+        views_.push_back(view);
     }
-    tiles_[index(tile)] = Tile{number, 0};
+    return known->second;
 }
 
 } // namespace Korvane

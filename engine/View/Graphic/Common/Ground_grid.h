@@ -35,8 +35,12 @@ public:
         return std::size_t(tile.x()) * std::size_t(size_.height()) + std::size_t(tile.y());
     }
 
+    // The view's number, 0 for none; the grid holds the view from then on.
+    std::uint32_t hold(View_ptr const& view);
     // The frame goes back to the first.
-    void set_view(QPoint const& tile, View_ptr const& view);
+    void set_view(QPoint const& tile, View_ptr const& view) { set_view(tile, hold(view)); }
+    // number is one that hold() gave.
+    void set_view(QPoint const& tile, std::uint32_t number) { tiles_[index(tile)] = Tile{number, 0}; }
     View_ptr const& view(QPoint const& tile) const { return views_[tiles_[index(tile)].view]; }
     // Tiles of the same number show the same view; 0 is no view.
     std::uint32_t view_number(QPoint const& tile) const { return tiles_[index(tile)].view; }

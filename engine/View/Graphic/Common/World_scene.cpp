@@ -299,17 +299,22 @@ void World_scene::set_terrain_view(QPoint const& tile, boost::shared_ptr<World_t
 
 void World_scene::set_terrain_views(Terrain_view_source const& view_of)
 {
-    // Neighbouring tiles mostly show the same view: its animation is asked for once a run.
+    stop_moving_ground();
+    // Neighbouring tiles mostly show the same view: its number and animation are asked
+    // for once a run.
     World_terrain_view_base const* last = nullptr;
+    std::uint32_t number = 0;
     boost::shared_ptr<Animation_base> animation;
     for (int x = 0; x < map_size_.width(); ++x)
         for (int y = 0; y < map_size_.height(); ++y) {
             boost::shared_ptr<World_terrain_view_base> const view = view_of(QPoint(x, y));
             if (view.get() != last) {
                 last = view.get();
+                number = ground_.hold(view);
                 animation = view ? view->static_animation() : nullptr;
             }
-            put_terrain_view(QPoint(x, y), view, animation);
+            ground_.set_view(QPoint(x, y), number);
+            start_moving_ground(QPoint(x, y), animation);
         }
     invalidate(QRectF(QPointF(0, 0), QSizeF(map_size_.width() * tile_size_.width(),
                                             map_size_.height() * tile_size_.height())),
@@ -319,13 +324,17 @@ void World_scene::set_terrain_views(Terrain_view_source const& view_of)
 void World_scene::put_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view,
                                    boost::shared_ptr<Animation_base> const& animation)
 {
-    std::size_t const number = ground_.index(tile);
-    auto const moving = moving_ground_.find(number);
+    auto const moving = moving_ground_.find(ground_.index(tile));
     if (moving != moving_ground_.end()) {
         animation_manager_->remove(moving->second);
         moving_ground_.erase(moving);
     }
     ground_.set_view(tile, view);
+    start_moving_ground(tile, animation);
+}
+
+void World_scene::start_moving_ground(QPoint const& tile, boost::shared_ptr<Animation_base> const& animation)
+{
     // Most ground stands still: its draw callback is made only for ground that moves.
     if (!animates(animation))
         return;
@@ -334,7 +343,7 @@ void World_scene::put_terrain_view(QPoint const& tile, boost::shared_ptr<World_t
         [this, tile](Animation_handle handle, int frame) { animation_manager_on_draw_terrain_view(handle, frame, tile); },
         -1);
     if (handle)
-        moving_ground_.emplace(number, *handle);
+        moving_ground_.emplace(ground_.index(tile), *handle);
 }
 
 void World_scene::stop_moving_ground()

@@ -202,6 +202,8 @@ private:
     // Without the repaint; the tile must lie on the map, and animation is the view's.
     void put_terrain_view(QPoint const& tile, boost::shared_ptr<World_terrain_view_base> const& view,
                           boost::shared_ptr<Animation_base> const& animation);
+    // Plays the animation of the tile's ground when it moves.
+    void start_moving_ground(QPoint const& tile, boost::shared_ptr<Animation_base> const& animation);
     void stop_moving_ground();
     QPointF item_position_for(QPoint const& tile, QSize const& item_size) const;
     boost::optional<QPointF> scene_position(boost::optional<QPoint> const& viewport_point) const;
