@@ -77,6 +77,23 @@ QRgb replaced(Colour_pairs const& pairs, QRgb pixel)
     return match != pairs.end() ? match->second : pixel;
 }
 
+// Each pair, from the last to the first, puts its colour where the row held its match
+// before any pair was applied, so the first matching pair has the last word; every
+// pass is one plain comparison over the row, which the compiler runs many pixels at a
+// time.
+void replace_in_row(Colour_pairs const& pairs, QRgb* row, std::vector<QRgb>* original)
+{
+    std::size_t const width = original->size();
+    QRgb const* const before = original->data();
+    std::copy(row, row + width, original->begin());
+    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+        QRgb const from = pair->first;
+        QRgb const to = pair->second;
+        for (std::size_t x = 0; x < width; ++x)
+            row[x] = before[x] == from ? to : row[x];
+    }
+}
+
 }
 
 void replace(Colour_pairs const& pairs, QImage* image)
@@ -86,11 +103,9 @@ void replace(Colour_pairs const& pairs, QImage* image)
     // Every picture of a catalogue comes here as 32-bit ARGB: its rows are read and written
     // in place, where a pixel at a time would check and convert each one.
     if (image->format() == QImage::Format_ARGB32) {
-        for (int y = 0; y < image->height(); ++y) {
-            auto* const row = reinterpret_cast<QRgb*>(image->scanLine(y));
-            for (int x = 0; x < image->width(); ++x)
-                row[x] = replaced(pairs, row[x]);
-        }
+        std::vector<QRgb> original(static_cast<std::size_t>(image->width()));
+        for (int y = 0; y < image->height(); ++y)
+            replace_in_row(pairs, reinterpret_cast<QRgb*>(image->scanLine(y)), &original);
         return;
     }
     for (int x = 0; x < image->width(); ++x)
