@@ -153,6 +153,9 @@ TEST_F(Update_manager, pairs_already_given_are_updated_by_own_values_and_kept_ot
     EXPECT_EQ(pairs_of(town, town_names, given),
               (Dependency_values{{"Direction", "N_CW"}, {"Terrain", "Lava"}, {"Player", "Blue"},
                                  {"TownHasCastle", "Yes"}}));
+    // A view that names no dependency takes the given pairs as they are, and none without.
+    EXPECT_EQ(pairs_of(town, {}, given), given);
+    EXPECT_TRUE(pairs_of(town, {}).empty());
 }
 
 TEST_F(Update_manager, views_and_scene_entries_are_kept_per_object_identity)

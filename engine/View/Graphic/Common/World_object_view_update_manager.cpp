@@ -104,6 +104,9 @@ void World_object_view_update_manager::get_pairs(Object_ptr const& object, View_
 {
     std::vector<QString> names;
     view->get_dependencies_names(&names);
+    // Most views name no dependency: their objects need not be visited.
+    if (names.empty())
+        return;
     Getters_of_class of_class;
     object->Accept(of_class);
     for (QString const& name : names) {
