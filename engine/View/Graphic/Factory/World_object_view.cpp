@@ -19,6 +19,7 @@
 #include <QXmlParseException>
 
 #include <boost/archive/binary_oarchive.hpp>
+#include <boost/make_shared.hpp>
 
 #include <algorithm>
 #include <sstream>
@@ -234,15 +235,20 @@ boost::shared_ptr<Animation_base> World_object_view::animation(Animations& anima
     if (found != animations.end())
         return found->second;
 
-    Frame_drawing drawing{tile_size_, data_.size, frames, values, *pixmaps_cache_};
+    // Shared by the copies the draw function makes of itself, so that the frames are
+    // copied once.
+    auto const drawing = boost::make_shared<Frame_drawing>(
+        Frame_drawing{tile_size_, data_.size, frames, values, *pixmaps_cache_});
     boost::shared_ptr<World_object_animation> made(new World_object_animation);
     for (Frame const& frame : frames) {
-        QImage const picture = build(tile_size_, data_.size, frame, values, drawing.cache).toImage();
+        QImage const picture = build(tile_size_, data_.size, frame, values, drawing->cache).toImage();
         QBitmap const opaque = QBitmap::fromImage(picture.createMaskFromColor(QColor(Qt::transparent).rgba(),
                                                                               Qt::MaskInColor));
         made->frames.push_back({frame.delay, QRegion(opaque)});
     }
-    made->draw_function = std::move(drawing);
+    made->draw_function = [drawing](int frame, QPainter* painter, QRectF const& rect) {
+        (*drawing)(frame, painter, rect);
+    };
     animations.emplace(key, made);
     return made;
 }
