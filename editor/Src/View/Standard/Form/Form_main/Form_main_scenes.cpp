@@ -414,6 +414,9 @@ void Form_main::map_opened(wpath const& path, boost::archive::binary_iarchive& a
         }
         return last_mini_view;
     });
+    // The scenes hold the ground now: the list of a view per tile goes before the items
+    // of the streams and objects are made, which take its memory.
+    decltype(data.terrain_views)().swap(data.terrain_views);
     for (Map_view_data::Stream_view const& entry : data.stream_views)
         set_stream_view(entry.stream, entry.tile, entry.view);
     // The file keeps only some stream views (one per tile in the own set, those of the
