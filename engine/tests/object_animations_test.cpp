@@ -9,6 +9,8 @@
 #include <boost/function/function_base.hpp>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 using Korvane::World_object_animation;
 using Korvane::World_object_animation_mini;
@@ -24,6 +26,28 @@ TEST(World_object_animation, reports_frames_delays_and_masks)
     EXPECT_EQ(animation.frame_delay(1), 10);
     EXPECT_EQ(animation.shape(0, QPoint(-1, -1), QRectF()).boundingRect(), QRectF(0, 1, 3, 4));
     EXPECT_TRUE(animation.shape(1, QPoint(), QRectF()).isEmpty());
+}
+
+TEST(World_object_animation, works_out_a_mask_not_given_once_when_its_shape_is_first_asked_for)
+{
+    World_object_animation animation;
+    animation.frames.push_back({5, std::nullopt});
+    animation.frames.push_back({5, QRegion(0, 0, 1, 1)});
+    animation.frames.push_back({5, std::nullopt});
+    std::vector<int> asked;
+    animation.mask_function = [&asked](int frame) {
+        asked.push_back(frame);
+        return QRegion(frame, 0, 2, 2);
+    };
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(animation.shape(2, QPoint(), QRectF()).boundingRect(), QRectF(2, 0, 2, 2));
+    EXPECT_EQ(animation.shape(2, QPoint(), QRectF()).boundingRect(), QRectF(2, 0, 2, 2));
+    EXPECT_EQ(animation.shape(1, QPoint(), QRectF()).boundingRect(), QRectF(0, 0, 1, 1));
+    EXPECT_EQ(asked, std::vector<int>{2});
+    // Without a mask function, a frame without a mask has none.
+    World_object_animation without;
+    without.frames.push_back({5, std::nullopt});
+    EXPECT_TRUE(without.shape(0, QPoint(), QRectF()).isEmpty());
 }
 
 TEST(World_object_animation, draws_through_its_draw_function)

@@ -22,7 +22,10 @@ void World_object_animation::draw(int frame, QPainter* painter, QRectF const& re
 
 QPainterPath World_object_animation::shape(int frame, QPoint const& offset, QRectF const&) const
 {
-    return region_shape(frames[std::size_t(frame)].mask, offset);
+    std::optional<QRegion>& mask = frames[std::size_t(frame)].mask;
+    if (!mask)
+        mask = mask_function ? mask_function(frame) : QRegion();
+    return region_shape(*mask, offset);
 }
 
 } // namespace Korvane

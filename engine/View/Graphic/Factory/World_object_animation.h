@@ -8,6 +8,7 @@
 
 #include <boost/function.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace Korvane {
@@ -20,10 +21,13 @@ class KORVANE_ENGINE_EXPORT World_object_animation : public Animation_base {
 public:
     struct Frame_data {
         int delay = 0;
-        // Clickable area of the frame picture, in picture coordinates.
-        QRegion mask;
+        // Clickable area of the frame picture, in picture coordinates. A frame made
+        // without one has it worked out by the mask function when its shape is first
+        // asked for: a map opens without composing a picture for every mask.
+        mutable std::optional<QRegion> mask;
     };
     using Draw_function = boost::function<void(int, QPainter*, QRectF const&)>;
+    using Mask_function = boost::function<QRegion(int)>;
 
     World_object_animation() = default;
     World_object_animation(World_object_animation const&) = default;
@@ -38,6 +42,8 @@ public:
 
     std::vector<Frame_data> frames;
     Draw_function draw_function;
+    // Without a mask function, a frame made without a mask has none.
+    Mask_function mask_function;
 };
 
 } // namespace Korvane

@@ -235,19 +235,23 @@ boost::shared_ptr<Animation_base> World_object_view::animation(Animations& anima
     if (found != animations.end())
         return found->second;
 
-    // Shared by the copies the draw function makes of itself, so that the frames are
-    // copied once.
+    // Shared by the draw and mask functions and the copies they make of themselves, so
+    // that the frames are copied once.
     auto const drawing = boost::make_shared<Frame_drawing>(
         Frame_drawing{tile_size_, data_.size, frames, values, *pixmaps_cache_});
     boost::shared_ptr<World_object_animation> made(new World_object_animation);
-    for (Frame const& frame : frames) {
-        QImage const picture = build(tile_size_, data_.size, frame, values, drawing->cache).toImage();
-        QBitmap const opaque = QBitmap::fromImage(picture.createMaskFromColor(QColor(Qt::transparent).rgba(),
-                                                                              Qt::MaskInColor));
-        made->frames.push_back({frame.delay, QRegion(opaque)});
-    }
+    for (Frame const& frame : frames)
+        made->frames.push_back({frame.delay, std::nullopt});
     made->draw_function = [drawing](int frame, QPainter* painter, QRectF const& rect) {
         (*drawing)(frame, painter, rect);
+    };
+    // The opaque pixels of the frame's picture.
+    made->mask_function = [drawing](int frame) {
+        QImage const picture = build(drawing->tile_size, drawing->size, drawing->frames[std::size_t(frame)],
+                                     drawing->values, drawing->cache)
+                                   .toImage();
+        QImage const opaque = picture.createMaskFromColor(QColor(Qt::transparent).rgba(), Qt::MaskInColor);
+        return QRegion(QBitmap::fromImage(opaque));
     };
     animations.emplace(key, made);
     return made;
