@@ -172,10 +172,16 @@ void Map_view_data::load(boost::archive::binary_iarchive& ar, unsigned int versi
     std::vector<Map::Object_ptr> objects;
     map.get_objects(&objects);
     read.object_views.resize(objects.size());
+    // Every reference first, so that the factory can make the views' pictures ready
+    // together before the views are created one by one.
+    std::vector<QString> ids(objects.size());
+    for (QString& id : ids)
+        id = factories.object->load_id(ar, version);
+    factories.object->prepare(ids);
     std::set<QString> missing;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         try {
-            factories.object->load(ar, read.object_views[i], version);
+            read.object_views[i] = factories.object->create(ids[i]);
         } catch (Korvane::Object_view_error const& error) {
             read.object_views[i] = boost::make_shared<Korvane::World_object_view_placeholder>(
                 error.id(), objects[i]->passability_matrix(), placeholder_tile_size);

@@ -20,11 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <functional>
 #include <type_traits>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -129,6 +132,65 @@ TEST_F(Factory, a_view_that_cannot_be_loaded_is_named_with_its_file_and_not_cach
     EXPECT_EQ(factory.create("rock")->id(), "rock");
     for (QString const& id : {QString(), QString(".."), QString("../xml/tree"), QString("xml/tree")})
         EXPECT_THROW(factory.create(id), Format_error) << id.toStdString();
+}
+
+// Views made ready together are refused as views created one by one: each view that
+// cannot be loaded raises, in its turn, the error it raises without being made ready,
+// and a view whose picture is mended later loads with the mended picture.
+TEST_F(Factory, views_made_ready_together_are_refused_in_turn_as_without)
+{
+    ASSERT_TRUE(QFile::copy(folder.filePath("piece.png"), folder.filePath("other.png")));
+    QFile png(folder.filePath("piece.png"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    write(folder.filePath("cut.png"), png.readAll().left(40));
+    write(folder.filePath("broken.png"), "not a picture");
+    // The view's two pieces drawn from these pictures.
+    auto const with_pictures = [](QByteArray const& first, QByteArray const& second) {
+        QByteArray text = view_text;
+        text.replace(text.lastIndexOf("piece.png"), int(qstrlen("piece.png")), second);
+        return text.replace("piece.png", first);
+    };
+    write(folder.filePath("xml/other.xml"), with_pictures("other.png", "piece.png"));
+    write(folder.filePath("xml/cut.xml"), with_pictures("other.png", "cut.png"));
+    write(folder.filePath("xml/broken.xml"), with_pictures("broken.png", "other.png"));
+    write(folder.filePath("xml/missing.xml"), with_pictures("piece.png", "none.png"));
+    write(folder.filePath("xml/malformed.xml"), "<ObjectView");
+    std::vector<QString> const ids = {"lighthouse", "cut",       "other", "none", "broken",
+                                      "../tree",    "malformed", "cut",   "tree", "missing"};
+    // What creating each id in turn gives: its name or the text of its error and cause.
+    auto const outcomes = [&](bool made_ready) {
+        World_object_view_factory const factory(root());
+        if (made_ready)
+            factory.prepare(ids);
+        std::vector<std::string> seen;
+        for (QString const& id : ids) {
+            try {
+                seen.push_back(factory.create(id)->name());
+            } catch (Object_view_error const& error) {
+                try {
+                    std::rethrow_if_nested(error);
+                } catch (std::exception const& cause) {
+                    seen.push_back(std::string(error.what()) + ": " + cause.what());
+                } catch (QXmlParseException const& cause) {
+                    seen.push_back(std::string(error.what()) + ": " + cause.message().toStdString());
+                }
+            } catch (Format_error const& error) {
+                seen.push_back(error.what());
+            }
+        }
+        return seen;
+    };
+    std::vector<std::string> const one_by_one = outcomes(false);
+    ASSERT_EQ(one_by_one.size(), ids.size());
+    EXPECT_EQ(std::count(one_by_one.begin(), one_by_one.end(), "Sight"), 3);
+    EXPECT_EQ(outcomes(true), one_by_one);
+
+    World_object_view_factory const factory(root());
+    factory.prepare(ids);
+    EXPECT_THROW(factory.create("cut"), Object_view_error);
+    ASSERT_TRUE(QFile::remove(folder.filePath("cut.png")));
+    ASSERT_TRUE(QFile::copy(folder.filePath("piece.png"), folder.filePath("cut.png")));
+    EXPECT_EQ(factory.create("cut")->name(), "Sight");
 }
 
 TEST_F(Factory, objects_follow_the_code_table_and_take_the_views_footprint)

@@ -142,6 +142,33 @@ protected:
         return path(name);
     }
 
+    struct Picture_fault {
+        char const* name;
+        boost::system::error_code reason;
+    };
+
+    // Pictures that cannot be read, each with the reason it gives: missing, not a
+    // picture, or cut short.
+    std::vector<Picture_fault> write_faulty_pictures() const
+    {
+        auto const bytes_of = [&](QString const& name) {
+            QFile file(dir_.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            return file.readAll();
+        };
+        QByteArray const bmp = bytes_of("objects/key.BMP");
+        QByteArray const png = bytes_of("objects/red.png");
+        write("objects/cut.bmp", bmp.left(bmp.size() - 1));
+        write("objects/cut.png", png.left(png.size() / 2));
+        write("objects/broken.png", "not a picture");
+        boost::system::error_code const missing(ENOENT, boost::system::system_category());
+        return {{"none.png", missing},
+                {"none.bmp", missing},
+                {"broken.png", Tovrik::Filesystem::undecodable_content()},
+                {"cut.png", Tovrik::Filesystem::undecodable_content()},
+                {"cut.bmp", Tovrik::Filesystem::undecodable_content()}};
+    }
+
     std::unique_ptr<World_object_view> view(boost::filesystem::path const& file)
     {
         auto view = std::make_unique<World_object_view>();
@@ -162,8 +189,10 @@ protected:
         return image;
     }
 
+    boost::filesystem::path folder() const { return boost::filesystem::path(dir_.path().toStdString()); }
+
     QTemporaryDir dir_;
-    World_object_view::Pixmaps_cache cache_{boost::filesystem::path(dir_.path().toStdString())};
+    World_object_view::Pixmaps_cache cache_{folder()};
 };
 
 TEST_F(Object_view_files, reads_every_field)
@@ -532,25 +561,7 @@ TEST_F(Object_view_files, bad_files_are_errors_of_that_file)
 // the picture's own file error, naming the picture and why.
 TEST_F(Object_view_files, a_picture_that_cannot_be_read_stops_the_view_with_its_own_file_error)
 {
-    auto const bytes_of = [&](QString const& name) {
-        QFile file(dir_.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    };
-    QByteArray const bmp = bytes_of("objects/key.BMP");
-    QByteArray const png = bytes_of("objects/red.png");
-    write("objects/cut.bmp", bmp.left(bmp.size() - 1));
-    write("objects/cut.png", png.left(png.size() / 2));
-    write("objects/broken.png", "not a picture");
-    struct Picture_fault {
-        char const* name;
-        boost::system::error_code reason;
-    };
-    boost::system::error_code const missing(ENOENT, boost::system::system_category());
-    for (Picture_fault const& c : {Picture_fault{"none.png", missing}, Picture_fault{"none.bmp", missing},
-                                   Picture_fault{"broken.png", Tovrik::Filesystem::undecodable_content()},
-                                   Picture_fault{"cut.png", Tovrik::Filesystem::undecodable_content()},
-                                   Picture_fault{"cut.bmp", Tovrik::Filesystem::undecodable_content()}}) {
+    for (Picture_fault const& c : write_faulty_pictures()) {
         QByteArray const image = "Path=\"objects/" + QByteArray(c.name) + "\" RectWidth=\"1\" RectHeight=\"1\"";
         boost::filesystem::path const file = write("xml/bad.xml", one_cell("Width=\"1\" Height=\"1\"", static_with(image)));
         World_object_view v;
@@ -563,6 +574,60 @@ TEST_F(Object_view_files, a_picture_that_cannot_be_read_stops_the_view_with_its_
             EXPECT_EQ(error.code(), c.reason) << c.name << ": " << error.what();
         }
         EXPECT_EQ(v.size(), QSize(-1, -1)) << c.name;
+    }
+}
+
+// Pictures handed to other threads come back as the cache's own thread reads them:
+// PNG as it is, BMP colour-keyed, mirrored on demand, each path once.
+TEST_F(Object_view_files, pictures_decoded_ahead_are_those_decoded_when_asked_for)
+{
+    std::vector<QString> const paths = {"objects/red.png", "objects/strip.png", "objects/key.BMP",
+                                        "objects/magenta.png", "objects/strip.png"};
+    World_object_view::Pixmaps_cache const ahead(folder());
+    ahead.decode(paths);
+    ahead.decode(paths);
+    for (QString const& name : paths) {
+        for (bool const mirror : {false, true}) {
+            QImage const expected = cache_.get(name, mirror).toImage();
+            EXPECT_EQ(ahead.get(name, mirror).toImage(), expected) << name.toStdString() << " mirror " << mirror;
+        }
+    }
+}
+
+// A picture decoded ahead that cannot be read raises, when it is asked for, the error
+// it raises without being decoded ahead; nothing of it is kept, so once the file is
+// mended the picture is read from it anew.
+TEST_F(Object_view_files, a_picture_decoded_ahead_that_cannot_be_read_raises_its_own_error_and_is_not_kept)
+{
+    std::vector<Picture_fault> const faults = write_faulty_pictures();
+    std::vector<QString> paths = {"objects/red.png"};
+    for (Picture_fault const& c : faults)
+        paths.push_back(QString("objects/") + c.name);
+    paths.push_back("objects/key.BMP");
+    World_object_view::Pixmaps_cache const ahead(folder());
+    ahead.decode(paths);
+    for (Picture_fault const& c : faults) {
+        QString const name = QString("objects/") + c.name;
+        auto const error_of = [&](World_object_view::Pixmaps_cache const& cache) {
+            try {
+                cache.get(name, false);
+                ADD_FAILURE() << c.name << " was accepted";
+            } catch (boost::filesystem::filesystem_error const& error) {
+                return std::make_pair(error.code(), std::string(error.what()));
+            }
+            return std::make_pair(boost::system::error_code(), std::string());
+        };
+        auto const expected = error_of(cache_);
+        EXPECT_EQ(expected.first, c.reason) << c.name;
+        EXPECT_EQ(error_of(ahead), expected) << c.name;
+    }
+    EXPECT_EQ(ahead.get("objects/red.png", false).size(), QSize(4, 4));
+    QImage const strip = cache_.get("objects/strip.png", false).toImage();
+    for (Picture_fault const& c : faults) {
+        QString const name = dir_.filePath(QString("objects/") + c.name);
+        QFile::remove(name);
+        ASSERT_TRUE(QFile::copy(dir_.filePath("objects/strip.png"), name));
+        EXPECT_EQ(ahead.get(QString("objects/") + c.name, false).toImage(), strip) << c.name;
     }
 }
 

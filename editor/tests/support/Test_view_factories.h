@@ -120,14 +120,14 @@ public:
         for (QChar c : id)
             write_u8(ar, std::uint8_t(c.unicode()));
     }
-    void load(boost::archive::binary_iarchive& ar, View& view, unsigned int) const override
+    QString load_id(boost::archive::binary_iarchive& ar, unsigned int) const override
     {
         QString id;
         for (int n = read_u16(ar); n > 0; --n)
             id += QChar(read_u8(ar));
         if (id.isEmpty())
             throw Format_error("empty test view id");
-        view = create(id);
+        return id;
     }
     View create_mini_view(View const& view) const override { return view; }
     void get_hero_info(Race, int, Hero_info*) const override {}

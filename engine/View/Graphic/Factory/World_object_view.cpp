@@ -16,12 +16,16 @@
 #include <QDomDocument>
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
 #include <QXmlParseException>
 
 #include <boost/archive/binary_oarchive.hpp>
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -83,41 +87,137 @@ struct Frame_drawing {
     }
 };
 
-// A picture that cannot be read, or a rectangle outside its picture, stops the view
-// when it is loaded rather than when it is first drawn. The picture's own file error
-// names the picture and says why; a rectangle is an error of the view's file.
-void check_pictures(Object_view_file_reader const& reader, Data const& data, World_object_view::Pixmaps_cache& cache)
+// Every piece of every frame: the static frames, then the movement and the rotation
+// frames, cell by cell, bottom layer first.
+template <class Visit>
+void for_each_image(Data const& data, Visit visit)
 {
     for (auto const* frames : {&data.static_frames, &data.movement_frames, &data.rotation_frames}) {
         for (Frame const& frame : *frames) {
             for (auto const& column : frame.images) {
                 for (auto const& cell : column) {
-                    for (Image const& image : cell) {
-                        QPixmap const& picture = cache.get(image.path, false);
-                        if (!Object_view_rules::rect_fits(image.rect, picture.size()))
-                            reader.fail(QString("rectangle (%1, %2, %3, %4) lies outside picture \"%5\"")
-                                                      .arg(image.rect.left())
-                                                      .arg(image.rect.top())
-                                                      .arg(image.rect.width())
-                                                      .arg(image.rect.height())
-                                                      .arg(image.path));
-                    }
+                    for (Image const& image : cell)
+                        visit(image);
                 }
             }
         }
     }
 }
 
+// A picture that cannot be read, or a rectangle outside its picture, stops the view
+// when it is loaded rather than when it is first drawn. The picture's own file error
+// names the picture and says why; a rectangle is an error of the view's file.
+void check_pictures(Object_view_file_reader const& reader, Data const& data, World_object_view::Pixmaps_cache& cache)
+{
+    for_each_image(data, [&](Image const& image) {
+        QPixmap const& picture = cache.get(image.path, false);
+        if (!Object_view_rules::rect_fits(image.rect, picture.size()))
+            reader.fail(QString("rectangle (%1, %2, %3, %4) lies outside picture \"%5\"")
+                                      .arg(image.rect.left())
+                                      .arg(image.rect.top())
+                                      .arg(image.rect.width())
+                                      .arg(image.rect.height())
+                                      .arg(image.path));
+    });
+}
+
+// Reads a picture of the catalogue as the cache keeps it: a ".bmp" colour-keyed, in
+// the premultiplied form a pixmap would convert it to. Touches nothing but the image,
+// so that pictures can be decoded on several threads.
+void decode_picture(QString const& folder, QString const& path, QImage* image)
+{
+    bool const keyed = path.endsWith(".bmp", Qt::CaseInsensitive);
+    Tovrik::Qt::load_and_replace(Tovrik::Filesystem::from_qt_path(folder + "/" + path),
+                                 keyed ? bmp_colour_key : Tovrik::Qt::Colour_pairs(), image);
+    image->convertTo(QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
+
+// A picture handed to Qt's global pool to be decoded. The first thread to come, one of
+// the pool's or the one that asks for the picture, decodes it; the other waits, so a
+// picture is ready even when the pool has no thread to spare.
+class World_object_view::Pixmaps_cache::Pending_picture {
+public:
+    Pending_picture(QString const& folder, QString const& path)
+        : folder_(folder)
+        , path_(path)
+    {
+    }
+
+    void decode()
+    {
+        {
+            std::lock_guard<std::mutex> const lock(mutex_);
+            if (state_ != State::waiting)
+                return;
+            state_ = State::decoding;
+        }
+        QImage image;
+        bool decoded = false;
+        try {
+            decode_picture(folder_, path_, &image);
+            decoded = true;
+        } catch (...) {
+            // The cache reads the picture again and raises its error where it is asked for.
+        }
+        {
+            std::lock_guard<std::mutex> const lock(mutex_);
+            image_ = std::move(image);
+            decoded_ = decoded;
+            state_ = State::done;
+        }
+        done_.notify_all();
+    }
+
+    // False, leaving *image alone, when the picture could not be read.
+    bool take(QImage* image)
+    {
+        decode();
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return state_ == State::done; });
+        if (decoded_)
+            *image = std::move(image_);
+        return decoded_;
+    }
+
+private:
+    enum class State { waiting, decoding, done };
+
+    QString const folder_;
+    QString const path_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    State state_ = State::waiting;
+    QImage image_;
+    bool decoded_ = false;
+};
 
 struct World_object_view::Pixmaps_cache::Store {
     QString folder;
     // (as loaded, mirrored or null until first asked for)
     std::map<QString, std::pair<QPixmap, QPixmap>> pixmaps;
+    // Handed to the pool by decode, until get asks for them.
+    std::map<QString, std::shared_ptr<Pending_picture>> pending;
+
+    // Only the thread of the cache makes a pixmap.
+    QImage read(QString const& path)
+    {
+        QImage image;
+        auto const found = pending.find(path);
+        if (found != pending.end()) {
+            std::shared_ptr<Pending_picture> const picture = found->second;
+            pending.erase(found);
+            if (picture->take(&image))
+                return image;
+        }
+        decode_picture(folder, path, &image);
+        return image;
+    }
 };
 
 World_object_view::Pixmaps_cache::Pixmaps_cache(boost::filesystem::path const& folder)
-    : store_(new Store{Tovrik::Filesystem::qt_path(folder), {}})
+    : store_(new Store{Tovrik::Filesystem::qt_path(folder), {}, {}})
 {
 }
 
@@ -127,11 +227,7 @@ QPixmap const& World_object_view::Pixmaps_cache::get(QString const& path, bool m
 {
     auto found = store_->pixmaps.find(path);
     if (found == store_->pixmaps.end()) {
-        QString const file = store_->folder + "/" + path;
-        bool const keyed = path.endsWith(".bmp", Qt::CaseInsensitive);
-        QImage image;
-        Tovrik::Qt::load_and_replace(Tovrik::Filesystem::from_qt_path(file),
-                                     keyed ? bmp_colour_key : Tovrik::Qt::Colour_pairs(), &image);
+        QImage image = store_->read(path);
         QPixmap mirrored = mirror ? QPixmap::fromImage(image.mirrored(true, false)) : QPixmap();
         found = store_->pixmaps.emplace(path, std::make_pair(QPixmap::fromImage(std::move(image)), std::move(mirrored))).first;
     }
@@ -141,6 +237,17 @@ QPixmap const& World_object_view::Pixmaps_cache::get(QString const& path, bool m
     if (mirrored.isNull() && !picture.isNull())
         mirrored = QPixmap::fromImage(picture.toImage().mirrored(true, false));
     return mirrored;
+}
+
+void World_object_view::Pixmaps_cache::decode(std::vector<QString> const& paths) const
+{
+    for (QString const& path : paths) {
+        if (store_->pixmaps.count(path) || store_->pending.count(path))
+            continue;
+        auto const picture = std::make_shared<Pending_picture>(store_->folder, path);
+        store_->pending.emplace(path, picture);
+        QThreadPool::globalInstance()->start([picture] { picture->decode(); });
+    }
 }
 
 World_object_view::World_object_view()
@@ -162,17 +269,25 @@ void World_object_view::set_pixmaps_cache(Pixmaps_cache* cache)
 
 void World_object_view::load(boost::filesystem::path const& path)
 {
+    load(path, Object_view_file_reader(path).read());
+}
+
+void World_object_view::load(boost::filesystem::path const& path, Data&& data)
+{
     if (!pixmaps_cache_)
         throw std::logic_error("an object view needs its pixmap cache before it is loaded");
-    Object_view_file_reader reader(path);
-    Data data = reader.read();
-    check_pictures(reader, data, *pixmaps_cache_);
+    check_pictures(Object_view_file_reader(path), data, *pixmaps_cache_);
     data_ = std::move(data);
 }
 
 void World_object_view::load(boost::filesystem::path const& path, Data* data)
 {
     *data = Object_view_file_reader(path).read();
+}
+
+void World_object_view::get_picture_paths(Data const& data, std::vector<QString>* paths)
+{
+    for_each_image(data, [&](Image const& image) { paths->push_back(image.path); });
 }
 
 QString World_object_view::id() const

@@ -88,8 +88,14 @@ public:
         // cannot be read (missing, undecodable, cut short) raises Tovrik's file error
         // naming it, and is not kept.
         QPixmap const& get(QString const& path, bool mirror) const;
+        // Hands the pictures of paths that the cache does not hold yet to Qt's
+        // global pool to be decoded, and returns. get takes such a picture when it
+        // is ready, or decodes it itself if no thread of the pool has begun it; one
+        // that could not be read it reads again, raising its error, as without this.
+        void decode(std::vector<QString> const& paths) const;
 
     private:
+        class Pending_picture;
         struct Store;
         boost::shared_ptr<Store> store_;
     };
@@ -107,6 +113,9 @@ public:
     // picture is an error of that file (QXmlParseException naming it). On failure
     // the view is left as it was.
     void load(boost::filesystem::path const& path);
+    // As load(path), with the contents of the file at path read already by
+    // load(path, data).
+    void load(boost::filesystem::path const& path, Data&& data);
 
     QString id() const override;
     std::string name() const override;
@@ -128,6 +137,8 @@ public:
     // without a static animation is read: its view draws nothing. *data is changed
     // only on success.
     static void load(boost::filesystem::path const& path, Data* data);
+    // Appends the path of every piece of every frame, in the order load checks them.
+    static void get_picture_paths(Data const& data, std::vector<QString>* paths);
     // Writes an object view file; the id is not written (it is the file name).
     // Refuses (Format_error) what load refuses, before writing anything.
     static void save(boost::filesystem::path const& path, Data const& data);

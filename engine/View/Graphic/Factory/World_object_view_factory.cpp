@@ -49,9 +49,16 @@ World_object_view_factory::View_ptr World_object_view_factory::create(QString co
     boost::shared_ptr<World_object_view> view(new World_object_view());
     view->set_tile_size(tile_size_);
     view->set_pixmaps_cache(&pixmaps_cache_);
-    Tovrik::Filesystem::wpath const file = root_ / "xml" / (Tovrik::Qt::to_utf8(id) + ".xml");
+    Tovrik::Filesystem::wpath const file = view_file(id);
     try {
-        view->load(file);
+        auto const read = prepared_.find(id);
+        if (read == prepared_.end()) {
+            view->load(file);
+        } else {
+            World_object_view::Data data = std::move(read->second);
+            prepared_.erase(read);
+            view->load(file, std::move(data));
+        }
     } catch (...) {
         std::throw_with_nested(Object_view_error(id, file));
     }
@@ -65,9 +72,34 @@ void World_object_view_factory::save(boost::archive::binary_oarchive& ar, View_p
     codes_.save(ar, view->id(), version);
 }
 
-void World_object_view_factory::load(boost::archive::binary_iarchive& ar, View_ptr& view, unsigned int version) const
+QString World_object_view_factory::load_id(boost::archive::binary_iarchive& ar, unsigned int version) const
 {
-    view = create(codes_.load(ar, version));
+    return codes_.load(ar, version);
+}
+
+void World_object_view_factory::prepare(std::vector<QString> const& ids) const
+{
+    for (QString const& id : ids) {
+        if (views_.count(id) || prepared_.count(id))
+            continue;
+        World_object_view::Data data;
+        try {
+            check_object_view_id(id);
+            World_object_view::load(view_file(id), &data);
+        } catch (...) {
+            // create(id) reads the file again and raises its error in its turn.
+            continue;
+        }
+        std::vector<QString> paths;
+        World_object_view::get_picture_paths(data, &paths);
+        pixmaps_cache_.decode(paths);
+        prepared_.emplace(id, std::move(data));
+    }
+}
+
+Tovrik::Filesystem::wpath World_object_view_factory::view_file(QString const& id) const
+{
+    return root_ / "xml" / (Tovrik::Qt::to_utf8(id) + ".xml");
 }
 
 World_object_view_factory::View_ptr World_object_view_factory::create_mini_view(View_ptr const& view) const

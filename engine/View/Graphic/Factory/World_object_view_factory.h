@@ -39,9 +39,12 @@ public:
     // Object_view_codes for what is refused.
     void save(boost::archive::binary_oarchive& ar, boost::shared_ptr<World_object_view_base> const& view,
               unsigned int version) const override;
-    // Leaves view untouched when the reference is refused or cannot be loaded.
-    void load(boost::archive::binary_iarchive& ar, boost::shared_ptr<World_object_view_base>& view,
-              unsigned int version) const override;
+    QString load_id(boost::archive::binary_iarchive& ar, unsigned int version) const override;
+    // Reads the files of the views not loaded yet and has their pictures decoded on
+    // other threads meanwhile; create(id) takes the file as read here and still
+    // checks the view against its pictures, so a view that cannot be loaded raises
+    // the same error, in the same order of creation.
+    void prepare(std::vector<QString> const& ids) const override;
     boost::shared_ptr<World_object_view_base>
     create_mini_view(boost::shared_ptr<World_object_view_base> const& view) const override;
 
@@ -57,10 +60,14 @@ public:
 private:
     using View_ptr = boost::shared_ptr<World_object_view_base>;
 
+    Tovrik::Filesystem::wpath view_file(QString const& id) const;
+
     Tovrik::Filesystem::wpath root_;
     QSizeF tile_size_;
     mutable World_object_view::Pixmaps_cache pixmaps_cache_;
     mutable std::map<QString, View_ptr> views_;
+    // The files read by prepare, until their views are created.
+    mutable std::map<QString, World_object_view::Data> prepared_;
     mutable std::map<View_ptr, View_ptr> mini_views_;
     Object_view_codes codes_;
     Game_data_catalogue catalogue_;

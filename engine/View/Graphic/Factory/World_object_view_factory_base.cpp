@@ -4,6 +4,15 @@ namespace Korvane {
 
 using Base = World_object_view_factory_base;
 
+void Base::load(boost::archive::binary_iarchive& ar, boost::shared_ptr<World_object_view_base>& view,
+                unsigned int version) const
+{
+    QString const id = load_id(ar, version);
+    view = create(id);
+}
+
+void Base::prepare(std::vector<QString> const&) const {}
+
 Base::Hero_info::Hero_info() = default;
 Base::Hero_info::Hero_info(Hero_info const& other) = default;
 Base::Hero_info& Base::Hero_info::operator=(Hero_info const& other) = default;
