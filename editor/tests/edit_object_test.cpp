@@ -261,6 +261,7 @@ public:
     }
     boost::shared_ptr<Korvane::Object_base> create(boost::shared_ptr<Korvane::World_object_view_base> const& view) const override { return whole->create(view); }
     void save(boost::archive::binary_oarchive& out, boost::shared_ptr<Korvane::World_object_view_base> const& view, unsigned version) const override { whole->save(out, view, version); }
+    void load(boost::archive::binary_iarchive& in, boost::shared_ptr<Korvane::World_object_view_base>& view, unsigned version) const override { whole->load(in, view, version); }
     QString load_id(boost::archive::binary_iarchive& in, unsigned version) const override { return whole->load_id(in, version); }
     boost::shared_ptr<Korvane::World_object_view_base> create_mini_view(boost::shared_ptr<Korvane::World_object_view_base> const& view) const override { return whole->create_mini_view(view); }
     void get_hero_info(Korvane::Race race, int identity, Hero_info* info) const override { whole->get_hero_info(race, identity, info); }

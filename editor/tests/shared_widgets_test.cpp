@@ -429,6 +429,7 @@ public:
             new Korvane::Object_monster(QSize(1, 1), cells, Korvane::Monster(kind)));
     }
     void save(boost::archive::binary_oarchive&, boost::shared_ptr<Korvane::World_object_view_base> const&, unsigned) const override {}
+    void load(boost::archive::binary_iarchive&, boost::shared_ptr<Korvane::World_object_view_base>&, unsigned) const override {}
     QString load_id(boost::archive::binary_iarchive&, unsigned) const override { return {}; }
     boost::shared_ptr<Korvane::World_object_view_base> create_mini_view(boost::shared_ptr<Korvane::World_object_view_base> const& view) const override { return view; }
     void get_hero_info(Korvane::Race, int, Hero_info*) const override {}

@@ -129,6 +129,10 @@ public:
             throw Format_error("empty test view id");
         return id;
     }
+    void load(boost::archive::binary_iarchive& ar, View& view, unsigned int version) const override
+    {
+        view = create(load_id(ar, version));
+    }
     View create_mini_view(View const& view) const override { return view; }
     void get_hero_info(Race, int, Hero_info*) const override {}
     void get_towns_names(Race, std::vector<std::string>*) const override {}

@@ -72,6 +72,11 @@ void World_object_view_factory::save(boost::archive::binary_oarchive& ar, View_p
     codes_.save(ar, view->id(), version);
 }
 
+void World_object_view_factory::load(boost::archive::binary_iarchive& ar, View_ptr& view, unsigned int version) const
+{
+    view = create(load_id(ar, version));
+}
+
 QString World_object_view_factory::load_id(boost::archive::binary_iarchive& ar, unsigned int version) const
 {
     return codes_.load(ar, version);

@@ -39,6 +39,9 @@ public:
     // Object_view_codes for what is refused.
     void save(boost::archive::binary_oarchive& ar, boost::shared_ptr<World_object_view_base> const& view,
               unsigned int version) const override;
+    // Leaves view untouched when the reference is refused or cannot be loaded.
+    void load(boost::archive::binary_iarchive& ar, boost::shared_ptr<World_object_view_base>& view,
+              unsigned int version) const override;
     QString load_id(boost::archive::binary_iarchive& ar, unsigned int version) const override;
     // Reads the files of the views not loaded yet and has their pictures decoded on
     // other threads meanwhile; create(id) takes the file as read here and still

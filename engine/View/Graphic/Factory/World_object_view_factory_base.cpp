@@ -4,13 +4,6 @@ namespace Korvane {
 
 using Base = World_object_view_factory_base;
 
-void Base::load(boost::archive::binary_iarchive& ar, boost::shared_ptr<World_object_view_base>& view,
-                unsigned int version) const
-{
-    QString const id = load_id(ar, version);
-    view = create(id);
-}
-
 void Base::prepare(std::vector<QString> const&) const {}
 
 Base::Hero_info::Hero_info() = default;

@@ -127,16 +127,10 @@ public:
     // The reference to a view that the closing view data of a map file holds.
     virtual void save(boost::archive::binary_oarchive& ar, boost::shared_ptr<World_object_view_base> const& view,
                       unsigned int version) const = 0;
-    // The id that such a reference names.
-    virtual QString load_id(boost::archive::binary_iarchive& ar, unsigned int version) const = 0;
     // The view that such a reference names: create(load_id(ar, version)). Leaves view
     // untouched when the reference is refused or the view cannot be loaded.
-    void load(boost::archive::binary_iarchive& ar, boost::shared_ptr<World_object_view_base>& view,
-              unsigned int version) const;
-    // Told the ids of the views that are about to be created, in order, so that a
-    // factory may make ready what they share; what create(id) gives and raises stays
-    // the same. Does nothing unless a factory has something to make ready.
-    virtual void prepare(std::vector<QString> const& ids) const;
+    virtual void load(boost::archive::binary_iarchive& ar, boost::shared_ptr<World_object_view_base>& view,
+                      unsigned int version) const = 0;
     // The minimap variant of a view, made once per view.
     virtual boost::shared_ptr<World_object_view_base>
     create_mini_view(boost::shared_ptr<World_object_view_base> const& view) const = 0;
@@ -152,6 +146,13 @@ public:
     virtual void get_secondary_skill_level_info(Secondary_skill_level level, Secondary_skill_level_info* info) const = 0;
     // Appends the complete obstacle groups of the catalogue to obstacles->groups.
     virtual void get_obstacles(Obstacles* obstacles) const = 0;
+
+    // The id that a reference to a view in a map file names.
+    virtual QString load_id(boost::archive::binary_iarchive& ar, unsigned int version) const = 0;
+    // Told the ids of the views that are about to be created, in order, so that a
+    // factory may make ready what they share; what create(id) gives and raises stays
+    // the same. Does nothing unless a factory has something to make ready.
+    virtual void prepare(std::vector<QString> const& ids) const;
 };
 
 } // namespace Korvane
