@@ -28,7 +28,6 @@ public:
 
     // size tiles without a view; the views held so far are let go.
     void reset(QSize const& size);
-    QSize size() const { return size_; }
     // Tile (x, y) is tile number x * height + y.
     std::size_t index(QPoint const& tile) const
     {

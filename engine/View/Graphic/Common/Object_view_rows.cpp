@@ -11,8 +11,7 @@ void Object_view_rows::reset(int count)
 void Object_view_rows::place(QGraphicsItem* item, int row, QRectF const& bounds)
 {
     remove(item);
-    // A rectangle of no area overlaps nothing, so an item that has one stacks upon
-    // nothing either: the minimap's, on a map with more tiles than it has pixels.
+    // A rectangle of no area overlaps nothing, so an item that has one is not kept.
     if (row < 0 || std::size_t(row) >= rows_.size() || bounds.isEmpty())
         return;
     Row& on_row = rows_[std::size_t(row)];
