@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <locale>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -48,6 +49,48 @@ void BM_decode_escaped_reply(benchmark::State& state)
     state.counters["reply_units"] = static_cast<double>(reply.size());
 }
 BENCHMARK(BM_decode_escaped_reply)->Unit(benchmark::kMillisecond);
+
+// A reply of nothing but literals, "[0,0,...,0]", of at most the given number of bytes:
+// the dialog takes replies of up to 1 MiB.
+void BM_decode_reply_of_literals(benchmark::State& state)
+{
+    QByteArray const reply = "[" + QByteArray("0,").repeated((state.range(0) - 3) / 2) + "0]";
+    for (auto _ : state) {
+        std::optional<QStringList> const sentences = translation_sentences(reply);
+        if (!sentences)
+            state.SkipWithError("the reply was not read");
+        benchmark::DoNotOptimize(sentences);
+    }
+    state.counters["reply_bytes"] = static_cast<double>(reply.size());
+}
+BENCHMARK(BM_decode_reply_of_literals)->RangeMultiplier(4)->Range(16 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
+
+// The service's answer to a map description of 20 sentences: each entry holds the
+// translation, the source text and the numbers, names and lists that follow them.
+QByteArray service_reply_of_20_sentences()
+{
+    QByteArray entries;
+    for (int sentence = 0; sentence < 20; ++sentence) {
+        QByteArray const number = QByteArray::number(sentence + 1);
+        entries += (sentence > 0 ? "," : "") + QByteArray("[\"Die Brücke über den Fluss ist seit dem Winter zerstört, Lager ")
+                   + number + ". \",\"The bridge over the river has been down since winter, camp " + number
+                   + ". \",null,null,3,null,null,[[]],[[[\"9f2c41d0\",\"tea_GermanEn_2023q1.md\"]]]]";
+    }
+    return "[[" + entries + "],null,\"en\",null,null,null,0.97,[],[[\"en\"],null,[0.97],[\"en\"]]]";
+}
+
+void BM_decode_service_reply(benchmark::State& state)
+{
+    QByteArray const reply = service_reply_of_20_sentences();
+    for (auto _ : state) {
+        std::optional<QStringList> const sentences = translation_sentences(reply);
+        if (!sentences || sentences->size() != 20)
+            state.SkipWithError("the reply was not read");
+        benchmark::DoNotOptimize(sentences);
+    }
+    state.counters["reply_bytes"] = static_cast<double>(reply.size());
+}
+BENCHMARK(BM_decode_service_reply)->Unit(benchmark::kMicrosecond);
 
 // Every request is answered as soon as it has arrived.
 void BM_translate_1000_texts(benchmark::State& state)

@@ -1,7 +1,7 @@
 #include <editor/Src/View/Standard/Form/Form_translate/Translation_reply.h>
 
-#include <QRegularExpression>
 #include <QString>
+#include <QStringView>
 
 #include <utility>
 #include <vector>
@@ -50,7 +50,18 @@ private:
     static constexpr int in_object = -1;
 
     bool at_end() const { return position_ == reply_.size(); }
-    bool at(char16_t c) const { return !at_end() && reply_[position_] == QChar(c); }
+    bool at(char16_t c) const { return is_at(position_, c); }
+    bool is_at(qsizetype place, char16_t c) const { return place < reply_.size() && reply_[place] == QChar(c); }
+    bool digit_at(qsizetype place) const
+    {
+        return place < reply_.size() && reply_[place] >= QLatin1Char('0') && reply_[place] <= QLatin1Char('9');
+    }
+    qsizetype end_of_digits(qsizetype place) const
+    {
+        while (digit_at(place))
+            ++place;
+        return place;
+    }
 
     void skip_space()
     {
@@ -204,16 +215,39 @@ private:
         return true;
     }
 
-    // A number, true, false or null: nothing the translation needs.
+    // A number, true, false or null: nothing the translation needs. Each character is
+    // looked at once, however many literals the reply holds.
     bool literal()
     {
-        static QRegularExpression const pattern(
-            QStringLiteral("-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?|true|false|null"));
-        QRegularExpressionMatch const match =
-            pattern.match(reply_, position_, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!match.hasMatch())
+        for (QLatin1String const name : {QLatin1String("true"), QLatin1String("false"), QLatin1String("null")}) {
+            if (QStringView(reply_).sliced(position_).startsWith(name)) {
+                position_ += name.size();
+                return true;
+            }
+        }
+        return number();
+    }
+
+    // A number as JSON writes it. A fraction or an exponent counts only whole: in "1."
+    // and in "1e" the number is "1", and the mark after it breaks the list.
+    bool number()
+    {
+        qsizetype end = is_at(position_, '-') ? position_ + 1 : position_;
+        if (is_at(end, '0'))
+            ++end;
+        else if (digit_at(end))
+            end = end_of_digits(end);
+        else
             return false;
-        position_ = match.capturedEnd();
+        if (is_at(end, '.') && digit_at(end + 1))
+            end = end_of_digits(end + 1);
+        if (is_at(end, 'e') || is_at(end, 'E')) {
+            qsizetype const sign = end + 1;
+            qsizetype const digits = is_at(sign, '+') || is_at(sign, '-') ? sign + 1 : sign;
+            if (digit_at(digits))
+                end = end_of_digits(digits);
+        }
+        position_ = end;
         return true;
     }
 
