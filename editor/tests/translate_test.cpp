@@ -58,6 +58,8 @@ TEST_P(Readable_reply, gives_each_sentence_whole)
 }
 
 QByteArray const nul(1, '\0');
+// What stands for an escape that gives no character a map text can hold.
+QString const unreadable(QChar::ReplacementCharacter);
 
 QByteArray nested(int depth)
 {
@@ -94,6 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
         Reply_case{"space_between_values", " [ [ [ \"a\" ,\t\"x\" ] ] ,\r\n, \"en\" ] \n", {"a"}},
         Reply_case{"numbers_and_names", R"([[["a",-1.5e+3,0,2E-2,true,false,null]]])", {"a"}},
         Reply_case{"numbers_of_every_form", R"([[["a",-0,0.5,10,-12.25,1e5,1E-05,0e0,-9.0e+12]]])", {"a"}},
+        Reply_case{"a_lone_high_surrogate", R"([[["a\ud800b","x"]]])", {"a" + unreadable + "b"}},
+        Reply_case{"a_lone_low_surrogate", R"([[["a\udc00b","x"]]])", {"a" + unreadable + "b"}},
+        Reply_case{"a_high_surrogate_at_the_end", R"([[["a\ud83d","x"]]])", {"a" + unreadable}},
+        Reply_case{"a_high_surrogate_before_a_pair", R"([[["\ud83d\ud83d\ude00","x"]]])",
+                   {unreadable + QString::fromUtf8("\xF0\x9F\x98\x80")}},
+        Reply_case{"a_pair_in_the_wrong_order", R"([[["\ude00\ud83d","x"]]])", {unreadable + unreadable}},
+        Reply_case{"a_high_surrogate_before_another_escape", R"([[["\ud83d\n","x"]]])", {unreadable + "\n"}},
+        Reply_case{"a_high_surrogate_before_an_escaped_escape", R"([[["\ud83d\\ude00","x"]]])",
+                   {unreadable + "\\ude00"}},
+        Reply_case{"an_escaped_nul", R"([[["a\u0000b","x"]]])", {"a" + unreadable + "b"}},
         Reply_case{"utf8", R"([[["Привет, мир","Hello, world"]]])", {"Привет, мир"}},
         Reply_case{"nul_ends_the_reply", "[[[\"ab\",\"x\"]]]" + nul + "[\"c", {"ab"}},
         Reply_case{"lists_nested_deep", "[[[\"a\"," + nested(400) + "]]]", {"a"}}),

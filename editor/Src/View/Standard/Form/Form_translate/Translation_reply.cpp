@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -200,19 +201,51 @@ private:
     }
 
     // \uXXXX is one UTF-16 unit: the two escapes of a surrogate pair make its character.
+    // A map text holds whole characters only, and no NUL, at which a reader that takes
+    // the text for a C string would cut it: half a pair alone, or a NUL, becomes U+FFFD.
     bool unit(QString* text)
     {
-        if (reply_.size() - position_ < 4)
+        std::optional<char16_t> const code = hex_unit(position_);
+        if (!code)
             return false;
+        position_ += 4;
+        if (QChar::isHighSurrogate(*code)) {
+            if (std::optional<char16_t> const low = escaped_low_surrogate()) {
+                position_ += 6;
+                text->append(QChar(*code));
+                text->append(QChar(*low));
+                return true;
+            }
+        }
+        bool const holdable = *code != 0 && !QChar::isSurrogate(*code);
+        text->append(holdable ? QChar(*code) : QChar(QChar::ReplacementCharacter));
+        return true;
+    }
+
+    // The unit of the four hexadecimal digits from place on.
+    std::optional<char16_t> hex_unit(qsizetype place) const
+    {
+        if (reply_.size() - place < 4)
+            return std::nullopt;
         char16_t code = 0;
-        for (int digit = 0; digit < 4; ++digit) {
-            int const value = hex_value(reply_[position_++]);
+        for (qsizetype const end = place + 4; place < end; ++place) {
+            int const value = hex_value(reply_[place]);
             if (value < 0)
-                return false;
+                return std::nullopt;
             code = static_cast<char16_t>(code * 16 + value);
         }
-        text->append(QChar(code));
-        return true;
+        return code;
+    }
+
+    // The second half of a surrogate pair, when the next escape gives one.
+    std::optional<char16_t> escaped_low_surrogate() const
+    {
+        if (!is_at(position_, '\\') || !is_at(position_ + 1, 'u'))
+            return std::nullopt;
+        std::optional<char16_t> const code = hex_unit(position_ + 2);
+        if (!code || !QChar::isLowSurrogate(*code))
+            return std::nullopt;
+        return code;
     }
 
     // A number, true, false or null: nothing the translation needs. Each character is
