@@ -120,10 +120,8 @@ QString current_exception_text()
         // A fault of a file's content, found after it was read, has no place in it.
         if (error.lineNumber() < 0)
             return error.message();
-        return QStringLiteral("%1 (line %2, column %3)")
-            .arg(error.message())
-            .arg(error.lineNumber())
-            .arg(error.columnNumber());
+        return QCoreApplication::translate("Form_main", "%1 (line %2, column %3)")
+            .arg(error.message(), QString::number(error.lineNumber()), QString::number(error.columnNumber()));
     } catch (std::exception const& error) {
         return QString::fromUtf8(error.what());
     } catch (...) {

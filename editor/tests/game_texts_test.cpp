@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTranslator>
 
 using namespace Editor_test;
 
@@ -142,5 +145,47 @@ TEST_F(Malformed_game_texts, a_broken_file_adds_nothing_and_is_reported_once)
     EXPECT_TRUE(messages[0].contains("(line ")) << messages[0].toStdString();
     EXPECT_FALSE(messages[0].contains("extra_ru.ts"));
 }
+
+// How the place of a fault in a file is named in an interface language.
+struct Interface_language {
+    char const* iso;
+    char const* line;
+    char const* column;
+};
+
+void PrintTo(Interface_language const& language, std::ostream* os)
+{
+    *os << language.iso;
+}
+
+class Malformed_game_texts_in_translation : public Malformed_game_texts,
+                                            public testing::WithParamInterface<Interface_language> {};
+
+TEST_P(Malformed_game_texts_in_translation, the_place_of_the_fault_is_said_in_the_interface_language)
+{
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QStringLiteral(KORVANE_SAMPLE_ROOT "/editor/Localization/editor_%1.qm")
+                                   .arg(QString::fromLatin1(GetParam().iso))));
+    QCoreApplication::installTranslator(&catalogue);
+    QStringList messages;
+    Message_reporter const previous = set_message_reporter([&](QWidget*, QString const& text) { messages << text; });
+    find(english, "Hero_name", "Alexander", russian);
+    report_unreadable_game_texts(nullptr, &cache_);
+    set_message_reporter(previous);
+    QCoreApplication::removeTranslator(&catalogue);
+
+    ASSERT_EQ(messages.size(), 1);
+    QRegularExpression const place(QStringLiteral("\\(%1 [0-9]+, %2 [0-9]+\\)$")
+                                       .arg(QString::fromUtf8(GetParam().line), QString::fromUtf8(GetParam().column)),
+                                   QRegularExpression::MultilineOption);
+    EXPECT_TRUE(messages[0].contains(place)) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("(line ")) << messages[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Malformed_game_texts_in_translation,
+                         testing::Values(Interface_language{"ru", "строка", "столбец"},
+                                         Interface_language{"de", "Zeile", "Spalte"},
+                                         Interface_language{"fr", "ligne", "colonne"}),
+                         [](auto const& info) { return std::string(info.param.iso); });
 
 }

@@ -1712,6 +1712,10 @@ Die Karte wird aus der Liste der zuletzt geöffneten Karten entfernt.</translati
         <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (Zeile %2, Spalte %3)</translation>
+    </message>
+    <message>
         <source>The list of recent maps cannot be kept in %1.
 %2</source>
         <translation>Die Liste der zuletzt geöffneten Karten kann nicht in %1 gespeichert werden.

@@ -1712,6 +1712,10 @@ La carte sera retirée de la liste des cartes ouvertes récemment.</translation>
         <translation>Le disque est plein.</translation>
     </message>
     <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (ligne %2, colonne %3)</translation>
+    </message>
+    <message>
         <source>The list of recent maps cannot be kept in %1.
 %2</source>
         <translation>La liste des cartes récentes ne peut pas être enregistrée dans %1.

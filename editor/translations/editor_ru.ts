@@ -1713,6 +1713,10 @@ The map will be removed from the list of recently opened maps.</source>
         <translation>Диск заполнен.</translation>
     </message>
     <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (строка %2, столбец %3)</translation>
+    </message>
+    <message>
         <source>The list of recent maps cannot be kept in %1.
 %2</source>
         <translation>Не удаётся сохранить список последних карт в %1.
