@@ -1,6 +1,8 @@
 #include <editor/Src/Help_viewer.h>
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -38,4 +40,16 @@ bool Help_viewer::show()
         process_ = std::make_unique<QProcess>();
     process_->start(program_, {"-collectionFile", collection_file_});
     return process_->waitForStarted(start_timeout_ms);
+}
+
+bool Help_viewer::program_exists() const
+{
+    if (program_.contains(QLatin1Char('/')))
+        return QFileInfo::exists(program_);
+    return !QStandardPaths::findExecutable(program_).isEmpty();
+}
+
+QString Help_viewer::start_error() const
+{
+    return process_ ? process_->errorString() : QString();
 }

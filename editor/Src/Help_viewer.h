@@ -19,6 +19,11 @@ public:
     // start leaves no process behind.
     bool show();
     bool running() const;
+    // Whether the program is there to be started: the file, or for a bare name a
+    // program of that name on the PATH.
+    bool program_exists() const;
+    // The system's reason why the last show() could not start the program.
+    QString start_error() const;
     QString const& program() const { return program_; }
 
 private:

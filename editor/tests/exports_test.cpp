@@ -313,3 +313,42 @@ TEST(Help_viewer, a_viewer_that_cannot_start_leaves_no_trace)
     help.show();
     EXPECT_FALSE(help.running());
 }
+
+struct Unstartable_viewer {
+    char const* name;
+    QString program;
+    bool exists;
+    // What the system's reason says.
+    char const* reason;
+};
+
+void PrintTo(Unstartable_viewer const& viewer, std::ostream* os)
+{
+    *os << viewer.name;
+}
+
+class Help_viewer_that_cannot_start : public testing::TestWithParam<Unstartable_viewer> {};
+
+TEST_P(Help_viewer_that_cannot_start, knows_whether_it_is_there_and_why_it_did_not_start)
+{
+    Help_viewer help(GetParam().program, "x.qhc");
+    EXPECT_FALSE(help.show());
+    EXPECT_FALSE(help.running());
+    EXPECT_EQ(help.program_exists(), GetParam().exists);
+    EXPECT_TRUE(help.start_error().contains(GetParam().reason)) << help.start_error().toStdString();
+}
+
+QString help_data(char const* name)
+{
+    return QString::fromStdString(Editor_test::data_file(std::string("help/") + name).string());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Viewers, Help_viewer_that_cannot_start,
+    testing::Values(Unstartable_viewer{"no_such_file", "/no/such/viewer", false, "No such file"},
+                    Unstartable_viewer{"no_such_program_on_the_path", "no-such-help-viewer", false, "No such file"},
+                    Unstartable_viewer{"not_executable", help_data("not_executable_viewer.sh"), true,
+                                       "Permission denied"},
+                    Unstartable_viewer{"its_interpreter_missing", help_data("viewer_of_a_missing_interpreter.sh"),
+                                       true, "No such file"}),
+    [](auto const& info) { return std::string(info.param.name); });

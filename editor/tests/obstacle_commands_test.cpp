@@ -174,3 +174,39 @@ TEST(Obstacle_commands, help_without_a_viewer_says_it_is_missing_and_which_packa
     EXPECT_EQ(f.messages.size(), 1u);
     EXPECT_TRUE(f.window.assistant->running());
 }
+
+struct Unstartable_viewer {
+    char const* name;
+    char const* file;
+    // The system's reason, as the message gives it.
+    char const* reason;
+};
+
+void PrintTo(Unstartable_viewer const& viewer, std::ostream* os)
+{
+    *os << viewer.name;
+}
+
+class Help_with_a_viewer_that_cannot_start : public testing::TestWithParam<Unstartable_viewer> {};
+
+// The viewer is there, so the package that brings it would change nothing.
+TEST_P(Help_with_a_viewer_that_cannot_start, gives_the_reason_and_names_no_package)
+{
+    Window_fixture f;
+    QString const viewer = QString::fromStdString(data_file(std::string("help/") + GetParam().file).string());
+    f.window.assistant = new Help_viewer(viewer, "QuenmarMapEditor.qhc");
+    f.window.child("action_help_topics")->trigger();
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_TRUE(f.messages[0].startsWith("The help viewer " + viewer + " cannot be started: "))
+        << f.messages[0].toStdString();
+    EXPECT_TRUE(f.messages[0].contains(GetParam().reason)) << f.messages[0].toStdString();
+    EXPECT_FALSE(f.messages[0].contains("is missing"));
+    EXPECT_FALSE(f.messages[0].contains("assistant-qt6"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewers, Help_with_a_viewer_that_cannot_start,
+                         testing::Values(Unstartable_viewer{"not_executable", "not_executable_viewer.sh",
+                                                            "Permission denied"},
+                                         Unstartable_viewer{"its_interpreter_missing",
+                                                            "viewer_of_a_missing_interpreter.sh", "No such file"}),
+                         [](auto const& info) { return std::string(info.param.name); });

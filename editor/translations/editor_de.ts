@@ -1728,6 +1728,10 @@ On Debian it comes with the package assistant-qt6.</source>
 Unter Debian bringt sie das Paket assistant-qt6 mit.</translation>
     </message>
     <message>
+        <source>The help viewer %1 cannot be started: %2</source>
+        <translation>Die Hilfeanzeige %1 lässt sich nicht starten: %2</translation>
+    </message>
+    <message>
         <source>The object view %1 is missing: its file %2 does not exist.</source>
         <translation>Die Objektansicht %1 fehlt: Ihre Datei %2 existiert nicht.</translation>
     </message>

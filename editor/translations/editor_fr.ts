@@ -1728,6 +1728,10 @@ On Debian it comes with the package assistant-qt6.</source>
 Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
     </message>
     <message>
+        <source>The help viewer %1 cannot be started: %2</source>
+        <translation>La visionneuse d&apos;aide %1 ne peut pas être lancée : %2</translation>
+    </message>
+    <message>
         <source>The object view %1 is missing: its file %2 does not exist.</source>
         <translation>La vue d&apos;objet %1 manque : son fichier %2 n&apos;existe pas.</translation>
     </message>

@@ -1729,6 +1729,10 @@ On Debian it comes with the package assistant-qt6.</source>
 В Debian она входит в пакет assistant-qt6.</translation>
     </message>
     <message>
+        <source>The help viewer %1 cannot be started: %2</source>
+        <translation>Не удаётся запустить программу просмотра справки %1: %2</translation>
+    </message>
+    <message>
         <source>The object view %1 is missing: its file %2 does not exist.</source>
         <translation>Вид объекта %1 отсутствует: его файла %2 не существует.</translation>
     </message>

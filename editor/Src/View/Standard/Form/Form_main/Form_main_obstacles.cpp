@@ -98,10 +98,16 @@ void Form_main::on_action_help_topics_triggered()
                 Tovrik::Filesystem::qt_path(config->documentation_folder() / "QuenmarMapEditor.qhc");
             assistant = new Help_viewer(Tovrik::Filesystem::qt_path(config->help_viewer()), collection);
         }
-        if (!assistant->show())
+        if (assistant->show())
+            return;
+        // The package is named only when it would bring what is not there.
+        if (!assistant->program_exists())
             report_message(this, tr("The help viewer is missing: %1 cannot be started.\n"
                                     "On Debian it comes with the package assistant-qt6.")
                                      .arg(assistant->program()));
+        else
+            report_message(this, tr("The help viewer %1 cannot be started: %2")
+                                     .arg(assistant->program(), assistant->start_error()));
     });
 }
 
