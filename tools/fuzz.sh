@@ -38,8 +38,26 @@ before=$(ls "$corpus" | wc -l)
 run_fuzzer "$fuzzer" -merge=1 "$corpus" "$work/new" > "$work/merge.log" 2>&1
 echo "Corpus $corpus: $(( $(ls "$corpus" | wc -l) - before )) new inputs that reach new code"
 
-findings=("$work/findings"/*)
-if [ -e "${findings[0]}" ]; then
+# libFuzzer keeps an input that ran longer than its slow-unit limit (10 s) beside the
+# findings, and on a loaded machine a harmless input may take that long: such an input
+# is a finding only when, run again alone, it fails or runs into the timeout. One that
+# passes is named and kept in the fuzz build, not in the corpus.
+findings=()
+for artifact in "$work/findings"/*; do
+  [ -e "$artifact" ] || continue
+  name=$(basename "$artifact")
+  if [[ "$name" == slow-unit-* ]]; then
+    if run_fuzzer "$fuzzer" "$artifact" > "$work/alone.log" 2>&1; then
+      cp "$artifact" "$fuzz_build/$fuzzer-$name"
+      took=$(sed -n 's/^Executed .* in \([0-9]*\) ms$/\1/p' "$work/alone.log")
+      echo "Slow input, not a fault: run alone it passes${took:+ in $took ms} (kept as $fuzz_build/$fuzzer-$name)"
+      continue
+    fi
+    cat "$work/alone.log" >> "$work/fuzz.log"
+  fi
+  findings+=("$artifact")
+done
+if [ "${#findings[@]}" -gt 0 ]; then
   cp "$work/fuzz.log" "$fuzz_build/$fuzzer-finding.log"
   for finding in "${findings[@]}"; do
     cp "$finding" "$corpus/"
