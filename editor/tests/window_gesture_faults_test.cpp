@@ -445,6 +445,88 @@ INSTANTIATE_TEST_SUITE_P(Strokes, Cut_stroke, testing::Combine(testing::ValuesIn
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
+// ---------------------------------------------------------------- obstacle commands during a marking stroke
+
+struct Obstacle_command {
+    char const* name;
+    // Its button on the obstacle panel.
+    char const* button;
+    char const* record;
+    bool places;
+};
+
+void PrintTo(Obstacle_command const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct Obstacle_command_during_marking
+    : Gestures, testing::WithParamInterface<std::tuple<Obstacle_command, char const*>> {
+    // A stroke along a row, through the middle of every tile.
+    void mark_row(int y, int from, int to, bool release = true)
+    {
+        mouse(QEvent::MouseButtonPress, centre(QPoint(from, y)));
+        for (int x = from + 1; x <= to; ++x)
+            mouse(QEvent::MouseMove, centre(QPoint(x, y)));
+        if (release)
+            mouse(QEvent::MouseButtonRelease, centre(QPoint(to, y)));
+    }
+};
+
+// The command, reached with Tab and Space while a marking stroke of either brush is held,
+// ends the stroke first as its one record and then takes in every mark, the stroke's
+// among them; the release records nothing more. One undo takes the command back, the
+// next the whole stroke.
+TEST_P(Obstacle_command_during_marking, ends_the_stroke_first_as_its_one_record)
+{
+    auto const& [command, brush] = GetParam();
+    trigger("action_tool_obstacle");
+    trigger(brush);
+    mark_row(1, 2, 6);
+    QRegion const marked_before = window.marked_area;
+    ASSERT_FALSE(marked_before.isEmpty());
+    std::vector<QString> const history = records();
+    std::string const before = model_bytes();
+
+    mark_row(6, 2, 5, false);
+    auto* const button =
+        window.child<QStackedWidget>("stack_tool")->currentWidget()->findChild<QToolButton*>(command.button);
+    ASSERT_NE(button, nullptr) << command.button;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent space(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(button, &space);
+    }
+    let_go_on_the_map(*this);
+    mouse(QEvent::MouseMove, centre(QPoint(8, 9)), Qt::NoButton);
+
+    std::vector<QString> expected = history;
+    expected.push_back("Mark obstacles area");
+    expected.push_back(command.record);
+    EXPECT_EQ(records(), expected);
+    EXPECT_FALSE(stack.has_pending());
+    EXPECT_TRUE(window.marked_area.isEmpty());
+    EXPECT_EQ(model_bytes() != before, command.places);
+    EXPECT_TRUE(messages.empty());
+    trigger("action_undo");
+    EXPECT_EQ(window.marked_area, marked_before.united(QRegion(2, 6, 4, 1)));
+    EXPECT_EQ(model_bytes(), before);
+    trigger("action_undo");
+    EXPECT_EQ(window.marked_area, marked_before);
+    EXPECT_EQ(records(), history);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Obstacle_command_during_marking,
+    testing::Combine(testing::Values(Obstacle_command{"place", "tool_button_place_obstacles",
+                                                      "Automatically place obstacles", true},
+                                     Obstacle_command{"clear", "tool_button_clear_marked_obstacles_area",
+                                                      "Clear marked obstacles area", false}),
+                     testing::Values("action_obstacle_solid_brush_1x1", "action_obstacle_solid_brush_area")),
+    [](testing::TestParamInfo<std::tuple<Obstacle_command, char const*>> const& info) {
+        std::string const brush = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) + (brush.find("area") != std::string::npos ? "_area" : "_1x1");
+    });
+
 // A press on a placed object whose release a popup or a modal window took starts no
 // drag when the hand moves on with the button up: the object stays, nothing is recorded.
 TEST_F(Gestures, a_press_on_an_object_whose_release_is_lost_drags_nothing)

@@ -25,9 +25,12 @@
 #include <QGraphicsView>
 #include <QStatusBar>
 
+// The panel's buttons are reached with Tab and Space while a marking stroke is held: the
+// stroke ends first as its one record, which the command then builds on.
 void Form_main::on_action_place_obstacles_triggered()
 {
     guarded([&] {
+        end_held_press();
         if (marked_area.isEmpty())
             return;
         std::vector<Obstacle_placement> const placements = obstacles_placer->place(obstacles_options, marked_area);
@@ -55,6 +58,7 @@ void Form_main::on_action_place_obstacles_triggered()
 void Form_main::on_action_clear_marked_obstacles_area_triggered()
 {
     guarded([&] {
+        end_held_press();
         if (marked_area.isEmpty())
             return;
         begin_callback();
