@@ -554,6 +554,53 @@ TEST_F(Designer_session, a_stroke_cut_short_by_a_brush_chosen_a_menu_or_a_messag
     exit_through_the_file_menu(editor, seen);
 }
 
+// A menu opened with Alt and a letter takes the release of Alt. Once the menu is closed,
+// the brush that the panel shows paints, a stroke that starts on an object too, and
+// records as itself, as it does after Alt pressed and let go alone; Alt held still lends
+// the drag tool, and the hero moves.
+TEST_F(Designer_session, after_a_menu_opened_with_alt_the_chosen_brush_paints)
+{
+    Program_tree tree;
+    fs::path const map = start_map_in(tree, "alt.map");
+    Editor_run editor(tree, server(), map);
+    Seen seen = editor.first();
+    ASSERT_FALSE(seen.isEmpty());
+    ASSERT_EQ(seen["panel"].toString(), "Form_terrain_tool");
+    Placed const hero{"minihero_human", {3, 3}};
+
+    for (char const* alt_keys : {"alt+f", "alt+v", "alt"}) {
+        key(alt_keys);
+        if (QString(alt_keys) != "alt") {
+            EXPECT_NE(editor.seen()["popup"].toString(), "") << alt_keys << ": no menu";
+            key("Escape");
+            key("Escape");
+        }
+        drag(picture_of(seen, hero), tile_on_screen(seen, {7, 5}));
+        Seen const after = editor.seen();
+        EXPECT_EQ(after["popup"].toString(), "") << alt_keys;
+        EXPECT_EQ(after["panel"].toString(), "Form_terrain_tool") << alt_keys;
+        EXPECT_EQ(texts(after["undo"]).size(), texts(seen["undo"]).size() + 1) << alt_keys;
+        EXPECT_EQ(newest(after), "Place Dirt") << alt_keys;
+        EXPECT_EQ(objects(after), objects(seen)) << alt_keys;
+        key("ctrl+z");
+        seen = editor.seen();
+    }
+
+    xdotool({"keydown", "alt"});
+    drag(picture_of(seen, hero), tile_on_screen(seen, {7, 5}));
+    xdotool({"keyup", "alt"});
+    Seen const moved = editor.seen();
+    EXPECT_EQ(newest(moved), "Move Human hero from (3, 3) to (7, 5)");
+    EXPECT_EQ(objects(moved), (std::vector<Placed>{{"minihero_human", {7, 5}}}));
+    // A change left would have the exit ask to save it.
+    key("ctrl+z");
+    seen = editor.seen();
+    EXPECT_FALSE(seen["modified"].toBool());
+    if (testing::Test::HasFailure())
+        return;
+    exit_through_the_file_menu(editor, seen);
+}
+
 // A switch left in the calling shell, such as the one that ends the editor after its
 // first paint, would end the session before the designer's first step.
 TEST_F(Designer_session, switches_left_in_the_calling_shell_stay_out_of_the_editor)

@@ -7,6 +7,7 @@
 #include <editor/Src/View/Standard/Form/Form_object_tool/Palette_roles.h>
 #include <editor/Src/View/Standard/Tool/Brush_tool.h>
 #include <editor/Src/View/Standard/Tool/Drag_tool.h>
+#include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Window_gestures.h>
 
 #include <engine/Model/Object_hero.h>
@@ -15,6 +16,7 @@
 #include <engine/View/Graphic/Common/World_scene.h>
 #include <engine/View/Graphic/Factory/World_object_view_base.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QDrag>
 #include <QGraphicsView>
@@ -180,6 +182,91 @@ TEST_F(Placed_hero, a_drag_moves_and_with_c_copies)
         random += boost::dynamic_pointer_cast<Korvane::Object_hero>(o)->identity() == 250;
     EXPECT_EQ(random, 1);
 }
+
+// ---------------------------------------------------------------- Alt as the keyboard stands
+
+// What Alt did before a press on the knight, the terrain brush chosen.
+struct Alt_before_a_press {
+    char const* name;
+    std::function<void(Placed_hero&)> run;
+    bool drags; // the press reaches the drag tool, else the brush
+};
+
+void PrintTo(Alt_before_a_press const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Press_after_alt : public Placed_hero, public testing::WithParamInterface<Alt_before_a_press> {};
+
+// The press reaches the drag tool only while Alt is down at that moment: a release of Alt
+// that a menu or another window took leaves the brush chosen, and the brush paints. The
+// pointer that comes back onto the map and the window that gets the keyboard back find
+// the brush already.
+TEST_P(Press_after_alt, reaches_the_drag_tool_only_while_alt_is_down)
+{
+    ASSERT_TRUE(placed);
+    trigger("action_tool_terrain");
+    trigger("action_terrain_snow");
+    Tool_base* const brush = window.current_tool();
+    QPoint const tile = map.object_position(placed);
+    std::vector<QString> expected = records();
+    int drags = 0;
+    window.run_drag = [&](QDrag&) { ++drags; };
+
+    GetParam().run(*this);
+    QPointF const at = on_picture(placed);
+    mouse(QEvent::MouseButtonPress, at);
+    mouse(QEvent::MouseMove, at + QPointF(3, 3));
+    mouse(QEvent::MouseMove, centre(QPoint(8, 5)));
+    mouse(QEvent::MouseButtonRelease, centre(QPoint(8, 5)));
+
+    EXPECT_EQ(drags, GetParam().drags ? 1 : 0);
+    if (!GetParam().drags)
+        expected.push_back("Place " + window.child("action_terrain_snow")->text());
+    EXPECT_EQ(records(), expected);
+    EXPECT_EQ(objects(), std::vector<Object_ptr>{placed});
+    EXPECT_EQ(map.object_position(placed), tile);
+    EXPECT_EQ(window.current_tool(), GetParam().drags ? static_cast<Tool_base*>(window.drag_tool()) : brush);
+    EXPECT_EQ(shown_panel_class(), "Form_terrain_tool");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, Press_after_alt,
+    testing::Values(
+        Alt_before_a_press{"alt_held", [](Placed_hero& f) { f.alt(true); }, true},
+        // Pressed while another window had the keyboard: the window never heard it.
+        Alt_before_a_press{"alt_down_unheard", [](Placed_hero& f) { f.keys.alt = true; }, true},
+        // A menu opened with Alt and a letter takes the release.
+        Alt_before_a_press{"release_taken_by_a_menu",
+                           [](Placed_hero& f) {
+                               f.alt(true);
+                               f.keys.alt = false;
+                           },
+                           false},
+        Alt_before_a_press{"release_taken_by_a_menu_the_pointer_back_on_the_map",
+                           [](Placed_hero& f) {
+                               Tool_base* const brush = f.window.current_tool();
+                               f.alt(true);
+                               f.keys.alt = false;
+                               QEvent enter(QEvent::Enter);
+                               QCoreApplication::sendEvent(f.window.view_map->viewport(), &enter);
+                               EXPECT_EQ(f.window.current_tool(), brush) << "as the pointer comes onto the map";
+                           },
+                           false},
+        Alt_before_a_press{"release_taken_by_another_window",
+                           [](Placed_hero& f) {
+                               Tool_base* const brush = f.window.current_tool();
+                               f.alt(true);
+                               QWidget other;
+                               other.show();
+                               QApplication::setActiveWindow(&other);
+                               f.keys.alt = false;
+                               QApplication::setActiveWindow(&f.window);
+                               EXPECT_EQ(f.window.current_tool(), brush) << "once the window has the keyboard back";
+                           },
+                           false}),
+    [](testing::TestParamInfo<Alt_before_a_press> const& info) { return info.param.name; });
 
 // ---------------------------------------------------------------- drops where the drag started
 

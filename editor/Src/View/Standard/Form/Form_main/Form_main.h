@@ -336,6 +336,8 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // The window that gets the keyboard back follows Alt as it stands.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     // Map files dropped on the map.
@@ -424,6 +426,16 @@ private:
     void make_current(Tool_base* tool);
     // Back to the tool of the checked actions, unless Alt still lends the drag tool.
     void reselect_tool_unless_alt();
+    // The panel and the slot of the tool that the checked actions select.
+    struct Tool_choice {
+        QWidget* panel;
+        std::size_t slot;
+    };
+    Tool_choice chosen_tool() const;
+    // Lends the drag tool while Alt is down and gives the chosen tool back once it is up,
+    // as the keyboard stands now: a menu, a dialog or another window may have taken the
+    // release of Alt. Nothing changes in the middle of a gesture.
+    void follow_alt_key();
     void begin_stroke();
     // A brush stroke is held, or an object of the map or the palette is being dragged:
     // the gesture's changes wait for its commit. Meanwhile the commands that walk the

@@ -1,6 +1,6 @@
 // The window's commands that walk the undo history, zoom and toggle the overlays; the
-// filters of the map view, for its resize and for a press whose button is gone; the
-// player of the checked action.
+// filters of the map view, for its resize, for a press whose button is gone and for the
+// tool that a press or the pointer meets; the player of the checked action.
 
 #include <editor/Src/View/Standard/Form/Form_main/Form_main.h>
 
@@ -176,6 +176,11 @@ bool Form_main::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view_map->viewport() && left_button_gone(*event))
         guarded([&] { end_held_press(); });
+    // Before the scene hands the event to the tool: the tool that the pointer meets on the
+    // map, after a menu for one, is the one that Alt down or up gives.
+    if (watched == view_map->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Enter))
+        guarded([&] { follow_alt_key(); });
     if (watched == view_map && event->type() == QEvent::Resize && scene) {
         guarded([&] {
             update_scroll_layout();

@@ -252,7 +252,7 @@ void Form_main::destroy_tools()
         tool.reset();
 }
 
-void Form_main::update_tool()
+Form_main::Tool_choice Form_main::chosen_tool() const
 {
     QWidget* panel = object_panel;
     std::size_t slot = object_tool;
@@ -275,11 +275,25 @@ void Form_main::update_tool()
         slot = obstacle_1x1 + brush_choice({ui->action_obstacle_solid_brush_1x1,
                                             ui->action_obstacle_solid_brush_2x2,
                                             ui->action_obstacle_solid_brush_4x4});
-    } else {
-        refresh_object_palette();
     }
-    ui->stack_tool->setCurrentWidget(panel);
-    make_current(tools[slot].get());
+    return {panel, slot};
+}
+
+void Form_main::update_tool()
+{
+    Tool_choice const chosen = chosen_tool();
+    if (chosen.slot == object_tool)
+        refresh_object_palette();
+    ui->stack_tool->setCurrentWidget(chosen.panel);
+    make_current(tools[chosen.slot].get());
+}
+
+// The panel stays: Alt only lends a tool.
+void Form_main::follow_alt_key()
+{
+    if (!current_tool_ || gesture_held())
+        return;
+    make_current(Key_state::current().alt_down() ? drag_tool() : tools[chosen_tool().slot].get());
 }
 
 void Form_main::make_current(Tool_base* tool)
@@ -350,6 +364,13 @@ void Form_main::keyReleaseEvent(QKeyEvent* event)
     QMainWindow::keyReleaseEvent(event);
     if (event->key() == Qt::Key_Alt)
         guarded([&] { update_tool(); });
+}
+
+void Form_main::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        guarded([&] { follow_alt_key(); });
 }
 
 void Form_main::on_action_group_tool_triggered() { update_tool(); }
