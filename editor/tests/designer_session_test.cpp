@@ -6,6 +6,7 @@
 // the modified mark. The saved file is then decoded here, and a second editor opens it.
 
 #include <editor/tests/support/Program_tree.h>
+#include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Window_fixture.h>
 #include <editor/tests/support/X_session.h>
 
@@ -198,10 +199,16 @@ private:
     Seen first_;
 };
 
+// A window of that title on the screen; empty while none shows.
+QString shown_window(QString const& title)
+{
+    return run_xdotool({"search", "--onlyvisible", "--name", '^' + title + '$'}).out.section('\n', 0, 0);
+}
+
 // A box of the editor's on the screen, its window; empty while none shows.
 QString box_of_the_editor()
 {
-    return run_xdotool({"search", "--onlyvisible", "--name", "^Quenmar Map Editor$"}).out.section('\n', 0, 0);
+    return shown_window(QStringLiteral("Quenmar Map Editor"));
 }
 
 // Exit through the File menu: the editor ends well.
@@ -599,6 +606,51 @@ TEST_F(Designer_session, after_a_menu_opened_with_alt_the_chosen_brush_paints)
     if (testing::Test::HasFailure())
         return;
     exit_through_the_file_menu(editor, seen);
+}
+
+// The keyboard asks the field that has the focus for its menu, Shift+F10 as the Menu key:
+// the map name's field of the map specifications offers the same menu either way, Show
+// Translations at its end.
+TEST_F(Designer_session, shift_f10_opens_the_menu_of_the_field_with_the_focus_as_the_menu_key_does)
+{
+    Program_tree tree;
+    fs::path const map = start_map_in(tree, "menu_keys.map");
+    Editor_run editor(tree, server(), map);
+    Seen const seen = editor.first();
+    ASSERT_FALSE(seen.isEmpty());
+    key("ctrl+Return");
+    QString dialog;
+    while (dialog.isEmpty())
+        dialog = shown_window(QStringLiteral("Map Specifications"));
+    // The window system gives the dialog's keys to the dialog only.
+    xdotool({"windowfocus", "--sync", dialog});
+    for (int tabs = 0; tabs < 30 && editor.seen()["focus"].toString() != "edit_name"; ++tabs)
+        key("Tab");
+    ASSERT_EQ(editor.seen()["focus"].toString(), "edit_name");
+
+    std::vector<QStringList> offered;
+    for (char const* menu_key : {"Menu", "shift+F10"}) {
+        key(menu_key);
+        Seen const open = editor.seen();
+        EXPECT_EQ(open["popup"].toString(), QStringLiteral("QMenu")) << menu_key;
+        QStringList const entries = open["menus"].toObject().keys();
+        EXPECT_TRUE(entries.contains("Show Translations")) << menu_key;
+        offered.push_back(entries);
+        if (open["popup"].toString().isEmpty())
+            continue;
+        key("Escape");
+        EXPECT_EQ(editor.seen()["popup"].toString(), "") << menu_key;
+    }
+    EXPECT_EQ(offered.front(), offered.back());
+
+    key("Escape");
+    xdotool({"windowfocus", "--sync", seen["window"].toString()});
+    Seen const closed = editor.seen();
+    EXPECT_EQ(closed["modal"].toString(), "");
+    // A dialog or menu still open would leave the exit waiting.
+    if (testing::Test::HasFailure())
+        return;
+    exit_through_the_file_menu(editor, closed);
 }
 
 // A switch left in the calling shell, such as the one that ends the editor after its
