@@ -135,8 +135,9 @@ TEST_F(Factory, a_view_that_cannot_be_loaded_is_named_with_its_file_and_not_cach
 }
 
 // Views made ready together are refused as views created one by one: each view that
-// cannot be loaded raises, in its turn, the error it raises without being made ready,
-// and a view whose picture is mended later loads with the mended picture.
+// cannot be loaded raises, in its turn, the error it raises without being made ready.
+// A picture is read once a factory: a view whose picture is mended later loads with the
+// mended picture in the factory of the next opening of the catalogue.
 TEST_F(Factory, views_made_ready_together_are_refused_in_turn_as_without)
 {
     ASSERT_TRUE(QFile::copy(folder.filePath("piece.png"), folder.filePath("other.png")));
@@ -190,7 +191,8 @@ TEST_F(Factory, views_made_ready_together_are_refused_in_turn_as_without)
     EXPECT_THROW(factory.create("cut"), Object_view_error);
     ASSERT_TRUE(QFile::remove(folder.filePath("cut.png")));
     ASSERT_TRUE(QFile::copy(folder.filePath("piece.png"), folder.filePath("cut.png")));
-    EXPECT_EQ(factory.create("cut")->name(), "Sight");
+    EXPECT_THROW(factory.create("cut"), Object_view_error);
+    EXPECT_EQ(World_object_view_factory(root()).create("cut")->name(), "Sight");
 }
 
 TEST_F(Factory, objects_follow_the_code_table_and_take_the_views_footprint)

@@ -595,9 +595,10 @@ TEST_F(Object_view_files, pictures_decoded_ahead_are_those_decoded_when_asked_fo
 }
 
 // A picture decoded ahead that cannot be read raises, when it is asked for, the error
-// it raises without being decoded ahead; nothing of it is kept, so once the file is
-// mended the picture is read from it anew.
-TEST_F(Object_view_files, a_picture_decoded_ahead_that_cannot_be_read_raises_its_own_error_and_is_not_kept)
+// it raises without being decoded ahead. Either way the picture is read once: the cache
+// keeps its error and raises it again at every request, so a file mended meanwhile is
+// read only by the cache of the next opening of the catalogue.
+TEST_F(Object_view_files, a_picture_that_cannot_be_read_raises_its_own_error_again_without_being_read_again)
 {
     std::vector<Picture_fault> const faults = write_faulty_pictures();
     std::vector<QString> paths = {"objects/red.png"};
@@ -606,28 +607,37 @@ TEST_F(Object_view_files, a_picture_decoded_ahead_that_cannot_be_read_raises_its
     paths.push_back("objects/key.BMP");
     World_object_view::Pixmaps_cache const ahead(folder());
     ahead.decode(paths);
+    auto const error_of = [](World_object_view::Pixmaps_cache const& cache, QString const& name) {
+        try {
+            cache.get(name, false);
+            ADD_FAILURE() << name.toStdString() << " was accepted";
+        } catch (boost::filesystem::filesystem_error const& error) {
+            return std::make_pair(error.code(), std::string(error.what()));
+        }
+        return std::make_pair(boost::system::error_code(), std::string());
+    };
+    std::vector<std::pair<boost::system::error_code, std::string>> errors;
     for (Picture_fault const& c : faults) {
         QString const name = QString("objects/") + c.name;
-        auto const error_of = [&](World_object_view::Pixmaps_cache const& cache) {
-            try {
-                cache.get(name, false);
-                ADD_FAILURE() << c.name << " was accepted";
-            } catch (boost::filesystem::filesystem_error const& error) {
-                return std::make_pair(error.code(), std::string(error.what()));
-            }
-            return std::make_pair(boost::system::error_code(), std::string());
-        };
-        auto const expected = error_of(cache_);
-        EXPECT_EQ(expected.first, c.reason) << c.name;
-        EXPECT_EQ(error_of(ahead), expected) << c.name;
+        errors.push_back(error_of(cache_, name));
+        EXPECT_EQ(errors.back().first, c.reason) << c.name;
+        EXPECT_EQ(error_of(ahead, name), errors.back()) << c.name;
     }
     EXPECT_EQ(ahead.get("objects/red.png", false).size(), QSize(4, 4));
-    QImage const strip = cache_.get("objects/strip.png", false).toImage();
+
     for (Picture_fault const& c : faults) {
         QString const name = dir_.filePath(QString("objects/") + c.name);
         QFile::remove(name);
         ASSERT_TRUE(QFile::copy(dir_.filePath("objects/strip.png"), name));
-        EXPECT_EQ(ahead.get(QString("objects/") + c.name, false).toImage(), strip) << c.name;
+    }
+    ahead.decode(paths);
+    World_object_view::Pixmaps_cache const reopened(folder());
+    QImage const strip = reopened.get("objects/strip.png", false).toImage();
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        QString const name = QString("objects/") + faults[i].name;
+        EXPECT_EQ(error_of(cache_, name), errors[i]) << faults[i].name;
+        EXPECT_EQ(error_of(ahead, name), errors[i]) << faults[i].name;
+        EXPECT_EQ(reopened.get(name, false).toImage(), strip) << faults[i].name;
     }
 }
 

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -154,31 +155,31 @@ public:
             state_ = State::decoding;
         }
         QImage image;
-        bool decoded = false;
+        std::exception_ptr error;
         try {
             decode_picture(folder_, path_, &image);
-            decoded = true;
         } catch (...) {
-            // The cache reads the picture again and raises its error where it is asked for.
+            // Raised on the cache's own thread, where the picture is asked for.
+            error = std::current_exception();
         }
         {
             std::lock_guard<std::mutex> const lock(mutex_);
             image_ = std::move(image);
-            decoded_ = decoded;
+            error_ = error;
             state_ = State::done;
         }
         done_.notify_all();
     }
 
-    // False, leaving *image alone, when the picture could not be read.
-    bool take(QImage* image)
+    // Raises the error that stopped the decoding, when the picture could not be read.
+    QImage take()
     {
         decode();
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [this] { return state_ == State::done; });
-        if (decoded_)
-            *image = std::move(image_);
-        return decoded_;
+        if (error_)
+            std::rethrow_exception(error_);
+        return std::move(image_);
     }
 
 private:
@@ -190,7 +191,7 @@ private:
     std::condition_variable done_;
     State state_ = State::waiting;
     QImage image_;
-    bool decoded_ = false;
+    std::exception_ptr error_;
 };
 
 struct World_object_view::Pixmaps_cache::Store {
@@ -199,25 +200,35 @@ struct World_object_view::Pixmaps_cache::Store {
     std::map<QString, std::pair<QPixmap, QPixmap>> pixmaps;
     // Handed to the pool by decode, until get asks for them.
     std::map<QString, std::shared_ptr<Pending_picture>> pending;
+    // The error of each picture that could not be read. Many objects show one picture:
+    // it is read once, and every later request gets its error again.
+    std::map<QString, std::exception_ptr> failures;
 
     // Only the thread of the cache makes a pixmap.
     QImage read(QString const& path)
     {
-        QImage image;
-        auto const found = pending.find(path);
-        if (found != pending.end()) {
+        auto const failed = failures.find(path);
+        if (failed != failures.end())
+            std::rethrow_exception(failed->second);
+        try {
+            auto const found = pending.find(path);
+            if (found == pending.end()) {
+                QImage image;
+                decode_picture(folder, path, &image);
+                return image;
+            }
             std::shared_ptr<Pending_picture> const picture = found->second;
             pending.erase(found);
-            if (picture->take(&image))
-                return image;
+            return picture->take();
+        } catch (...) {
+            failures.emplace(path, std::current_exception());
+            throw;
         }
-        decode_picture(folder, path, &image);
-        return image;
     }
 };
 
 World_object_view::Pixmaps_cache::Pixmaps_cache(boost::filesystem::path const& folder)
-    : store_(new Store{Tovrik::Filesystem::qt_path(folder), {}, {}})
+    : store_(new Store{Tovrik::Filesystem::qt_path(folder), {}, {}, {}})
 {
 }
 
@@ -242,7 +253,7 @@ QPixmap const& World_object_view::Pixmaps_cache::get(QString const& path, bool m
 void World_object_view::Pixmaps_cache::decode(std::vector<QString> const& paths) const
 {
     for (QString const& path : paths) {
-        if (store_->pixmaps.count(path) || store_->pending.count(path))
+        if (store_->pixmaps.count(path) || store_->pending.count(path) || store_->failures.count(path))
             continue;
         auto const picture = std::make_shared<Pending_picture>(store_->folder, path);
         store_->pending.emplace(path, picture);
