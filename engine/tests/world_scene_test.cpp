@@ -479,6 +479,36 @@ TEST_F(Scene_test, tiles_of_one_view_keep_it_through_replacements_and_each_show_
     EXPECT_EQ(colour_at(render(*scene, QRectF(0, 0, 16, 48)), 8, 40), QColor(Qt::green));
 }
 
+// A tile keeps a frame number, not a picture: ground put over moving ground shows the
+// first frame of its own view until the manager moves it on, whether one tile or the
+// whole ground is set, and never the frame the ground before it had come to.
+TEST_F(Scene_test, replaced_ground_starts_at_the_first_frame_of_its_new_view)
+{
+    manager.set_active(true);
+    init(QSizeF(16, 16), QSize(2, 1));
+    auto const water = boost::make_shared<Stub_terrain_view>(blinking(Qt::blue, Qt::cyan));
+    auto const lava = boost::make_shared<Stub_terrain_view>(blinking(Qt::red, Qt::magenta));
+    // The colour names of the two tiles, shown by name when they differ.
+    auto const shown = [&] {
+        QImage const image = render(*scene, QRectF(0, 0, 32, 16));
+        return std::vector<std::string>{colour_at(image, 8, 8).name().toStdString(),
+                                        colour_at(image, 24, 8).name().toStdString()};
+    };
+    auto const names = [](Qt::GlobalColor left, Qt::GlobalColor right) {
+        return std::vector<std::string>{QColor(left).name().toStdString(), QColor(right).name().toStdString()};
+    };
+    scene->set_terrain_views([&](QPoint const&) { return water; });
+    ticks(1);
+    ASSERT_EQ(shown(), names(Qt::cyan, Qt::cyan));
+
+    scene->set_terrain_view(QPoint(0, 0), lava);
+    EXPECT_EQ(shown(), names(Qt::red, Qt::cyan));
+    scene->set_terrain_views([&](QPoint const&) { return lava; });
+    EXPECT_EQ(shown(), names(Qt::red, Qt::red));
+    ticks(1);
+    EXPECT_EQ(shown(), names(Qt::magenta, Qt::magenta));
+}
+
 TEST_F(Scene_test, ground_draws_only_the_exposed_tiles)
 {
     init(QSizeF(16, 16), QSize(4, 3));
