@@ -126,8 +126,11 @@ void load(wpath const& path, QImage* image)
     Filesystem::load_file(path, &bytes);
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, QByteArray::fromStdString(path.extension().string()).mid(1));
     if (!reader.canRead()) {
+        // A reader that has refused the data may have read some of it.
+        buffer.seek(0);
         reader.setFormat(QByteArray());
         reader.setDevice(&buffer);
     }

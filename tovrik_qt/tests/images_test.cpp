@@ -112,18 +112,22 @@ TEST(Load_image, an_image_without_alpha_becomes_argb)
     EXPECT_EQ(image.pixel(1, 0), red);
 }
 
-// As when Qt reads a file, the extension is only the first guess at the format.
+// As when Qt reads a file, the extension is only the first guess at the format, even
+// when the reader of the format it names has read some of the data before refusing it.
 TEST(Load_image, a_picture_whose_extension_names_another_format_is_read_as_what_it_holds)
 {
     Temp_folder folder;
-    fs::path const path = folder / "opaque.png";
-    ASSERT_TRUE(sprite(QImage::Format_RGB32).save(QString::fromStdString(path.string()), "BMP"));
+    for (char const* extension : {"png", "gif", "jpg", "xbm"}) {
+        fs::path const path = folder / (std::string("opaque.") + extension);
+        ASSERT_TRUE(sprite(QImage::Format_RGB32).save(QString::fromStdString(path.string()), "BMP"));
 
-    QImage image;
-    load_and_replace(path, {{magenta, transparent}}, &image);
+        QImage image;
+        load_and_replace(path, {{magenta, transparent}}, &image);
 
-    EXPECT_EQ(image.pixel(0, 0), transparent);
-    EXPECT_EQ(image.pixel(1, 0), red);
+        ASSERT_EQ(image.size(), QSize(2, 2)) << extension;
+        EXPECT_EQ(image.pixel(0, 0), transparent) << extension;
+        EXPECT_EQ(image.pixel(1, 0), red) << extension;
+    }
 }
 
 TEST(Load_image, a_missing_or_undecodable_file_throws_and_leaves_a_null_image)
