@@ -31,8 +31,9 @@ TOVRIK_QT_EXPORT void replace(Colour_pairs const& pairs, QImage* image);
 // cannot be read, or holds no picture Qt can decode, leaves the image null and
 // throws Filesystem::file_error() with the system's reason or
 // Filesystem::undecodable_content(). A picture whose data ends early counts as
-// undecodable, where Qt would fill the rest black: a PNG fails in Qt's own reader, a
-// BMP is measured against the size its headers give its pixels.
+// undecodable in every format, where some of Qt's readers would draw the rest blank
+// (see is_cut_short); it is refused before it is decoded, so that a few bytes whose
+// header claims a large picture cost little.
 TOVRIK_QT_EXPORT void load(wpath const& path, QImage* image);
 
 // As load, for a picture that its user can do without: one that cannot be read is a

@@ -8,7 +8,11 @@
 #include <QBuffer>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPixmap>
+#include <QStringList>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <string>
@@ -156,12 +160,14 @@ TEST(Load_image, a_missing_or_undecodable_file_throws_and_leaves_a_null_image)
 
 // ---------------------------------------------------------------- pictures cut short
 
-std::string encoded(QImage const& image, char const* format)
+std::string encoded(QImage const& image, char const* format, bool progressive = false)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format)) << format;
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image)) << format;
     return bytes.toStdString();
 }
 
@@ -205,30 +211,87 @@ std::string top_down_bmp_2x2()
     return bmp(info_header(2, -2, 24, 0, 0), "", row + row);
 }
 
+std::string with_colours_used(std::string info, int colours)
+{
+    return info.replace(32, 4, little_endian(colours, 4));
+}
+
 // Eight-bit run-length coding: two pixels of colour 0, end of line, two of colour 1,
 // end of picture.
 std::string run_length_bmp_2x2()
 {
     std::string const runs("\x02\x00" "\x00\x00" "\x02\x01" "\x00\x01", 8);
     std::string const palette("\x00\x00\xFF\x00" "\x00\xFF\x00\x00", 8);
-    std::string info = info_header(2, 2, 8, 1, std::int64_t(runs.size()));
-    info.replace(32, 4, little_endian(2, 4)); // colours used
-    return bmp(info, palette, runs);
+    return bmp(with_colours_used(info_header(2, 2, 8, 1, std::int64_t(runs.size())), 2), palette, runs);
 }
 
-QImage opaque_picture(QImage::Format format)
+// Run-length coding of 4 x 4 pixels, 8 or 4 bits a pixel, whose header gives the runs
+// the size stated. Each row: three pixels given one by one (padded to an even length),
+// a run of one pixel, the end of the line; the last row ends the picture instead.
+std::string run_length_bmp_4x4(int bits, std::int64_t stated_size)
 {
-    QImage image(7, 5, QImage::Format_ARGB32);
+    std::string const one_by_one = bits == 8 ? std::string("\x00\x03\x01\x02\x03\x00", 6)
+                                             : std::string("\x00\x03\x12\x30", 4);
+    std::string runs;
+    for (int row = 0; row < 4; ++row)
+        runs += one_by_one + std::string("\x01\x02\x00", 3) + (row < 3 ? '\x00' : '\x01');
+    std::string const palette("\x00\x00\xFF\x00" "\x00\xFF\x00\x00" "\xFF\x00\x00\x00" "\x80\x80\x80\x00", 16);
+    return bmp(with_colours_used(info_header(4, 4, bits, bits == 8 ? 1 : 2, stated_size), 4), palette, runs);
+}
+
+// The pixels' offset in the file header set to offset, inside the headers or palette
+// that come before the pixels: Qt reads the pixels from where its reading of those ends.
+std::string with_pixels_offset(std::string bmp, std::int64_t offset)
+{
+    return bmp.replace(10, 4, little_endian(offset, 4));
+}
+
+// A GIF of four colours with a graphic control extension before its image. Each pixel
+// is a literal code after a clear code, so that the code width stays at three bits.
+std::string gif(int width, int height)
+{
+    std::string bytes = "GIF89a" + little_endian(width, 2) + little_endian(height, 2) + std::string("\x81\x00\x00", 3)
+                        + std::string("\xFF\x00\x00" "\x00\xFF\x00" "\x00\x00\xFF" "\xFF\xFF\xFF", 12)
+                        + std::string("\x21\xF9\x04\x00\x00\x00\x00\x00", 8) + "," + little_endian(0, 4)
+                        + little_endian(width, 2) + little_endian(height, 2) + std::string("\x00\x02", 2);
+    int const clear = 4;
+    int const end = 5;
+    std::string codes;
+    unsigned bits = 0;
+    int count = 0;
+    auto const put = [&](int code) {
+        bits |= unsigned(code) << count;
+        for (count += 3; count >= 8; count -= 8, bits >>= 8)
+            codes += char(bits & 0xFF);
+    };
+    for (int i = 0; i < width * height; ++i) {
+        put(clear);
+        put((i + i / width) % 4);
+    }
+    put(end);
+    if (count > 0)
+        codes += char(bits & 0xFF);
+    for (std::size_t i = 0; i < codes.size(); i += 255) {
+        std::string const block = codes.substr(i, 255);
+        bytes += char(block.size()) + block;
+    }
+    return bytes + std::string("\x00;", 2);
+}
+
+QImage opaque_picture(QImage::Format format, QSize const& size = QSize(7, 5))
+{
+    QImage image(size, QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgba(x * 30, y * 40, 200, 255));
+            image.setPixel(x, y, qRgba(x * 30 % 256, y * 40 % 256, (x * y * 7) % 256, 255));
     return image.convertToFormat(format);
 }
 
 struct Picture_case {
-    char const* name;
+    std::string name;
     std::string whole;
-    // A length the data is cut to; Qt alone draws such a picture with black rows.
+    // A length the data is cut to. Qt alone draws such a picture of a BMP, JPEG, GIF or
+    // XBM with blank or grey rows; its readers of the other formats refuse it.
     std::size_t cut;
     QSize size;
 };
@@ -241,7 +304,7 @@ void PrintTo(Picture_case const& c, std::ostream* os)
 std::vector<Picture_case> picture_cases()
 {
     std::vector<Picture_case> cases;
-    auto add = [&cases](char const* name, std::string const& whole, std::size_t cut, QSize size) {
+    auto add = [&cases](std::string const& name, std::string const& whole, std::size_t cut, QSize size) {
         cases.push_back({name, whole, cut, size});
     };
     std::string const bmp_24 = encoded(opaque_picture(QImage::Format_RGB32), "bmp");
@@ -255,7 +318,36 @@ std::vector<Picture_case> picture_cases()
     add("bmp_old_header_last_byte", core_bmp_2x2(), core_bmp_2x2().size() - 1, QSize(2, 2));
     add("bmp_top_down_last_byte", top_down_bmp_2x2(), top_down_bmp_2x2().size() - 1, QSize(2, 2));
     add("bmp_run_length_last_byte", run_length_bmp_2x2(), run_length_bmp_2x2().size() - 1, QSize(2, 2));
+    // The size a header gives the runs may be 0, or wrong: the runs are followed instead.
+    for (int const bits : {8, 4}) {
+        std::string const stated_0 = run_length_bmp_4x4(bits, 0);
+        std::string const stated_2 = run_length_bmp_4x4(bits, 2);
+        std::size_t const row = bits == 8 ? 10 : 8; // the bytes of a row's runs
+        std::string const coding = "bmp_run_length_" + std::to_string(bits) + "_bits_stated_size_";
+        add(coding + "0_two_rows_short", stated_0, stated_0.size() - 2 * row, QSize(4, 4));
+        add(coding + "2_last_byte", stated_2, stated_2.size() - 1, QSize(4, 4));
+    }
+    std::string const offset_in_headers = with_pixels_offset(bmp_24, 20);
+    std::string const offset_in_palette = with_pixels_offset(bmp_8, 14 + 40 + 8);
+    add("bmp_offset_inside_the_headers_last_byte", offset_in_headers, offset_in_headers.size() - 1, QSize(7, 5));
+    add("bmp_offset_inside_the_palette_last_byte", offset_in_palette, offset_in_palette.size() - 1, QSize(7, 5));
     add("png_half", png, png.size() / 2, QSize(7, 5));
+    QSize const larger(40, 30);
+    QImage const colours = opaque_picture(QImage::Format_RGB32, larger);
+    std::string const jpeg = encoded(colours, "jpeg");
+    std::string const progressive_jpeg = encoded(colours, "jpeg", true);
+    add("jpeg_scan_data", jpeg, jpeg.size() - 16, larger);
+    add("jpeg_last_byte", jpeg, jpeg.size() - 1, larger);
+    add("jpeg_progressive_scan_data", progressive_jpeg, progressive_jpeg.size() - 16, larger);
+    add("gif_half", gif(40, 30), gif(40, 30).size() / 2, larger);
+    add("gif_image_data_without_its_last_block", gif(40, 30), gif(40, 30).size() - 2, larger);
+    std::string const xbm = encoded(opaque_picture(QImage::Format_Mono, larger), "xbm");
+    add("xbm_half", xbm, xbm.size() / 2, larger);
+    // Qt's own readers of these formats refuse the data that ends early.
+    for (char const* format : {"ico", "cur", "pbm", "pgm", "ppm", "xpm"}) {
+        std::string const whole = encoded(opaque_picture(QImage::Format_Indexed8, larger), format);
+        add(std::string(format) + "_half", whole, whole.size() / 2, larger);
+    }
     return cases;
 }
 
@@ -265,7 +357,7 @@ TEST_P(Cut_picture, is_refused_like_an_undecodable_one_and_the_whole_picture_loa
 {
     Picture_case const& c = GetParam();
     Temp_folder folder;
-    std::string const extension = std::string(c.name).substr(0, 3);
+    std::string const extension = c.name.substr(0, c.name.find('_'));
     fs::path const whole = folder / ("whole." + extension);
     fs::path const padded = folder / ("padded." + extension);
     fs::path const cut = folder / ("cut." + extension);
@@ -292,7 +384,78 @@ TEST_P(Cut_picture, is_refused_like_an_undecodable_one_and_the_whole_picture_loa
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, Cut_picture, testing::ValuesIn(picture_cases()),
-                         [](auto const& info) { return std::string(info.param.name); });
+                         [](auto const& info) { return info.param.name; });
+
+// Sets Qt's allocation limit for one decoded picture, in MiB, while it lives.
+class Allocation_limit {
+public:
+    explicit Allocation_limit(int mib)
+        : kept_(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(mib);
+    }
+    ~Allocation_limit() { QImageReader::setAllocationLimit(kept_); }
+
+private:
+    int kept_;
+};
+
+// Gathers the messages that Qt's readers send while it lives.
+class Qt_messages {
+public:
+    Qt_messages()
+        : kept_(qInstallMessageHandler(&gather))
+    {
+        gathered().clear();
+    }
+    ~Qt_messages() { qInstallMessageHandler(kept_); }
+
+    static QStringList& gathered()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void gather(QtMsgType, QMessageLogContext const&, QString const& message) { gathered().append(message); }
+
+    QtMessageHandler kept_;
+};
+
+// A picture whose data ends early is refused before a reader is asked for it, as a
+// reader makes the whole picture that the header claims, however little data follows.
+// Qt's readers warn about a picture larger than their allocation limit: with a small
+// limit, their silence shows that none was asked.
+TEST(Load_image, a_picture_cut_short_is_refused_before_it_is_decoded)
+{
+    Allocation_limit const one_mib(1);
+    Temp_folder folder;
+    // 4,000 x 4,000 pixels of one bit in 47 bytes: the old OS/2 header, two colours and
+    // 15 bytes of pixels.
+    std::string const core_header = little_endian(12, 4) + little_endian(4000, 2) + little_endian(4000, 2)
+                                     + little_endian(1, 2) + little_endian(1, 2);
+    write_bytes(folder / "claimed.bmp", bmp(core_header, std::string("\x00\x00\x00\xFF\xFF\xFF", 6),
+                                            std::string(15, '\x55')));
+    // The screen and image of a GIF claiming 4,000 x 4,000 pixels, its data cut. The
+    // image's sides follow the screen, its colours, the extension and the image's place.
+    std::string claimed_gif = gif(40, 30);
+    for (std::size_t at : {6, 6 + 7 + 12 + 8 + 5})
+        claimed_gif.replace(at, 4, little_endian(4000, 2) + little_endian(4000, 2));
+    write_bytes(folder / "claimed.gif", claimed_gif.substr(0, claimed_gif.size() / 2));
+
+    Qt_messages const messages;
+    for (fs::path const& path : {folder / "claimed.bmp", folder / "claimed.gif"}) {
+        QImage image = sprite();
+        try {
+            load(path, &image);
+            ADD_FAILURE() << path << " loaded";
+        } catch (fs::filesystem_error const& error) {
+            EXPECT_EQ(error.code(), Tovrik::Filesystem::undecodable_content()) << path;
+        }
+        EXPECT_TRUE(image.isNull()) << path;
+    }
+    EXPECT_EQ(messages.gathered().join(QLatin1Char('\n')).toStdString(), "");
+}
 
 TEST(Load_image, or_null_gives_a_null_image_for_a_missing_or_undecodable_file)
 {

@@ -1,0 +1,216 @@
+#include <tovrik_qt/Cut_pictures.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace Tovrik::Qt {
+
+namespace {
+
+// The data of a picture, read at offsets that the caller checks with holds.
+class Picture_bytes {
+public:
+    explicit Picture_bytes(std::vector<char> const& bytes)
+        : bytes_(bytes)
+    {
+    }
+
+    std::uint64_t size() const { return bytes_.size(); }
+    bool holds(std::uint64_t offset, std::uint64_t length) const
+    {
+        return offset <= size() && length <= size() - offset;
+    }
+    unsigned byte(std::uint64_t offset) const { return static_cast<unsigned char>(bytes_[offset]); }
+    std::uint64_t little_endian(std::uint64_t offset, std::uint64_t width) const
+    {
+        std::uint64_t value = 0;
+        for (std::uint64_t i = width; i-- > 0;)
+            value = value << 8 | byte(offset + i);
+        return value;
+    }
+    std::uint64_t big_endian(std::uint64_t offset, std::uint64_t width) const
+    {
+        std::uint64_t value = 0;
+        for (std::uint64_t i = 0; i < width; ++i)
+            value = value << 8 | byte(offset + i);
+        return value;
+    }
+    std::vector<char>::const_iterator begin() const { return bytes_.begin(); }
+    std::vector<char>::const_iterator end() const { return bytes_.end(); }
+
+private:
+    std::vector<char> const& bytes_;
+};
+
+std::uint64_t magnitude(std::uint64_t field, std::uint64_t width)
+{
+    std::int64_t const value = width == 4 ? std::int32_t(field) : std::int64_t(field);
+    return std::uint64_t(std::llabs(value));
+}
+
+// Run-length coded pixels come in pairs of bytes: a count and the value to repeat, or 0
+// and an escape: 0 ends a row, 1 ends the picture, 2 moves on by the two bytes after it
+// (Qt keeps the move within the picture), and any other number is the count of pixels
+// given one by one in the bytes after it, padded to an even length. The runs are whole
+// when they reach the end of the picture, or of its last row, within the data.
+bool runs_are_cut_short(Picture_bytes const& bytes, std::uint64_t at, std::uint64_t rows, std::uint64_t bits)
+{
+    std::uint64_t row = 0;
+    while (row < rows) {
+        if (!bytes.holds(at, 2))
+            return true;
+        unsigned const count = bytes.byte(at);
+        unsigned const escape = bytes.byte(at + 1);
+        at += 2;
+        if (count != 0)
+            continue;
+        if (escape == 0) {
+            ++row;
+        } else if (escape == 1) {
+            return false;
+        } else if (escape == 2) {
+            if (!bytes.holds(at, 2))
+                return true;
+            row = std::min(row + bytes.byte(at + 1), rows - 1);
+            at += 2;
+        } else {
+            std::uint64_t const pixel_bytes = bits == 4 ? (escape + 1) / 2 : escape;
+            at += (pixel_bytes + 1) / 2 * 2;
+        }
+    }
+    return false;
+}
+
+// Qt's BMP reader stops at the end of the data it is given and leaves the rows it did
+// not get blank, without an error. The headers tell how far the pixels reach: from
+// their offset, or from the end of the headers, masks and palette when the offset points
+// inside them (Qt never reads back), rows of whole 32-bit words, or run-length coded
+// rows that end with their own codes.
+bool bmp_is_cut_short(Picture_bytes const& bytes)
+{
+    std::uint64_t const file_header = 14;
+    std::uint64_t const core_header = 12; // the old OS/2 header: 16-bit sides, 3-byte colours, never compressed
+    std::uint64_t const info_header = 40;
+    std::uint64_t const masks_header = 108; // the first header that holds the bit field masks itself
+    if (!bytes.holds(0, file_header + core_header))
+        return true;
+    std::uint64_t const header = bytes.little_endian(14, 4);
+    bool const core = header == core_header;
+    if (!core && !bytes.holds(0, file_header + info_header))
+        return true;
+    std::uint64_t const side = core ? 2 : 4;
+    std::uint64_t const width = magnitude(bytes.little_endian(18, side), side);
+    std::uint64_t const height = magnitude(bytes.little_endian(18 + side, side), side);
+    std::uint64_t const bits_per_pixel = bytes.little_endian(20 + 2 * side, 2);
+    std::uint64_t const compression = core ? 0 : bytes.little_endian(30, 4);
+    std::uint64_t const colours_used = core ? 0 : bytes.little_endian(46, 4);
+    std::uint64_t const masks = !core && header < masks_header && compression == 3 ? 3 * 4 : 0;
+    std::uint64_t const colours = bits_per_pixel > 8 ? 0 : colours_used != 0 ? colours_used : 1u << bits_per_pixel;
+    std::uint64_t const headers_end = file_header + header + masks + colours * (core ? 3 : 4);
+    std::uint64_t const pixels = std::max(bytes.little_endian(10, 4), headers_end);
+    if (pixels > bytes.size())
+        return true;
+    if (compression == 1 || compression == 2)
+        return runs_are_cut_short(bytes, pixels, height, bits_per_pixel);
+    std::uint64_t const row = (width * bits_per_pixel + 31) / 32 * 4;
+    return height != 0 && row > (bytes.size() - pixels) / height;
+}
+
+// libjpeg makes up the end-of-image marker when the data ends early and draws the rest
+// grey. The markers are followed from the start: a segment is passed by its length, and
+// the coded data of a scan byte by byte, where a marker byte is followed by 0 (a stuffed
+// byte) or a restart marker's number, and fill bytes may lead any marker.
+bool jpeg_is_cut_short(Picture_bytes const& bytes)
+{
+    std::uint64_t at = 2; // past the start-of-image marker
+    while (true) {
+        while (at < bytes.size() && bytes.byte(at) != 0xFF)
+            ++at;
+        while (at < bytes.size() && bytes.byte(at) == 0xFF)
+            ++at;
+        if (at >= bytes.size())
+            return true;
+        unsigned const marker = bytes.byte(at++);
+        if (marker == 0xD9)
+            return false;
+        bool const alone = marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+        if (alone)
+            continue;
+        if (!bytes.holds(at, 2))
+            return true;
+        at += std::max<std::uint64_t>(bytes.big_endian(at, 2), 2);
+    }
+}
+
+std::uint64_t gif_colour_table(unsigned flags)
+{
+    return flags & 0x80 ? 3u << ((flags & 7) + 1) : 0;
+}
+
+// The offset past a chain of GIF sub-blocks, each led by its length, the last one
+// empty; past the end of the data when the chain is not closed within it.
+std::uint64_t gif_sub_blocks_end(Picture_bytes const& bytes, std::uint64_t at)
+{
+    while (bytes.holds(at, 1)) {
+        unsigned const length = bytes.byte(at);
+        at += 1 + length;
+        if (length == 0)
+            return at;
+    }
+    return bytes.size() + 1;
+}
+
+// Qt reads the first image of a GIF, and draws as background what its data lacks. The
+// blocks before it are passed: the screen's colour table, and extensions, each a label
+// and a chain of sub-blocks; the image's own data is a chain of sub-blocks after its
+// descriptor, colour table and code size.
+bool gif_is_cut_short(Picture_bytes const& bytes)
+{
+    std::uint64_t const screen = 13; // signature and logical screen descriptor
+    if (!bytes.holds(0, screen))
+        return true;
+    std::uint64_t at = screen + gif_colour_table(bytes.byte(10));
+    while (bytes.holds(at, 1)) {
+        unsigned const block = bytes.byte(at++);
+        if (block == 0x21) {
+            at = gif_sub_blocks_end(bytes, at + 1);
+        } else if (block == 0x2C) {
+            std::uint64_t const descriptor = 9;
+            if (!bytes.holds(at, descriptor))
+                return true;
+            at += descriptor + gif_colour_table(bytes.byte(at + descriptor - 1)) + 1;
+            return gif_sub_blocks_end(bytes, at) > bytes.size();
+        } else {
+            return false; // the trailer, or no block at all: no image, which Qt refuses on its own
+        }
+    }
+    return true;
+}
+
+// An XBM is C source: Qt reads the pixel bytes that it finds and leaves the rest blank,
+// so the array of them must be closed.
+bool xbm_is_cut_short(Picture_bytes const& bytes)
+{
+    auto const open = std::find(bytes.begin(), bytes.end(), '{');
+    return open != bytes.end() && std::find(open, bytes.end(), '}') == bytes.end();
+}
+
+}
+
+bool is_cut_short(QByteArray const& format, std::vector<char> const& bytes)
+{
+    Picture_bytes const data(bytes);
+    QByteArray const name = format.toLower();
+    if (name == "bmp")
+        return bmp_is_cut_short(data);
+    if (name == "jpeg" || name == "jpg")
+        return jpeg_is_cut_short(data);
+    if (name == "gif")
+        return gif_is_cut_short(data);
+    if (name == "xbm")
+        return xbm_is_cut_short(data);
+    return false;
+}
+
+}
