@@ -1,4 +1,5 @@
 #include <editor/Src/Message_reporter.h>
+#include <editor/Src/View/Standard/Message_box.h>
 
 #include <engine/View/Graphic/Factory/Object_view_error.h>
 
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QXmlParseException>
 
 #include <cerrno>
@@ -37,8 +37,7 @@ void show_message(QWidget* parent, QString const& message, Message_kind kind)
     std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    auto* box = new QMessageBox(icon_of(kind), QCoreApplication::applicationName(), message,
-                                QMessageBox::Ok, parent);
+    auto* box = new Message_box(icon_of(kind), QCoreApplication::applicationName(), message, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

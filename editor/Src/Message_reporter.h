@@ -21,7 +21,8 @@ Message_reporter set_message_reporter(Message_reporter reporter);
 Message_reporter set_message_reporter(std::function<void(QWidget* parent, QString const& message)> reporter);
 // The default reporter writes the message to stderr and, once the Qt application
 // exists, shows it in a message box of its kind over parent that does not wait for
-// the user.
+// the user; a box that stays within its screen, with a long list in its details
+// (Message_box).
 void report_message(QWidget* parent, QString const& message, Message_kind kind = Message_kind::warning);
 
 // The text of the exception being handled; call only inside a catch block. A file

@@ -1,3 +1,4 @@
+#include <editor/Src/Message_reporter.h>
 #include <editor/Src/View/Standard/Dialog_runner.h>
 #include <editor/Src/View/Standard/Form/Form_about/Form_about.h>
 #include <editor/Src/View/Standard/Form/Form_add_language/Form_add_language.h>
@@ -13,6 +14,9 @@
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 #include <QLayout>
 #include <QVBoxLayout>
 #include <QPushButton>
@@ -267,6 +271,66 @@ TEST_P(Interface_layout, the_add_language_search_field_keeps_room_to_type)
     chooser.show();
     auto const* field = chooser.findChild<QLineEdit*>("edit_substring");
     EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))) / 2);
+}
+
+// ---------------------------------------------------------------- message boxes
+
+// The message box that the editor's warnings come in, over a window.
+struct Shown_message {
+    explicit Shown_message(QString const& message)
+    {
+        window.resize(640, 480);
+        window.show();
+        report_message(&window, message);
+        box = window.findChild<QMessageBox*>();
+    }
+
+    // Whether the widget lies wholly on the screen of the box, with room above the box
+    // for the title bar that the window manager adds.
+    bool on_screen(QWidget const& widget) const
+    {
+        QRect screen = box->screen()->availableGeometry();
+        screen.setTop(screen.top() + box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box));
+        return screen.contains(QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()));
+    }
+
+    QWidget window;
+    QMessageBox* box = nullptr;
+};
+
+// A warning that lists many files, as the object palette's when a sheet that many views
+// draw from cannot be read: each entry names the view's file and the picture's.
+TEST_P(Interface_layout, a_warning_with_a_long_list_fits_the_screen_and_keeps_the_whole_list_in_its_details)
+{
+    QString const folder = QStringLiteral("/home/designer/Games/Quenmar Map Editor/Data/View/Graphic/Ovyx");
+    QStringList entries;
+    for (int view = 0; view < 15; ++view) {
+        entries << QStringLiteral("The object view creature_%1 cannot be read from its file %2/xml/creature_%1.xml.\n"
+                                  "%2/objects/creatures.bmp: The file cannot be read.")
+                       .arg(view, 2, 10, QLatin1Char('0'))
+                       .arg(folder);
+    }
+    QString const list = entries.join(QLatin1Char('\n'));
+    Shown_message const shown(QStringLiteral("The object palette goes on without these views:\n") + list);
+    ASSERT_NE(shown.box, nullptr);
+    ASSERT_TRUE(shown.box->isVisible());
+    EXPECT_TRUE(shown.on_screen(*shown.box)) << shown.box->height();
+    EXPECT_TRUE(shown.on_screen(*shown.box->button(QMessageBox::Ok)));
+    EXPECT_EQ(shown.box->text().toStdString(), "The object palette goes on without these views:");
+    EXPECT_EQ(shown.box->detailedText().toStdString(), list.toStdString());
+    EXPECT_EQ(shown.box->informativeText().toStdString(),
+              QCoreApplication::translate("Form_main", "The whole list is in the details.").toStdString());
+}
+
+TEST(Message_box, a_message_that_fits_the_screen_stays_whole_in_the_box)
+{
+    QString const message = QStringLiteral("The map /home/designer/maps/a.map cannot be opened.\nThe file cannot be read.");
+    Shown_message const shown(message);
+    ASSERT_NE(shown.box, nullptr);
+    EXPECT_TRUE(shown.on_screen(*shown.box));
+    EXPECT_EQ(shown.box->text().toStdString(), message.toStdString());
+    EXPECT_EQ(shown.box->detailedText().toStdString(), "");
+    EXPECT_EQ(shown.box->informativeText().toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Interface_layout, testing::Values("en", "ru", "de", "fr"),

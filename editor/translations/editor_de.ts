@@ -1716,6 +1716,10 @@ Die Karte wird aus der Liste der zuletzt geöffneten Karten entfernt.</translati
         <translation>%1 (Zeile %2, Spalte %3)</translation>
     </message>
     <message>
+        <source>The whole list is in the details.</source>
+        <translation>Die vollständige Liste steht in den Details.</translation>
+    </message>
+    <message>
         <source>The list of recent maps cannot be kept in %1.
 %2</source>
         <translation>Die Liste der zuletzt geöffneten Karten kann nicht in %1 gespeichert werden.

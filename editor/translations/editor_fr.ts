@@ -1716,6 +1716,10 @@ La carte sera retirée de la liste des cartes ouvertes récemment.</translation>
         <translation>%1 (ligne %2, colonne %3)</translation>
     </message>
     <message>
+        <source>The whole list is in the details.</source>
+        <translation>La liste complète se trouve dans les détails.</translation>
+    </message>
+    <message>
         <source>The list of recent maps cannot be kept in %1.
 %2</source>
         <translation>La liste des cartes récentes ne peut pas être enregistrée dans %1.

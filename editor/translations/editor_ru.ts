@@ -1717,6 +1717,10 @@ The map will be removed from the list of recently opened maps.</source>
         <translation>%1 (строка %2, столбец %3)</translation>
     </message>
     <message>
+        <source>The whole list is in the details.</source>
+        <translation>Полный список приведён в подробностях.</translation>
+    </message>
+    <message>
         <source>The list of recent maps cannot be kept in %1.
 %2</source>
         <translation>Не удаётся сохранить список последних карт в %1.
