@@ -47,6 +47,8 @@ QString file_error_reason(boost::system::error_code const& reason)
 {
     if (reason == Tovrik::Filesystem::undecodable_content())
         return QCoreApplication::translate("Form_main", "The file cannot be read.");
+    if (reason == Tovrik::Filesystem::not_a_regular_file())
+        return QCoreApplication::translate("Form_main", "It is not a regular file.");
     bool const full = reason.category() == boost::system::system_category()
                       && (reason.value() == ENOSPC || reason.value() == EDQUOT || reason.value() == EFBIG);
     if (full)

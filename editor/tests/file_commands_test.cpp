@@ -439,6 +439,32 @@ TEST_P(Map_write_fault, is_reported_with_its_reason_and_keeps_the_old_file_and_t
 
 INSTANTIATE_TEST_SUITE_P(Faults, Map_write_fault, testing::ValuesIn(write_fault_cases()), write_fault_name);
 
+// A save would put a regular file in the node's place: it is refused, naming the node
+// at the end of the links, and the map keeps its state.
+TEST_F(File_commands, save_as_onto_a_fifo_or_a_device_names_it_and_leaves_it)
+{
+    fs::path const nodes = folder() / "nodes";
+    fs::create_directory(nodes);
+    std::vector<Tovrik::Test::Special_file> const special = Tovrik::Test::special_files(nodes);
+    modify();
+    for (Tovrik::Test::Special_file const& file : special) {
+        for (fs::path const& named : {file.path, file.link}) {
+            messages.clear();
+            message_kinds.clear();
+            save_as_answer = qt(named);
+            trigger("action_save_map_as");
+            ASSERT_EQ(messages.size(), 1u) << named;
+            EXPECT_EQ(messages[0],
+                      "The map " + qt(named) + " cannot be saved.\n" + qt(file.path) + ": It is not a regular file.");
+            EXPECT_EQ(message_kinds[0], Message_kind::critical);
+            EXPECT_EQ(fs::symlink_status(file.path).type(), file.type) << named;
+            EXPECT_TRUE(window.map_path.empty());
+            EXPECT_FALSE(stack.is_saved());
+        }
+    }
+    EXPECT_EQ(Tovrik::Test::entry_count(nodes), 2 * int(special.size())) << "nothing made beside them";
+}
+
 // The settings file lies in the application data folder, which the fault strikes.
 class Settings_write_fault : public File_commands, public testing::WithParamInterface<Write_fault_case> {
 protected:
@@ -665,14 +691,25 @@ INSTANTIATE_TEST_SUITE_P(Files, Broken_map,
                                          Broken_case{"unknown_version", std::string("\x09\x00\x08\x00\x08\x00", 6)}),
                          [](testing::TestParamInfo<Broken_case> const& info) { return info.param.name; });
 
-TEST_F(File_commands, a_folder_or_an_unreadable_file_is_named_with_the_reason)
+// A FIFO, which would keep the window waiting for a writer, and a device are refused
+// at once, directly or through a link, and left as they are.
+TEST_F(File_commands, a_folder_a_fifo_a_device_or_an_unreadable_file_is_named_with_the_reason)
 {
     fs::path const a_folder = folder() / "a_folder.map";
     fs::create_directory(a_folder);
     fs::path const locked = folder() / "locked.map";
     fs::copy_file(other, locked);
     fs::permissions(locked, fs::no_perms);
-    std::pair<fs::path, int> const cases[] = {{a_folder, EISDIR}, {locked, EACCES}};
+    auto const system_reason = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    std::vector<std::pair<fs::path, QString>> cases = {{a_folder, system_reason(EISDIR)},
+                                                       {locked, system_reason(EACCES)}};
+    fs::path const nodes = folder() / "nodes";
+    fs::create_directory(nodes);
+    std::vector<Tovrik::Test::Special_file> const special = Tovrik::Test::special_files(nodes);
+    for (Tovrik::Test::Special_file const& file : special) {
+        cases.emplace_back(file.path, "It is not a regular file.");
+        cases.emplace_back(file.link, "It is not a regular file.");
+    }
     for (auto const& [path, reason] : cases) {
         messages.clear();
         window.ask_open_file_name = [&](QWidget*, QString const&, QString const&, QString const&) { return qt(path); };
@@ -681,10 +718,11 @@ TEST_F(File_commands, a_folder_or_an_unreadable_file_is_named_with_the_reason)
             trigger("action_open_map");
         }
         ASSERT_EQ(messages.size(), 1u) << path;
-        EXPECT_EQ(messages[0], "The map " + qt(path) + " cannot be opened.\n" + qt(path) + ": "
-                                   + QString::fromLocal8Bit(std::strerror(reason)));
+        EXPECT_EQ(messages[0], "The map " + qt(path) + " cannot be opened.\n" + qt(path) + ": " + reason);
         EXPECT_EQ(map.size(), QSize(48, 48)) << path;
     }
+    for (Tovrik::Test::Special_file const& file : special)
+        EXPECT_EQ(fs::symlink_status(file.path).type(), file.type) << file.name;
 }
 
 // ---------------------------------------------------------------- language, closing

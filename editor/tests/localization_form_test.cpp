@@ -463,6 +463,31 @@ TEST_F(Localization_form, exports_the_source_and_imports_into_the_target)
               messages);
 }
 
+// Importing a FIFO would keep the window waiting for a writer, and an export would put
+// a regular file in the node's place: both are refused, naming the file, directly or
+// through a link, and neither the rows nor the node change.
+TEST_F(Localization_form, a_fifo_or_a_device_is_neither_imported_nor_replaced_by_an_export)
+{
+    Tovrik::Test::Temp_folder folder;
+    languages = {english, french};
+    rows = {row("Map: name", "", {{english, "Sea"}, {french, "Mer"}})};
+    open(english);
+    auto const qt = [](fs::path const& path) { return QString::fromStdString(path.string()); };
+    for (Tovrik::Test::Special_file const& file : Tovrik::Test::special_files(folder.path())) {
+        for (fs::path const& named : {file.path, file.link}) {
+            messages.clear();
+            file_answer = qt(named);
+            action("action_import")->trigger();
+            action("action_export")->trigger();
+            EXPECT_EQ((QStringList{"Cannot open file for import\n" + qt(named) + ": It is not a regular file.",
+                                   "Cannot open file for export\n" + qt(file.path) + ": It is not a regular file."}),
+                      messages);
+            EXPECT_EQ(QStringLiteral("Mer"), rows[0].text.GetString(french));
+            EXPECT_EQ(fs::symlink_status(file.path).type(), file.type) << named;
+        }
+    }
+}
+
 TEST_F(Localization_form, file_dialogs_start_in_the_folder_of_the_last_text_file_else_the_maps_folder)
 {
     QTemporaryDir folder;

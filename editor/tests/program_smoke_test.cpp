@@ -4,6 +4,7 @@
 
 #include <editor/tests/support/Program_tree.h>
 #include <editor/tests/support/Window_fixture.h>
+#include <tovrik/tests/File_test_support.h>
 
 #include <engine/View/Graphic/Common/World_object_view_update_manager.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -143,6 +145,25 @@ TEST(Program, a_map_it_cannot_read_is_named_and_replaced_by_a_new_map_and_left_u
     }
 }
 
+// A FIFO would keep the start waiting for a writer, with no window: a map that is not
+// a regular file is refused at once, directly or through a link, and left as it is.
+TEST(Program, a_map_that_is_not_a_regular_file_is_named_and_replaced_by_a_new_map)
+{
+    Program_tree tree;
+    tree.link_sample_catalogue();
+    for (Tovrik::Test::Special_file const& file : Tovrik::Test::special_files(tree.root())) {
+        for (fs::path const& named : {file.path, file.link}) {
+            QString const path = QString::fromStdString(named.string());
+            Child_run const run = tree.run({path});
+            EXPECT_EQ(run.exit_code, 0) << named << run.err.toStdString();
+            EXPECT_TRUE(first_paint_line(run).contains("map 48x48;")) << named << run.out.toStdString();
+            EXPECT_TRUE(run.err.contains(QString("The map %1 cannot be opened.\n%1: It is not a regular file.").arg(path)))
+                << run.err.toStdString();
+            EXPECT_EQ(fs::symlink_status(file.path).type(), file.type) << named;
+        }
+    }
+}
+
 TEST(Program, a_relative_map_path_is_made_absolute)
 {
     Program_tree tree;
@@ -236,6 +257,14 @@ fs::path removed(fs::path const& file)
     return file;
 }
 
+// A FIFO in the file's place, which no one ever writes into.
+fs::path made_fifo(fs::path const& file)
+{
+    fs::remove(file);
+    EXPECT_EQ(::mkfifo(file.c_str(), 0666), 0) << file;
+    return file;
+}
+
 fs::path cut_to_half(fs::path const& file)
 {
     std::string const whole = file_text(file);
@@ -266,6 +295,8 @@ std::vector<Start_fault> start_faults()
         {"settings_cut_short", [](auto const& tree, auto const&) {
              return settings_changed(tree, [](std::string text) { return text.substr(0, text.size() / 2); });
          }, false},
+        {"settings_a_fifo", [](auto const& tree, auto const&) { return made_fifo(settings_file(tree)); }, false,
+         "It is not a regular file."},
         {"settings_key_missing", [](auto const& tree, auto const&) {
              return settings_changed(tree, [](std::string text) {
                  std::string const key = "<MaxUndoStackSize>200</MaxUndoStackSize>";
@@ -309,6 +340,9 @@ std::vector<Start_fault> start_faults()
         {"obstacle_picture_missing", [](auto const&, auto const& graphic) {
              return removed(graphic / "Ovyx" / "objects" / "obstacle_rock_01.bmp");
          }, true, std::strerror(ENOENT)},
+        {"obstacle_picture_a_fifo", [](auto const&, auto const& graphic) {
+             return made_fifo(graphic / "Ovyx" / "objects" / "obstacle_rock_01.bmp");
+         }, true, "It is not a regular file."},
         {"obstacle_picture_cut_short", [](auto const&, auto const& graphic) {
              return cut_to_half(graphic / "Ovyx" / "objects" / "obstacle_rock_01.bmp");
          }, true, "The file cannot be read."},

@@ -1708,6 +1708,10 @@ Die Karte wird aus der Liste der zuletzt geöffneten Karten entfernt.</translati
         <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>Der Datenträger ist voll.</translation>
     </message>

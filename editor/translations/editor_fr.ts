@@ -1708,6 +1708,10 @@ La carte sera retirée de la liste des cartes ouvertes récemment.</translation>
         <translation>Le fichier ne peut pas être lu.</translation>
     </message>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>Le disque est plein.</translation>
     </message>

@@ -1709,6 +1709,10 @@ The map will be removed from the list of recently opened maps.</source>
         <translation>Не удаётся прочитать файл.</translation>
     </message>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
         <source>The disk is full.</source>
         <translation>Диск заполнен.</translation>
     </message>

@@ -6,11 +6,23 @@ namespace Tovrik::Filesystem {
 
 namespace {
 
-class File_content_category : public boost::system::error_category {
+enum File_reason { undecodable = 1, not_regular };
+
+// The reasons that no system call gives.
+class File_category : public boost::system::error_category {
 public:
-    char const* name() const noexcept override { return "tovrik.file_content"; }
-    std::string message(int) const override { return "The file cannot be read."; }
+    char const* name() const noexcept override { return "tovrik.file"; }
+    std::string message(int reason) const override
+    {
+        return reason == not_regular ? "It is not a regular file." : "The file cannot be read.";
+    }
 };
+
+boost::system::error_code file_reason(File_reason reason)
+{
+    static File_category const category;
+    return boost::system::error_code(reason, category);
+}
 
 }
 
@@ -27,8 +39,12 @@ boost::filesystem::filesystem_error file_error(char const* helper, wpath const& 
 
 boost::system::error_code undecodable_content()
 {
-    static File_content_category const category;
-    return boost::system::error_code(1, category);
+    return file_reason(undecodable);
+}
+
+boost::system::error_code not_a_regular_file()
+{
+    return file_reason(not_regular);
 }
 
 }

@@ -142,6 +142,10 @@ Replacing_file::Replacing_file(wpath const& target)
         throw file_error(replacing_helper, target_, errno);
     if (exists && S_ISDIR(old.st_mode))
         throw file_error(replacing_helper, target_, EISDIR);
+    // A FIFO or a device is no file whose content a save could replace: a new file
+    // would take its name and the node would be gone.
+    if (exists && !S_ISREG(old.st_mode))
+        throw file_error(replacing_helper, target_, not_a_regular_file());
     if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
         throw file_error(replacing_helper, target_, errno);
     // The folder is synced once it names the new file; one that cannot be opened for

@@ -26,7 +26,8 @@ namespace Tovrik::Filesystem {
 //
 // Every failure throws file_error() naming the target with the system's reason. A
 // write that fails answers -1 and stops all later writes; commit() then throws its
-// reason. An existing target that is a folder, or that this process may not
+// reason. An existing target that is a folder (EISDIR), that is not a regular file
+// (not_a_regular_file(): a FIFO, a device, a socket), or that this process may not
 // write, is not replaced. Through a symbolic link, or a chain of them, the file at
 // its end is replaced, or made when it does not exist yet; the links stay.
 //

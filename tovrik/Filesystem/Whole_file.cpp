@@ -22,14 +22,41 @@ void write_whole_file(wpath const& path, char const* bytes, std::size_t size)
     file.commit();
 }
 
+// A folder, or anything else that is not a regular file, has no content to read: a
+// FIFO or a device could keep a reader waiting for ever, or never come to an end.
+void check_regular(wpath const& path, struct stat const& status)
+{
+    if (S_ISDIR(status.st_mode))
+        throw file_error(loading_helper, path, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw file_error(loading_helper, path, not_a_regular_file());
+}
+
+}
+
+// The file is looked at before it is opened, as opening a device may already act on
+// it and opening a FIFO waits for a writer; and it is opened without waiting, should
+// another file have taken its name in between. Regular files are read alike either way.
+int open_for_reading(wpath const& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        throw file_error(loading_helper, path, errno);
+    check_regular(path, status);
+    int const descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw file_error(loading_helper, path, errno);
+    return descriptor;
+}
+
+namespace {
+
 class Read_descriptor {
 public:
     explicit Read_descriptor(wpath const& path)
         : path_(path)
-        , descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+        , descriptor_(open_for_reading(path))
     {
-        if (descriptor_ < 0)
-            throw file_error(loading_helper, path_, errno);
     }
     ~Read_descriptor() { ::close(descriptor_); }
     Read_descriptor(Read_descriptor const&) = delete;
@@ -41,8 +68,7 @@ public:
         struct stat status {};
         if (::fstat(descriptor_, &status) != 0)
             fail(errno);
-        if (S_ISDIR(status.st_mode))
-            fail(EISDIR);
+        check_regular(path_, status);
         std::vector<char> bytes;
         bytes.reserve(static_cast<std::size_t>(status.st_size));
         std::array<char, 65536> chunk;

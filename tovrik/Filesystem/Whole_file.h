@@ -19,8 +19,13 @@ TOVRIK_EXPORT void save_file(wpath const& path, std::vector<char> const& data);
 TOVRIK_EXPORT void copy_whole_file(wpath const& from, wpath const& to);
 
 // Replaces *data with the file's whole content; on failure *data is unchanged
-// and file_error() is thrown (a folder fails with EISDIR).
+// and file_error() is thrown (a folder fails with EISDIR, a FIFO, a device or a
+// socket with not_a_regular_file(), at once and without opening it).
 TOVRIK_EXPORT void load_file(wpath const& path, std::vector<char>* data);
 TOVRIK_EXPORT void load_file(wpath const& path, std::string* data);
+
+// Opens the file for reading and answers its descriptor, which the caller closes; what
+// load_file refuses, this refuses alike.
+TOVRIK_EXPORT int open_for_reading(wpath const& path);
 
 }

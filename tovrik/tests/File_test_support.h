@@ -18,7 +18,9 @@
 #include <locale>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -42,6 +44,45 @@ inline void expect_file_error(std::function<void()> const& action, fs::path cons
                 << error.what();
         }
     }
+}
+
+// As above, with a reason of the helpers' own (not_a_regular_file(), ...).
+inline void expect_file_error(std::function<void()> const& action, fs::path const& file,
+                              boost::system::error_code const& expected)
+{
+    try {
+        action();
+        ADD_FAILURE() << "no filesystem_error thrown for " << file;
+    } catch (fs::filesystem_error const& error) {
+        EXPECT_EQ(error.path1(), file) << error.what();
+        EXPECT_EQ(error.code(), expected) << error.what();
+    }
+}
+
+// A file that is neither a regular file nor a folder, made in a folder, and a symbolic
+// link to it beside it.
+struct Special_file {
+    char const* name;
+    fs::path path;
+    fs::path link;
+    fs::file_type type;
+};
+
+// A FIFO and, where this process may make one (root), a character device node of the
+// kind of /dev/null; never one of the system's own nodes.
+inline std::vector<Special_file> special_files(fs::path const& folder)
+{
+    std::vector<Special_file> made;
+    auto const add = [&](char const* name, fs::file_type type) {
+        made.push_back({name, folder / name, folder / (std::string("link_to_") + name), type});
+        fs::create_symlink(name, made.back().link);
+    };
+    if (::mkfifo((folder / "fifo").c_str(), 0666) == 0)
+        add("fifo", fs::fifo_file);
+    if (::mknod((folder / "device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        add("device", fs::character_file);
+    EXPECT_FALSE(made.empty()) << "no FIFO in " << folder;
+    return made;
 }
 
 // A fresh folder, removed with everything in it at the end of the test.

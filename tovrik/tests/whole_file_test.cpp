@@ -1,3 +1,4 @@
+#include <tovrik/Filesystem/File_error.h>
 #include <tovrik/Filesystem/Whole_file.h>
 
 #include <tovrik/tests/File_test_support.h>
@@ -90,6 +91,31 @@ TEST(Whole_file, loading_what_cannot_be_read_throws_the_reason_and_keeps_the_dat
     No_permission_override const no_override;
     std::string text;
     expect_file_error([&] { load_file(folder / "locked.map", &text); }, folder / "locked.map", EACCES);
+}
+
+// A FIFO would keep its reader waiting for a writer, and a save would put a regular file
+// in the node's place: both are refused, naming the file, and the node stays. A save
+// through a link names the file at its end, as every save does.
+TEST(Whole_file, what_is_no_regular_file_is_neither_read_nor_replaced)
+{
+    Temp_folder folder;
+    std::vector<Special_file> const files = special_files(folder.path());
+    for (Special_file const& file : files) {
+        for (fs::path const& named : {file.path, file.link}) {
+            std::string text = "kept";
+            std::vector<char> bytes(2, 'k');
+            expect_file_error([&] { load_file(named, &text); }, named, not_a_regular_file());
+            expect_file_error([&] { load_file(named, &bytes); }, named, not_a_regular_file());
+            EXPECT_EQ(text, "kept") << named;
+            EXPECT_EQ(bytes, std::vector<char>(2, 'k')) << named;
+            expect_file_error([&] { open_for_reading(named); }, named, not_a_regular_file());
+            expect_file_error([&] { save_file(named, "new"s); }, file.path, not_a_regular_file());
+            expect_file_error([&] { copy_whole_file(named, folder / "copy.map"); }, named, not_a_regular_file());
+            EXPECT_EQ(fs::symlink_status(file.path).type(), file.type) << named;
+            EXPECT_TRUE(fs::is_symlink(file.link)) << named;
+        }
+    }
+    EXPECT_EQ(entry_count(folder.path()), 2 * int(files.size())) << "nothing made beside them";
 }
 
 TEST(Whole_file, saving_where_no_file_can_be_written_throws_the_reason)

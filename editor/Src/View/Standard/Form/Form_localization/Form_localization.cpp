@@ -16,6 +16,7 @@
 
 #include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik/Filesystem/Replacing_file.h>
+#include <tovrik/Filesystem/Whole_file.h>
 
 #include <QActionGroup>
 #include <QDir>
@@ -480,10 +481,14 @@ void Form_localization::on_action_import_triggered()
         ask_text_file(open_file_name_asker(), &QFileDialog::getOpenFileName, tr_localization("Import"), target_language());
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report_message(this, tr_localization("Cannot open file for import") + '\n' + QDir::toNativeSeparators(path)
-                                 + QStringLiteral(": ") + file.errorString());
+    // Opened as every file the editor reads, so that what is no regular file (a FIFO
+    // would keep the window waiting for a writer) is refused.
+    QFile file;
+    try {
+        file.open(Tovrik::Filesystem::open_for_reading(Tovrik::Filesystem::from_qt_path(path)), QIODevice::ReadOnly,
+                  QFileDevice::AutoCloseHandle);
+    } catch (...) {
+        report_message(this, tr_localization("Cannot open file for import") + '\n' + current_exception_text());
         return;
     }
     QString const error = read_localization_text(file, QDir::toNativeSeparators(path), *rows, target_language());
