@@ -58,8 +58,8 @@ QImage Screenshot_writer::render(QRect const& source) const
 
 // Both files are opened before anything is painted and both are written whole before
 // either is put in place: a file that cannot be written stops the screenshot with
-// neither replaced. Only the putting in place of the preview can still fail after the
-// picture's, and that is said as such.
+// neither replaced. Once the picture is in place (even when its folder cannot be
+// synced after), a failure is said as such: the picture is new, the preview is not.
 void Screenshot_writer::write(QRect const& source, QString const& picture_path, QString const& preview_path) const
 {
     if (source.isEmpty())
@@ -68,11 +68,17 @@ void Screenshot_writer::write(QRect const& source, QString const& picture_path, 
     Replacing_file preview_file(Tovrik::Filesystem::from_qt_path(preview_path));
     QImage const reduced = write_picture(source, &picture_file, picture_path);
     write_preview(reduced, source.size(), &preview_file, preview_path);
-    picture_file.commit();
+    try {
+        picture_file.commit();
+    } catch (...) {
+        if (!picture_file.in_place())
+            throw;
+        std::throw_with_nested(Preview_not_saved(picture_path, false));
+    }
     try {
         preview_file.commit();
     } catch (...) {
-        std::throw_with_nested(Preview_not_saved(picture_path));
+        std::throw_with_nested(Preview_not_saved(picture_path, true));
     }
 }
 
@@ -115,8 +121,12 @@ void Screenshot_writer::write_preview(QImage const& reduced, QSize const& pictur
         encoding_failed(*file, path);
 }
 
-Preview_not_saved::Preview_not_saved(QString const& picture_path)
-    : Export_error((picture_path + " was saved, but not its preview").toStdString())
+Preview_not_saved::Preview_not_saved(QString const& picture_path, bool picture_synced)
+    : Export_error((picture_path
+                    + (picture_synced ? " was saved, but not its preview"
+                                      : " was saved but not synced to the disk, and not its preview"))
+                       .toStdString())
     , picture_path(picture_path)
+    , picture_synced(picture_synced)
 {
 }

@@ -12,13 +12,16 @@ namespace Tovrik::Filesystem {
 class Replacing_file;
 }
 
-// The picture of a screenshot was put in place, but its preview could not be; the
-// preview's own error is nested in it.
+// The picture of a screenshot was put in place, but its preview was not: the error
+// that stopped the screenshot is nested in it.
 class Preview_not_saved : public Export_error {
 public:
-    explicit Preview_not_saved(QString const& picture_path);
+    Preview_not_saved(QString const& picture_path, bool picture_synced);
 
     QString picture_path;
+    // False when the picture's folder could not be synced once it named the new
+    // picture: the picture may yet be lost, and the preview was left as it was.
+    bool picture_synced;
 };
 
 // Paints a rectangle of a scene, at the scene's own scale, into an opaque PNG file and
@@ -34,8 +37,9 @@ public:
 
     // Replaces both files, or neither: a file that cannot be written raises Tovrik's
     // file error with its reason, a picture that cannot be made Export_error, and
-    // nothing is replaced. Should the preview alone fail to be put in place once the
-    // picture is, Preview_not_saved says so.
+    // nothing is replaced. Should the picture be put in place and the preview not (its
+    // own putting in place failed, or the picture's folder could not be synced),
+    // Preview_not_saved says so.
     void write(QRect const& source, QString const& picture_path, QString const& preview_path) const;
 
     // The same picture in one piece, as the bands put it together.

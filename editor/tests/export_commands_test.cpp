@@ -1,8 +1,10 @@
 #include <editor/Src/Config.h>
+#include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Window_fixture.h>
 #include <editor/tests/support/Write_faults.h>
 #include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik/tests/File_test_support.h>
+#include <tovrik/tests/Folder_sync_watch.h>
 
 #include <gtest/gtest.h>
 
@@ -305,6 +307,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Preview_fault{"after_the_picture_is_put_in_place", true,
                                   "The screenshot <picture> was saved, but its preview was not.\n<preview>", true}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// The picture was put in place, but its folder, which names it, could not be synced
+// after: the message says the picture is saved but may yet be lost, and the preview
+// is left as it was.
+TEST(Export_commands, a_picture_whose_folder_cannot_be_synced_is_named_beside_its_old_preview)
+{
+    Window_fixture f;
+    f.files.new_map(QSize(6, 4));
+    f.files.save_map(f.folder() / "x.map");
+    trigger(f, "on_action_make_the_map_screenshot_entire_triggered");
+    QDir const folder(screenshots(f));
+    QString const picture = folder.filePath("x.png");
+    QString const preview = folder.filePath("x_preview.png");
+    write_text(Tovrik::Filesystem::from_qt_path(picture), "an earlier x.png");
+    write_text(Tovrik::Filesystem::from_qt_path(preview), "an earlier x_preview.png");
+    {
+        Tovrik::Test::Folder_sync_watch const watch(Tovrik::Filesystem::from_qt_path(folder.path()), [] { return EIO; });
+        trigger(f, "on_action_make_the_map_screenshot_entire_triggered");
+    }
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.messages[0], "The screenshot " + picture
+                                 + " was saved, but not synced to the disk, and its preview was not saved.\n" + picture
+                                 + ": " + QString::fromLocal8Bit(std::strerror(EIO)));
+    EXPECT_EQ(f.message_kinds[0], Message_kind::critical);
+    EXPECT_EQ(QImage(picture).size(), QSize(6 * 32, 4 * 32));
+    EXPECT_EQ(bytes_of(preview), "an earlier x_preview.png");
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"x.png", "x_preview.png"}));
+}
 
 TEST_P(Phone_write_fault, is_reported_with_its_reason_and_keeps_the_phone_s_map)
 {

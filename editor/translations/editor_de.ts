@@ -1782,6 +1782,12 @@ Unter Debian bringt sie das Paket assistant-qt6 mit.</translation>
 %2</translation>
     </message>
     <message>
+        <source>The screenshot %1 was saved, but not synced to the disk, and its preview was not saved.
+%2</source>
+        <translation>Das Bildschirmfoto %1 wurde gespeichert, aber nicht auf den Datenträger übertragen, und seine Vorschau wurde nicht gespeichert.
+%2</translation>
+    </message>
+    <message>
         <source>The maps folder could not be made.
 %1</source>
         <translation>Der Kartenordner konnte nicht erstellt werden.

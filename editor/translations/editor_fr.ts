@@ -1782,6 +1782,12 @@ Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
 %2</translation>
     </message>
     <message>
+        <source>The screenshot %1 was saved, but not synced to the disk, and its preview was not saved.
+%2</source>
+        <translation>La capture %1 a été enregistrée, mais pas synchronisée sur le disque, et son aperçu n&apos;a pas été enregistré.
+%2</translation>
+    </message>
+    <message>
         <source>The maps folder could not be made.
 %1</source>
         <translation>Le dossier des cartes n&apos;a pas pu être créé.

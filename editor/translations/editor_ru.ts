@@ -1783,6 +1783,12 @@ On Debian it comes with the package assistant-qt6.</source>
 %2</translation>
     </message>
     <message>
+        <source>The screenshot %1 was saved, but not synced to the disk, and its preview was not saved.
+%2</source>
+        <translation>Снимок %1 сохранён, но не записан на диск окончательно, а его миниатюра не сохранена.
+%2</translation>
+    </message>
+    <message>
         <source>The maps folder could not be made.
 %1</source>
         <translation>Не удалось создать папку карт.

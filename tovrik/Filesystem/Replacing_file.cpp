@@ -209,6 +209,7 @@ void Replacing_file::commit()
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         fail(errno);
     temporary_.clear();
+    in_place_ = true;
     // Until its folder is on the disk, a power loss can take the new name back: the
     // old content, or no file at all, would be found after a save reported done.
     if (int const error = flush_to_disk(folder_))

@@ -43,6 +43,9 @@ public:
     // Throws the reason of the first write that failed; nothing when none did.
     void check_writes() const;
     void commit();
+    // Whether the new file took the target's place: from then on the target is the new
+    // file, even should commit() fail after, while flushing the folder.
+    bool in_place() const { return in_place_; }
 
     bool isSequential() const override { return true; }
 
@@ -65,6 +68,7 @@ private:
     // Holds the new file's lock from the close of descriptor_ to the renaming.
     int lock_holder_ = -1;
     int write_error_ = 0;
+    bool in_place_ = false;
 };
 
 }

@@ -2,11 +2,11 @@
 #include <tovrik/Filesystem/Whole_file.h>
 
 #include <tovrik/tests/File_test_support.h>
+#include <tovrik/tests/Folder_sync_watch.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
@@ -24,55 +24,6 @@ namespace {
 using namespace Tovrik::Filesystem;
 using namespace Tovrik::Test;
 using namespace std::string_literals;
-
-// While it lives, every sync of the folder first calls at_sync, which answers the
-// error the sync then fails with, or 0 to let it go through to the disk.
-class Folder_sync_watch {
-public:
-    Folder_sync_watch(fs::path const& folder, std::function<int()> at_sync)
-        : at_sync_(std::move(at_sync))
-    {
-        ::stat(folder.c_str(), &folder_);
-        current_ = this;
-    }
-    ~Folder_sync_watch() { current_ = nullptr; }
-    Folder_sync_watch(Folder_sync_watch const&) = delete;
-    Folder_sync_watch& operator=(Folder_sync_watch const&) = delete;
-
-    // The watch over the folder the descriptor is open on, if any.
-    static Folder_sync_watch const* over(int descriptor)
-    {
-        struct stat status {};
-        if (current_ == nullptr || ::fstat(descriptor, &status) != 0)
-            return nullptr;
-        bool const same = status.st_dev == current_->folder_.st_dev && status.st_ino == current_->folder_.st_ino;
-        return same ? current_ : nullptr;
-    }
-    int at_sync() const { return at_sync_(); }
-
-private:
-    static inline Folder_sync_watch* current_ = nullptr;
-    struct stat folder_ {};
-    std::function<int()> const at_sync_;
-};
-
-}
-
-// The saves of this program sync through here, so that a test can see a folder's sync
-// and make it fail; every other sync goes on to the system unchanged.
-extern "C" __attribute__((visibility("default"))) int fsync(int descriptor)
-{
-    static auto const system_fsync = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
-    if (Folder_sync_watch const* watch = Folder_sync_watch::over(descriptor)) {
-        if (int const failure = watch->at_sync()) {
-            errno = failure;
-            return -1;
-        }
-    }
-    return system_fsync(descriptor);
-}
-
-namespace {
 
 TEST(Replacing_file, what_is_written_replaces_the_target_only_at_commit)
 {
@@ -127,6 +78,7 @@ TEST(Replacing_file, a_failed_write_stops_the_writes_and_commit_reports_it)
         expect_file_error([&] { file.check_writes(); }, old.target, EFBIG);
         EXPECT_EQ(file.write("x"), -1);
         expect_file_error([&] { file.commit(); }, old.target, EFBIG);
+        EXPECT_FALSE(file.in_place());
     }
     old.expect_kept_alone();
 }
@@ -235,6 +187,17 @@ TEST_P(Folder_sync, a_folder_that_cannot_be_synced_fails_the_save_with_its_reaso
     Folder_sync_watch const watch(folder.path(), [] { return EIO; });
     expect_file_error([&] { save_file(target, "new map"s); }, target, EIO);
     EXPECT_TRUE(leftovers_beside(target).empty());
+}
+
+TEST_P(Folder_sync, the_new_file_is_in_place_even_when_its_folder_cannot_be_synced)
+{
+    Folder_sync_watch const watch(folder.path(), [] { return EIO; });
+    Replacing_file file(target);
+    file.write("new map");
+    EXPECT_FALSE(file.in_place());
+    expect_file_error([&] { file.commit(); }, target, EIO);
+    EXPECT_TRUE(file.in_place());
+    EXPECT_EQ(file_bytes(target), "new map");
 }
 
 INSTANTIATE_TEST_SUITE_P(Replacing_file, Folder_sync,

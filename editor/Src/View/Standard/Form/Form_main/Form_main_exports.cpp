@@ -43,7 +43,9 @@ void Form_main::make_screenshot(QRect const& source, QString const& suffix)
             Screenshot_writer(scene, config->map_screenshot_preview_size())
                 .write(source, folder.filePath(stem + ".png"), folder.filePath(stem + "_preview.png"));
         } catch (Preview_not_saved const& error) {
-            failure = tr("The screenshot %1 was saved, but its preview was not.\n%2")
+            failure = (error.picture_synced
+                           ? tr("The screenshot %1 was saved, but its preview was not.\n%2")
+                           : tr("The screenshot %1 was saved, but not synced to the disk, and its preview was not saved.\n%2"))
                           .arg(error.picture_path, nested_exception_text(error));
         } catch (...) {
             failure = tr("The screenshot could not be saved.\n%1").arg(current_exception_text());
