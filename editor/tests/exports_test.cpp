@@ -3,6 +3,7 @@
 #include <editor/Src/Phone_copy.h>
 #include <editor/Src/Screenshot_writer.h>
 
+#include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Settings_fixture.h>
 #include <tovrik/tests/File_test_support.h>
 
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -23,7 +25,10 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -247,37 +252,71 @@ struct Unwritable_preview {
     // Puts the preview's fault in place.
     std::function<void(QString const& preview)> arrange;
     int reason;
+    // The disk fills up once the picture is written whole, while the preview is.
+    bool disk_full_after_the_picture = false;
 };
+
+void old_preview(QString const& preview)
+{
+    write_file(preview, "old preview");
+}
 
 std::vector<Unwritable_preview> unwritable_previews()
 {
     return {{"a_folder_in_its_place", [](QString const& preview) { QDir().mkpath(preview); }, EISDIR},
             {"read_only",
              [](QString const& preview) {
-                 write_file(preview, "old preview");
+                 old_preview(preview);
                  QFile::setPermissions(preview, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
              },
-             EACCES}};
+             EACCES},
+            {"disk_full_while_it_is_written", old_preview, EFBIG, true}};
+}
+
+void PrintTo(Unwritable_preview const& row, std::ostream* os)
+{
+    *os << row.name;
 }
 
 class Screenshot_preview_fault : public testing::TestWithParam<Unwritable_preview> {};
 
+// The sizes of the picture and of the preview of a screenshot written without a fault.
+std::pair<qint64, qint64> written_sizes(Screenshot_writer const& writer, QRect const& source)
+{
+    QTemporaryDir folder;
+    writer.write(source, folder.filePath("p.png"), folder.filePath("p_preview.png"));
+    return {QFileInfo(folder.filePath("p.png")).size(), QFileInfo(folder.filePath("p_preview.png")).size()};
 }
 
-TEST_P(Screenshot_preview_fault, is_reported_and_the_old_picture_stays)
+}
+
+TEST_P(Screenshot_preview_fault, is_reported_and_the_old_files_stay)
 {
     Test_scene s;
+    // The preview is larger than the picture, so that a disk with room for the
+    // picture alone fills up while the preview is written.
+    Screenshot_writer const writer(&s.scene, 120);
+    QRect const source(0, 0, 30, 30);
     QTemporaryDir folder;
     QString const picture = folder.filePath("x.png");
     QString const preview = folder.filePath("x_preview.png");
     write_file(picture, "old picture");
     GetParam().arrange(preview);
+    std::optional<Tovrik::Test::File_size_limit> disk;
+    if (GetParam().disk_full_after_the_picture) {
+        auto const [picture_size, preview_size] = written_sizes(writer, source);
+        ASSERT_LT(picture_size, preview_size);
+        disk.emplace(rlim_t(picture_size));
+    }
     {
         Tovrik::Test::No_permission_override const as_a_user;
-        expect_file_error([&] { Screenshot_writer(&s.scene, 50).write(QRect(0, 0, 30, 30), picture, preview); },
-                          preview, GetParam().reason);
+        expect_file_error([&] { writer.write(source, picture, preview); }, preview, GetParam().reason);
     }
+    disk.reset();
     EXPECT_EQ(read_file(picture), "old picture");
+    if (QFileInfo(preview).isFile()) {
+        EXPECT_EQ(read_file(preview), "old preview");
+    }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList({"x.png", "x_preview.png"}));
 }
