@@ -4,10 +4,12 @@
 #include <tovrik/Filesystem/Whole_file.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <algorithm>
+#include <string>
+#include <sys/statvfs.h>
 #include <vector>
 
 namespace {
@@ -22,13 +24,54 @@ QString child_folder(QString const& folder, QString const& name)
     return {};
 }
 
+bool is_octal_digit(char c)
+{
+    return c >= '0' && c <= '7';
+}
+
+// The kernel writes a space, tab, line feed or backslash of a mount point as a
+// backslash and three octal digits.
+QByteArray unescaped_mount_point(QByteArray const& field)
+{
+    QByteArray name;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        QByteArray const digits = field.mid(i + 1, 3);
+        if (field[i] == '\\' && digits.size() == 3 && std::all_of(digits.begin(), digits.end(), is_octal_digit)) {
+            name.append(char(digits.toInt(nullptr, 8)));
+            i += 3;
+        } else {
+            name.append(field[i]);
+        }
+    }
+    return name;
+}
+
 }
 
 std::vector<Volume> mounted_volumes()
 {
+    std::string table;
+    Tovrik::Filesystem::load_file("/proc/self/mountinfo", &table);
+    return volumes_of_mount_table(QByteArray::fromStdString(table));
+}
+
+std::vector<Volume> volumes_of_mount_table(QByteArray const& table)
+{
+    // A line holds the mount's id, its parent's, the device, the root within its file
+    // system and then the mount point, each followed by a space.
+    int const mount_point_field = 4;
     std::vector<Volume> volumes;
-    for (QStorageInfo const& storage : QStorageInfo::mountedVolumes())
-        volumes.push_back({storage.rootPath(), storage.isValid() && storage.isReady()});
+    for (QByteArray const& line : table.split('\n')) {
+        QList<QByteArray> const fields = line.split(' ');
+        if (fields.size() <= mount_point_field)
+            continue;
+        QByteArray const root = unescaped_mount_point(fields[mount_point_field]);
+        struct statvfs status {};
+        bool const ready = ::statvfs(root.constData(), &status) == 0;
+        if (ready && status.f_blocks == 0)
+            continue;
+        volumes.push_back({QFile::decodeName(root), ready});
+    }
     return volumes;
 }
 

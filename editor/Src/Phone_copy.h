@@ -2,10 +2,17 @@
 
 #include <editor/Src/Volume.h>
 
+#include <QByteArray>
 #include <QString>
 
-// The system's mounted volumes.
+// The system's mounted volumes, from its mount table (/proc/self/mountinfo).
 std::vector<Volume> mounted_volumes();
+
+// The volumes of a mount table in the form of /proc/self/mountinfo, in its order: every
+// mount point, read-only or not, but those whose file system has no size at all
+// (proc, sysfs, autofs and the like hold no files). A volume is ready when its file
+// system answers.
+std::vector<Volume> volumes_of_mount_table(QByteArray const& table);
 
 // The maps folder (data/Quenmar/maps, in any letter case) of the first ready volume
 // other than "/", taken in mount-point order, whether it may be written or not; empty

@@ -23,11 +23,13 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/mount.h>
 #include <utility>
 #include <vector>
 
@@ -147,6 +149,105 @@ TEST(Phone_copy, the_first_ready_volume_with_the_folder_in_any_case_is_used_writ
     EXPECT_TRUE(find_phone_maps_folder({{f.drive("F"), true}, {f.drive("C"), true}}).isEmpty());
     EXPECT_TRUE(find_phone_maps_folder({{f.drive("D"), false}}).isEmpty());
     EXPECT_TRUE(find_phone_maps_folder({}).isEmpty());
+}
+
+namespace {
+
+// A mount table line as the system gives it, the mount point written with its spaces
+// escaped.
+QByteArray mount_line(int id, QString const& mount_point, char const* options, char const* type,
+                      char const* super_options)
+{
+    QByteArray const point = QFile::encodeName(mount_point).replace(" ", "\\040");
+    return QByteArray::number(id) + " 1 8:" + QByteArray::number(id) + " / " + point + " " + options + " shared:"
+           + QByteArray::number(id) + " - " + type + " /dev/sd" + QByteArray::number(id) + " " + super_options + "\n";
+}
+
+std::vector<QString> roots_of(std::vector<Volume> const& volumes)
+{
+    std::vector<QString> roots;
+    for (Volume const& volume : volumes)
+        roots.push_back(volume.root + (volume.ready ? "" : " (not ready)"));
+    return roots;
+}
+
+}
+
+// The phone is found through the system's mount table: a phone mounted read-only is
+// offered like any other, and so is a mount point with a space in its name.
+TEST(Phone_copy, every_mounted_volume_of_the_system_s_table_is_a_candidate_read_only_or_not)
+{
+    Phone_fixture f;
+    QDir(f.root.path()).mkpath("H phone/data/Quenmar/maps");
+    QString const spaced = f.root.filePath("H phone");
+    QString const gone = f.root.filePath("gone");
+    QByteArray const table = mount_line(21, "/", "rw,relatime", "ext4", "rw")
+                             + mount_line(22, "/proc", "rw,nosuid,nodev,noexec", "proc", "rw")
+                             + mount_line(23, f.drive("G"), "rw,relatime", "vfat", "rw,fmask=0022")
+                             + mount_line(24, f.drive("D"), "ro,relatime", "vfat", "ro,fmask=0022")
+                             + mount_line(25, spaced, "ro", "ext4", "ro") + mount_line(26, gone, "rw", "ext4", "rw");
+    std::vector<Volume> const volumes = volumes_of_mount_table(table);
+    EXPECT_EQ(roots_of(volumes), std::vector<QString>({"/", f.drive("G"), f.drive("D"), spaced, gone + " (not ready)"}))
+        << "a file system of no size, /proc, holds no maps";
+    EXPECT_EQ(find_phone_maps_folder(volumes), f.root.filePath("D/data/Quenmar/maps"));
+    EXPECT_EQ(find_phone_maps_folder(volumes_of_mount_table(mount_line(25, spaced, "ro", "ext4", "ro"))),
+              f.root.filePath("H phone/data/Quenmar/maps"));
+
+    // The system's own table has its root volume.
+    std::vector<QString> const system = roots_of(mounted_volumes());
+    EXPECT_NE(std::find(system.begin(), system.end(), "/"), system.end());
+}
+
+namespace {
+
+// A small file system of its own mounted on a fresh folder, made read-only once it
+// holds a phone's maps folder; unmounted at the end. Only a process that may mount
+// (root) has one.
+class Read_only_phone {
+public:
+    Read_only_phone()
+    {
+        QDir().mkpath(root());
+        if (::mount("tmpfs", QFile::encodeName(root()).constData(), "tmpfs", 0, "size=64k") != 0)
+            return;
+        mounted_ = true;
+        QDir(root()).mkpath("data/Quenmar/maps");
+        EXPECT_EQ(::mount(nullptr, QFile::encodeName(root()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    }
+    ~Read_only_phone()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(root()).constData(), MNT_DETACH);
+    }
+    Read_only_phone(Read_only_phone const&) = delete;
+    Read_only_phone& operator=(Read_only_phone const&) = delete;
+
+    bool mounted() const { return mounted_; }
+    QString root() const { return folder_.filePath("phone"); }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+};
+
+}
+
+// What the system itself says of a read-only volume does not hide the phone either.
+TEST(Phone_copy, a_phone_mounted_read_only_is_among_the_system_s_volumes)
+{
+    Read_only_phone const phone;
+    if (!phone.mounted())
+        GTEST_SKIP() << "this process may not mount a file system";
+    std::vector<Volume> const volumes = mounted_volumes();
+    auto const found = std::find_if(volumes.begin(), volumes.end(),
+                                    [&](Volume const& volume) { return volume.root == phone.root(); });
+    ASSERT_NE(found, volumes.end());
+    EXPECT_TRUE(found->ready);
+    EXPECT_EQ(find_phone_maps_folder({*found}), phone.root() + "/data/Quenmar/maps");
+    QTemporaryDir folder;
+    write_file(folder.filePath("x.map"), map_bytes());
+    expect_file_error([&] { copy_map_to_folder(folder.filePath("x.map"), phone.root() + "/data/Quenmar/maps"); },
+                      phone.root() + "/data/Quenmar/maps/x.map", EROFS);
 }
 
 TEST(Phone_copy, copies_over_the_old_map_and_keeps_it_when_copying_fails)
