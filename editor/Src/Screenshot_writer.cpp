@@ -59,7 +59,7 @@ QImage Screenshot_writer::render(QRect const& source) const
 // Both files are opened before anything is painted and both are written whole before
 // either is put in place: a file that cannot be written stops the screenshot with
 // neither replaced. Once the picture is in place (even when its folder cannot be
-// synced after), a failure is said as such: the picture is new, the preview is not.
+// synced after), a failure says what was saved.
 void Screenshot_writer::write(QRect const& source, QString const& picture_path, QString const& preview_path) const
 {
     if (source.isEmpty())
@@ -68,17 +68,19 @@ void Screenshot_writer::write(QRect const& source, QString const& picture_path, 
     Replacing_file preview_file(Tovrik::Filesystem::from_qt_path(preview_path));
     QImage const reduced = write_picture(source, &picture_file, picture_path);
     write_preview(reduced, source.size(), &preview_file, preview_path);
+    using Gap = Screenshot_partly_saved::Gap;
     try {
         picture_file.commit();
     } catch (...) {
         if (!picture_file.in_place())
             throw;
-        std::throw_with_nested(Preview_not_saved(picture_path, false));
+        std::throw_with_nested(Screenshot_partly_saved(picture_path, Gap::unsynced_picture_and_old_preview));
     }
     try {
         preview_file.commit();
     } catch (...) {
-        std::throw_with_nested(Preview_not_saved(picture_path, true));
+        std::throw_with_nested(
+            Screenshot_partly_saved(picture_path, preview_file.in_place() ? Gap::unsynced_preview : Gap::old_preview));
     }
 }
 
@@ -121,12 +123,26 @@ void Screenshot_writer::write_preview(QImage const& reduced, QSize const& pictur
         encoding_failed(*file, path);
 }
 
-Preview_not_saved::Preview_not_saved(QString const& picture_path, bool picture_synced)
-    : Export_error((picture_path
-                    + (picture_synced ? " was saved, but not its preview"
-                                      : " was saved but not synced to the disk, and not its preview"))
-                       .toStdString())
+namespace {
+
+char const* gap_text(Screenshot_partly_saved::Gap gap)
+{
+    switch (gap) {
+    case Screenshot_partly_saved::Gap::old_preview:
+        return " was saved, but not its preview";
+    case Screenshot_partly_saved::Gap::unsynced_picture_and_old_preview:
+        return " was saved but not synced to the disk, and not its preview";
+    case Screenshot_partly_saved::Gap::unsynced_preview:
+        return " and its preview were saved, but the preview was not synced to the disk";
+    }
+    return "";
+}
+
+}
+
+Screenshot_partly_saved::Screenshot_partly_saved(QString const& picture_path, Gap gap)
+    : Export_error((picture_path + gap_text(gap)).toStdString())
     , picture_path(picture_path)
-    , picture_synced(picture_synced)
+    , gap(gap)
 {
 }

@@ -12,16 +12,25 @@ namespace Tovrik::Filesystem {
 class Replacing_file;
 }
 
-// The picture of a screenshot was put in place, but its preview was not: the error
-// that stopped the screenshot is nested in it.
-class Preview_not_saved : public Export_error {
+// The picture of a screenshot was put in place, but the screenshot was not saved whole:
+// the error that stopped it is nested in it.
+class Screenshot_partly_saved : public Export_error {
 public:
-    Preview_not_saved(QString const& picture_path, bool picture_synced);
+    enum class Gap {
+        // The preview could not be put in place; the old one stays.
+        old_preview,
+        // The picture's folder could not be synced once it named the new picture, which
+        // may yet be lost; the preview was left as it was.
+        unsynced_picture_and_old_preview,
+        // Both are in place, but the folder could not be synced once it named the new
+        // preview, which may yet be lost.
+        unsynced_preview,
+    };
+
+    Screenshot_partly_saved(QString const& picture_path, Gap gap);
 
     QString picture_path;
-    // False when the picture's folder could not be synced once it named the new
-    // picture: the picture may yet be lost, and the preview was left as it was.
-    bool picture_synced;
+    Gap gap;
 };
 
 // Paints a rectangle of a scene, at the scene's own scale, into an opaque PNG file and
@@ -37,9 +46,8 @@ public:
 
     // Replaces both files, or neither: a file that cannot be written raises Tovrik's
     // file error with its reason, a picture that cannot be made Export_error, and
-    // nothing is replaced. Should the picture be put in place and the preview not (its
-    // own putting in place failed, or the picture's folder could not be synced),
-    // Preview_not_saved says so.
+    // nothing is replaced. Should the picture be put in place and the screenshot not be
+    // saved whole after, Screenshot_partly_saved says what was.
     void write(QRect const& source, QString const& picture_path, QString const& preview_path) const;
 
     // The same picture in one piece, as the bands put it together.

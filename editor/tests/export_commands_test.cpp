@@ -308,11 +308,28 @@ INSTANTIATE_TEST_SUITE_P(
                                   "The screenshot <picture> was saved, but its preview was not.\n<preview>", true}),
     [](auto const& info) { return std::string(info.param.name); });
 
-// The picture was put in place, but its folder, which names it, could not be synced
-// after: the message says the picture is saved but may yet be lost, and the preview
-// is left as it was.
-TEST(Export_commands, a_picture_whose_folder_cannot_be_synced_is_named_beside_its_old_preview)
+namespace {
+
+// The folder of the screenshots, which names both files, cannot be synced once it names
+// the new picture, or only once it names the new preview too: the message says what was
+// saved and may yet be lost.
+struct Folder_sync_fault {
+    char const* name;
+    // The sync of the folder that fails: the first follows the picture's putting in
+    // place, the second the preview's.
+    int failing_sync;
+    // What the designer reads, of <picture> and of <error>, the folder's.
+    char const* message;
+    bool preview_replaced;
+};
+
+}
+
+class Screenshot_folder_sync_fault : public testing::TestWithParam<Folder_sync_fault> {};
+
+TEST_P(Screenshot_folder_sync_fault, says_what_was_saved)
 {
+    Folder_sync_fault const& fault = GetParam();
     Window_fixture f;
     f.files.new_map(QSize(6, 4));
     f.files.save_map(f.folder() / "x.map");
@@ -323,19 +340,37 @@ TEST(Export_commands, a_picture_whose_folder_cannot_be_synced_is_named_beside_it
     write_text(Tovrik::Filesystem::from_qt_path(picture), "an earlier x.png");
     write_text(Tovrik::Filesystem::from_qt_path(preview), "an earlier x_preview.png");
     {
-        Tovrik::Test::Folder_sync_watch const watch(Tovrik::Filesystem::from_qt_path(folder.path()), [] { return EIO; });
+        int syncs = 0;
+        Tovrik::Test::Folder_sync_watch const watch(Tovrik::Filesystem::from_qt_path(folder.path()),
+                                                    [&] { return ++syncs == fault.failing_sync ? EIO : 0; });
         trigger(f, "on_action_make_the_map_screenshot_entire_triggered");
     }
     ASSERT_EQ(f.messages.size(), 1u);
-    EXPECT_EQ(f.messages[0], "The screenshot " + picture
-                                 + " was saved, but not synced to the disk, and its preview was not saved.\n" + picture
-                                 + ": " + QString::fromLocal8Bit(std::strerror(EIO)));
+    QString const failed = fault.failing_sync == 1 ? picture : preview;
+    EXPECT_EQ(f.messages[0], QString(fault.message)
+                                 .replace("<picture>", picture)
+                                 .replace("<error>", failed + ": " + QString::fromLocal8Bit(std::strerror(EIO))));
     EXPECT_EQ(f.message_kinds[0], Message_kind::critical);
     EXPECT_EQ(QImage(picture).size(), QSize(6 * 32, 4 * 32));
-    EXPECT_EQ(bytes_of(preview), "an earlier x_preview.png");
+    if (fault.preview_replaced)
+        EXPECT_FALSE(QImage(preview).isNull());
+    else
+        EXPECT_EQ(bytes_of(preview), "an earlier x_preview.png");
     EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList({"x.png", "x_preview.png"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Screenshot_folder_sync_fault,
+    testing::Values(Folder_sync_fault{"after_the_picture", 1,
+                                      "The screenshot <picture> was saved, but not synced to the disk, and its preview "
+                                      "was not saved.\n<error>",
+                                      false},
+                    Folder_sync_fault{"after_the_preview", 2,
+                                      "The screenshot <picture> and its preview were saved, but the preview was not "
+                                      "synced to the disk.\n<error>",
+                                      true}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 TEST_P(Phone_write_fault, is_reported_with_its_reason_and_keeps_the_phone_s_map)
 {

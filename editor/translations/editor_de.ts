@@ -1788,6 +1788,12 @@ Unter Debian bringt sie das Paket assistant-qt6 mit.</translation>
 %2</translation>
     </message>
     <message>
+        <source>The screenshot %1 and its preview were saved, but the preview was not synced to the disk.
+%2</source>
+        <translation>Das Bildschirmfoto %1 und seine Vorschau wurden gespeichert, aber die Vorschau wurde nicht auf den Datenträger übertragen.
+%2</translation>
+    </message>
+    <message>
         <source>The maps folder could not be made.
 %1</source>
         <translation>Der Kartenordner konnte nicht erstellt werden.

@@ -1788,6 +1788,12 @@ Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
 %2</translation>
     </message>
     <message>
+        <source>The screenshot %1 and its preview were saved, but the preview was not synced to the disk.
+%2</source>
+        <translation>La capture %1 et son aperçu ont été enregistrés, mais l'aperçu n'a pas été synchronisé sur le disque.
+%2</translation>
+    </message>
+    <message>
         <source>The maps folder could not be made.
 %1</source>
         <translation>Le dossier des cartes n&apos;a pas pu être créé.

@@ -1789,6 +1789,12 @@ On Debian it comes with the package assistant-qt6.</source>
 %2</translation>
     </message>
     <message>
+        <source>The screenshot %1 and its preview were saved, but the preview was not synced to the disk.
+%2</source>
+        <translation>Снимок %1 и его миниатюра сохранены, но миниатюра не записана на диск окончательно.
+%2</translation>
+    </message>
+    <message>
         <source>The maps folder could not be made.
 %1</source>
         <translation>Не удалось создать папку карт.
