@@ -268,18 +268,27 @@ struct Preview_fault {
 
 }
 
-class Screenshot_preview_report : public testing::TestWithParam<Preview_fault> {};
+// A saved map x.map whose screenshot was taken once, so that its folder is there.
+class Screenshot_of_x {
+protected:
+    Screenshot_of_x()
+    {
+        f.files.new_map(QSize(6, 4));
+        f.files.save_map(f.folder() / "x.map");
+        trigger(f, "on_action_make_the_map_screenshot_entire_triggered");
+    }
+
+    Window_fixture f;
+    QDir const folder{screenshots(f)};
+    QString const picture = folder.filePath("x.png");
+    QString const preview = folder.filePath("x_preview.png");
+};
+
+class Screenshot_preview_report : public testing::TestWithParam<Preview_fault>, protected Screenshot_of_x {};
 
 TEST_P(Screenshot_preview_report, says_which_file_was_saved)
 {
     Preview_fault const& fault = GetParam();
-    Window_fixture f;
-    f.files.new_map(QSize(6, 4));
-    f.files.save_map(f.folder() / "x.map");
-    trigger(f, "on_action_make_the_map_screenshot_entire_triggered");
-    QDir const folder(screenshots(f));
-    QString const picture = folder.filePath("x.png");
-    QString const preview = folder.filePath("x_preview.png");
     write_text(Tovrik::Filesystem::from_qt_path(picture), "an earlier x.png");
     fs::remove(Tovrik::Filesystem::from_qt_path(preview));
     if (fault.while_painted)
@@ -325,18 +334,11 @@ struct Folder_sync_fault {
 
 }
 
-class Screenshot_folder_sync_fault : public testing::TestWithParam<Folder_sync_fault> {};
+class Screenshot_folder_sync_fault : public testing::TestWithParam<Folder_sync_fault>, protected Screenshot_of_x {};
 
 TEST_P(Screenshot_folder_sync_fault, says_what_was_saved)
 {
     Folder_sync_fault const& fault = GetParam();
-    Window_fixture f;
-    f.files.new_map(QSize(6, 4));
-    f.files.save_map(f.folder() / "x.map");
-    trigger(f, "on_action_make_the_map_screenshot_entire_triggered");
-    QDir const folder(screenshots(f));
-    QString const picture = folder.filePath("x.png");
-    QString const preview = folder.filePath("x_preview.png");
     write_text(Tovrik::Filesystem::from_qt_path(picture), "an earlier x.png");
     write_text(Tovrik::Filesystem::from_qt_path(preview), "an earlier x_preview.png");
     {
