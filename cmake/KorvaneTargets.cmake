@@ -51,8 +51,18 @@ endfunction()
 # file stops only its own program. ctest runs each program once, all its cases in one
 # process: starting a sanitized program per case cost five times the tests' own time.
 # Run one case with the program's --gtest_filter.
+#
+# The programs named in PER_CASE (file stems) drive a real window or start other
+# programs, which takes long on a busy machine: each of their cases is a ctest entry of
+# its own, so that the number of cases in a program does not decide whether the last of
+# them has time to finish.
+# Every entry has a timeout, so that a test that waits for ever fails on its own
+# instead of holding the whole run for ctest's default of 25 minutes. It leaves room
+# for a machine many times busier than a quiet one: the longest entry takes about a
+# minute on a quiet one.
+set(korvane_test_timeout 900)
 function(korvane_add_tests prefix)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;PER_CASE" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   set(added)
   foreach(source IN LISTS test_sources)
@@ -66,8 +76,16 @@ function(korvane_add_tests prefix)
       KORVANE_SAMPLE_ROOT="${CMAKE_BINARY_DIR}")
     add_dependencies(${target} sample_data)
     list(APPEND added ${target})
-    add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${korvane_test_timeout})
+    if(stem IN_LIST ARG_PER_CASE)
+      # The cases are listed when ctest starts, not at build time: listing them runs
+      # the sanitized program, which a busy machine may slow past any build-time limit.
+      gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 300 PROPERTIES ${properties})
+    else()
+      add_test(NAME ${target} COMMAND ${target})
+      set_tests_properties(${target} PROPERTIES ${properties})
+    endif()
   endforeach()
   # The caller may give the programs more settings.
   set(korvane_added_tests ${added} PARENT_SCOPE)

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// tools/test.sh counts the cases that ran from the reports that each test program
+// writes into one folder (GTEST_OUTPUT=xml:<folder>/), and ctest runs the cases of some
+// programs one by one, side by side, after listing them. This program runs its own
+// cases in children the same way.
+namespace {
+
+// Each run of this program as a child runs this case alone.
+TEST(Test_reports, a_case_for_the_runs_below)
+{
+}
+
+std::unique_ptr<QProcess> start_child(QString const& folder, QStringList const& arguments)
+{
+    auto child = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("GTEST_OUTPUT", "xml:" + folder + "/");
+    child->setProcessEnvironment(environment);
+    child->setProcessChannelMode(QProcess::MergedChannels);
+    child->start(QCoreApplication::applicationFilePath(), arguments);
+    return child;
+}
+
+QStringList reports(QString const& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+std::string names(QStringList const& files)
+{
+    return files.join(' ').toStdString();
+}
+
+TEST(Test_reports, runs_side_by_side_of_one_program_each_keep_their_own_report)
+{
+    QTemporaryDir dir;
+    QString const folder = dir.filePath("results");
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (int i = 0; i < 4; ++i)
+        children.push_back(start_child(folder, {"--gtest_filter=Test_reports.a_case_for_the_runs_below"}));
+    for (auto const& child : children) {
+        ASSERT_TRUE(child->waitForFinished(-1));
+        EXPECT_EQ(child->exitCode(), 0) << child->readAll().toStdString();
+    }
+
+    QStringList const written = reports(folder);
+    ASSERT_EQ(written.size(), 4) << names(written);
+    for (QString const& name : written) {
+        QFile report(folder + "/" + name);
+        ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(report.readAll().contains("<testsuites tests=\"1\"")) << name.toStdString();
+    }
+}
+
+TEST(Test_reports, a_listing_of_the_cases_writes_no_report)
+{
+    QTemporaryDir dir;
+    QString const folder = dir.filePath("results");
+    auto const child = start_child(folder, {"--gtest_list_tests"});
+    ASSERT_TRUE(child->waitForFinished(-1));
+    EXPECT_EQ(child->exitCode(), 0);
+    EXPECT_TRUE(child->readAll().contains("a_case_for_the_runs_below"));
+    EXPECT_EQ(names(reports(folder)), "");
+}
+
+TEST(Test_reports, a_report_named_on_the_command_line_is_written_there)
+{
+    QTemporaryDir dir;
+    QString const named = dir.filePath("named.xml");
+    auto const child = start_child(dir.filePath("results"),
+                                   {"--gtest_filter=Test_reports.a_case_for_the_runs_below", "--gtest_output=xml:" + named});
+    ASSERT_TRUE(child->waitForFinished(-1));
+    EXPECT_EQ(child->exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(named));
+    EXPECT_EQ(names(reports(dir.filePath("results"))), "");
+}
+
+} // namespace
