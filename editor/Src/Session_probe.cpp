@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -164,6 +165,21 @@ void add_menus(QWidget const& window, QJsonObject* state)
     (*state)["menus"] = menus;
 }
 
+// A window may be given the keyboard only once it is viewable, which its first
+// exposure tells; a window that is shown again after it was hidden is told again.
+void follow_exposure(QWindow* window)
+{
+    char const told[] = "korvane_session_probe_told";
+    if (!window->isExposed() || window->property(told).toBool()) {
+        window->setProperty(told, window->isExposed());
+        return;
+    }
+    window->setProperty(told, true);
+    QJsonObject const shown{{"title", window->title()}, {"window", QString::number(window->winId())}};
+    std::printf("shown: %s\n", QJsonDocument(shown).toJson(QJsonDocument::Compact).constData());
+    std::fflush(stdout);
+}
+
 }
 
 Session_probe::Session_probe(QWidget* window)
@@ -182,6 +198,10 @@ bool Session_probe::requested()
 bool Session_probe::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Expose:
+        if (watched->isWindowType())
+            follow_exposure(static_cast<QWindow*>(watched));
+        break;
     case QEvent::Paint:
         if (!painted_) {
             auto const* view = window_->findChild<QGraphicsView*>(QStringLiteral("view_map"));

@@ -13,8 +13,11 @@ class QWidget;
 // bar's object groups, the palette's cells and the menus' entries are. The key comes
 // through the window system after the input sent before it, so the line tells what
 // that input did; with a dialog open, the key must go to the dialog, since the window
-// system's input to a window behind it is dropped. The program sets it up only when
-// the environment asks for it (KORVANE_SESSION_PROBE=1).
+// system's input to a window behind it is dropped. So that a test can give such a
+// window the keyboard without asking the window system again and again, each window
+// of the program, once the window system shows it, is told on a line of its own,
+// "shown: " and a JSON object with its title and window id. The program sets it up
+// only when the environment asks for it (KORVANE_SESSION_PROBE=1).
 class Session_probe : public QObject {
     Q_OBJECT
 

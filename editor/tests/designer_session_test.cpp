@@ -25,6 +25,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -179,23 +180,59 @@ public:
 
     QString errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
 
-private:
-    Seen next_line()
+    // The id of the next window of that title that the window system shows, once it
+    // shows; empty when the editor ends first.
+    QString shown(QString const& title)
     {
         for (;;) {
-            while (!process_.canReadLine()) {
-                if (!process_.waitForReadyRead(-1)) {
-                    ADD_FAILURE() << "the editor ended: " << errors().toStdString();
-                    return Seen();
-                }
+            auto const window = std::find_if(shown_.begin(), shown_.end(),
+                                             [&](QJsonObject const& w) { return w["title"].toString() == title; });
+            if (window != shown_.end()) {
+                QString const id = (*window)["window"].toString();
+                shown_.erase(window);
+                return id;
             }
-            QByteArray const line = process_.readLine();
-            if (line.startsWith("session: "))
-                return QJsonDocument::fromJson(line.mid(9)).object();
+            if (!read_line()) {
+                ADD_FAILURE() << "the editor ended before it showed " << title.toStdString() << ": "
+                              << errors().toStdString();
+                return QString();
+            }
         }
     }
 
+private:
+    // Reads one line of the probe, keeping the windows it tells of; false when the
+    // editor ended first.
+    bool read_line()
+    {
+        while (!process_.canReadLine()) {
+            if (!process_.waitForReadyRead(-1))
+                return false;
+        }
+        QByteArray const line = process_.readLine();
+        if (line.startsWith("session: "))
+            seen_.push_back(QJsonDocument::fromJson(line.mid(9)).object());
+        else if (line.startsWith("shown: "))
+            shown_.push_back(QJsonDocument::fromJson(line.mid(7)).object());
+        return true;
+    }
+
+    Seen next_line()
+    {
+        while (seen_.empty()) {
+            if (!read_line()) {
+                ADD_FAILURE() << "the editor ended: " << errors().toStdString();
+                return Seen();
+            }
+        }
+        Seen const next = seen_.front();
+        seen_.pop_front();
+        return next;
+    }
+
     QProcess process_;
+    std::deque<Seen> seen_;
+    std::vector<QJsonObject> shown_;
     Seen first_;
 };
 
@@ -514,11 +551,8 @@ TEST_F(Designer_session, a_stroke_cut_short_by_a_brush_chosen_a_menu_or_a_messag
         {"message_box",
          [](Editor_run& editor) {
              key("F1");
-             QString box;
-             while (box.isEmpty())
-                 box = box_of_the_editor();
              // The window system gives the box's keys to the box only.
-             xdotool({"windowfocus", "--sync", box});
+             xdotool({"windowfocus", "--sync", editor.shown(QStringLiteral("Quenmar Map Editor"))});
              EXPECT_NE(editor.seen()["modal"].toString(), "") << "no box";
          },
          [&window](Editor_run&) {
@@ -619,9 +653,8 @@ TEST_F(Designer_session, shift_f10_opens_the_menu_of_the_field_with_the_focus_as
     Seen const seen = editor.first();
     ASSERT_FALSE(seen.isEmpty());
     key("ctrl+Return");
-    QString dialog;
-    while (dialog.isEmpty())
-        dialog = shown_window(QStringLiteral("Map Specifications"));
+    QString const dialog = editor.shown(QStringLiteral("Map Specifications"));
+    ASSERT_FALSE(dialog.isEmpty());
     // The window system gives the dialog's keys to the dialog only.
     xdotool({"windowfocus", "--sync", dialog});
     for (int tabs = 0; tabs < 30 && editor.seen()["focus"].toString() != "edit_name"; ++tabs)
