@@ -22,10 +22,13 @@ void write_whole_file(wpath const& path, char const* bytes, std::size_t size)
     file.commit();
 }
 
-// A folder, or anything else that is not a regular file, has no content to read: a
-// FIFO or a device could keep a reader waiting for ever, or never come to an end.
-void check_regular(wpath const& path, struct stat const& status)
+// What a look (stat, fstat) found, given its result. A folder, or anything else that is
+// not a regular file, has no content to read: a FIFO or a device could keep a reader
+// waiting for ever, or never come to an end.
+void check_regular(wpath const& path, int look, struct stat const& status)
 {
+    if (look != 0)
+        throw file_error(loading_helper, path, errno);
     if (S_ISDIR(status.st_mode))
         throw file_error(loading_helper, path, EISDIR);
     if (!S_ISREG(status.st_mode))
@@ -35,17 +38,22 @@ void check_regular(wpath const& path, struct stat const& status)
 }
 
 // The file is looked at before it is opened, as opening a device may already act on
-// it and opening a FIFO waits for a writer; and it is opened without waiting, should
-// another file have taken its name in between. Regular files are read alike either way.
+// it and opening a FIFO waits for a writer; and it is opened without waiting and
+// looked at again, should another file have taken its name in between. Regular files
+// are read alike either way.
 int open_for_reading(wpath const& path)
 {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        throw file_error(loading_helper, path, errno);
-    check_regular(path, status);
+    check_regular(path, ::stat(path.c_str(), &status), status);
     int const descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         throw file_error(loading_helper, path, errno);
+    try {
+        check_regular(path, ::fstat(descriptor, &status), status);
+    } catch (...) {
+        ::close(descriptor);
+        throw;
+    }
     return descriptor;
 }
 
@@ -65,12 +73,7 @@ public:
     // To the end of the file, however long it has grown since it was opened.
     std::vector<char> read_all() const
     {
-        struct stat status {};
-        if (::fstat(descriptor_, &status) != 0)
-            fail(errno);
-        check_regular(path_, status);
         std::vector<char> bytes;
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
         std::array<char, 65536> chunk;
         for (;;) {
             ssize_t const count = ::read(descriptor_, chunk.data(), chunk.size());

@@ -25,7 +25,8 @@ TOVRIK_EXPORT void load_file(wpath const& path, std::vector<char>* data);
 TOVRIK_EXPORT void load_file(wpath const& path, std::string* data);
 
 // Opens the file for reading and answers its descriptor, which the caller closes; what
-// load_file refuses, this refuses alike.
+// load_file refuses, this refuses alike, also when it took the file's name only after
+// the file was looked at (its descriptor is then closed).
 TOVRIK_EXPORT int open_for_reading(wpath const& path);
 
 }

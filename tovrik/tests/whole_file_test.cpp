@@ -2,10 +2,14 @@
 #include <tovrik/Filesystem/Whole_file.h>
 
 #include <tovrik/tests/File_test_support.h>
+#include <tovrik/tests/Name_taken_before_open.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,6 +121,77 @@ TEST(Whole_file, what_is_no_regular_file_is_neither_read_nor_replaced)
     }
     EXPECT_EQ(entry_count(folder.path()), 2 * int(files.size())) << "nothing made beside them";
 }
+
+// What takes a regular file's name after it was looked at and before it is opened.
+struct Name_taker {
+    char const* name;
+    std::function<void(fs::path const& file)> take;
+    boost::system::error_code reason;
+};
+
+void PrintTo(Name_taker const& taker, std::ostream* os)
+{
+    *os << taker.name;
+}
+
+std::vector<Name_taker> name_takers()
+{
+    return {{"fifo",
+             [](fs::path const& file) {
+                 fs::path const fifo = file.parent_path() / "fifo";
+                 ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+                 fs::rename(fifo, file);
+             },
+             not_a_regular_file()},
+            {"link_to_a_device",
+             [](fs::path const& file) {
+                 fs::path const link = file.parent_path() / "link";
+                 fs::create_symlink("/dev/null", link);
+                 fs::rename(link, file);
+             },
+             not_a_regular_file()},
+            {"folder",
+             [](fs::path const& file) {
+                 fs::remove(file);
+                 fs::create_directory(file);
+             },
+             boost::system::error_code(EISDIR, boost::system::system_category())}};
+}
+
+int open_descriptor_count()
+{
+    return entry_count("/proc/self/fd");
+}
+
+class Whole_file_name_taken : public testing::TestWithParam<Name_taker> {};
+
+// What is opened is looked at again, so that no reader is handed a FIFO or a device
+// that another process put in the file's place; the descriptor is not kept.
+TEST_P(Whole_file_name_taken, between_the_look_and_the_open_is_refused)
+{
+    std::vector<std::pair<char const*, std::function<void(fs::path const&)>>> const readers = {
+        {"open_for_reading", [](fs::path const& file) { open_for_reading(file); }},
+        {"load_file", [](fs::path const& file) {
+             std::vector<char> bytes;
+             load_file(file, &bytes);
+         }}};
+    for (auto const& [reader, read] : readers) {
+        SCOPED_TRACE(reader);
+        Temp_folder folder;
+        fs::path const file = folder / "world.map";
+        write_bytes(file, "map");
+        int const descriptors = open_descriptor_count();
+        {
+            Name_taken_before_open const taken(file, [&] { GetParam().take(file); });
+            expect_file_error([&] { read(file); }, file, GetParam().reason);
+        }
+        EXPECT_EQ(open_descriptor_count(), descriptors);
+        EXPECT_NE(fs::symlink_status(file).type(), fs::regular_file) << "the name was taken";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Takers, Whole_file_name_taken, testing::ValuesIn(name_takers()),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(Whole_file, saving_where_no_file_can_be_written_throws_the_reason)
 {
