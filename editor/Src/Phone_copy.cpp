@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
 #include <sys/statvfs.h>
 #include <vector>
@@ -46,6 +48,56 @@ QByteArray unescaped_mount_point(QByteArray const& field)
     return name;
 }
 
+struct Mount {
+    QByteArray mount_point;
+    QByteArray type;
+};
+
+// A line holds the mount's id, its parent's, the device, the root within its file
+// system, the mount point and its options, then optional fields up to a lone "-",
+// then the file system's type, its source and its own options; fields are separated
+// by single spaces, which never occur inside one.
+std::optional<Mount> mount_of_line(QByteArray const& line)
+{
+    int const mount_point_field = 4;
+    int const first_optional_field = 6;
+    QList<QByteArray> const fields = line.split(' ');
+    auto const separator = std::find(fields.begin() + std::min<qsizetype>(first_optional_field, fields.size()),
+                                     fields.end(), QByteArray("-"));
+    if (separator == fields.end() || separator + 1 == fields.end())
+        return std::nullopt;
+    return Mount{unescaped_mount_point(fields[mount_point_field]), *(separator + 1)};
+}
+
+bool lies_within(QByteArray const& path, QByteArray const& folder)
+{
+    return path == folder || path.startsWith(folder + '/');
+}
+
+// File systems through which the system shows itself (processes, devices, kernel
+// settings) hold no user files, nor does anything mounted within their folders. They
+// are left out before their size is asked: asking an automount point (autofs) mounts
+// its volume, a network share or a home folder that may keep the editor waiting.
+bool holds_no_user_files(Mount const& mount)
+{
+    static std::set<QByteArray> const system_types = {
+        "autofs", "binfmt_misc", "bpf", "cgroup", "cgroup2", "configfs", "debugfs", "devpts", "devtmpfs",
+        "efivarfs", "fusectl", "hugetlbfs", "mqueue", "nsfs", "proc", "pstore", "rootfs", "rpc_pipefs",
+        "securityfs", "selinuxfs", "sysfs", "tracefs"};
+    static char const* const system_folders[] = {"/dev", "/proc", "/sys"};
+    return system_types.count(mount.type) != 0
+           || std::any_of(std::begin(system_folders), std::end(system_folders),
+                          [&](char const* folder) { return lies_within(mount.mount_point, folder); });
+}
+
+}
+
+std::optional<std::uint64_t> file_system_blocks(QByteArray const& mount_point)
+{
+    struct statvfs status {};
+    if (::statvfs(mount_point.constData(), &status) != 0)
+        return std::nullopt;
+    return status.f_blocks;
 }
 
 std::vector<Volume> mounted_volumes()
@@ -55,22 +107,18 @@ std::vector<Volume> mounted_volumes()
     return volumes_of_mount_table(QByteArray::fromStdString(table));
 }
 
-std::vector<Volume> volumes_of_mount_table(QByteArray const& table)
+std::vector<Volume> volumes_of_mount_table(QByteArray const& table, File_system_size const& size_of)
 {
-    // A line holds the mount's id, its parent's, the device, the root within its file
-    // system and then the mount point, each followed by a space.
-    int const mount_point_field = 4;
     std::vector<Volume> volumes;
     for (QByteArray const& line : table.split('\n')) {
-        QList<QByteArray> const fields = line.split(' ');
-        if (fields.size() <= mount_point_field)
+        std::optional<Mount> const mount = mount_of_line(line);
+        if (!mount || holds_no_user_files(*mount))
             continue;
-        QByteArray const root = unescaped_mount_point(fields[mount_point_field]);
-        struct statvfs status {};
-        bool const ready = ::statvfs(root.constData(), &status) == 0;
-        if (ready && status.f_blocks == 0)
+        std::optional<std::uint64_t> const blocks = size_of(mount->mount_point);
+        // A file system of no size at all is one of the system's own that the list lacks.
+        if (blocks == std::uint64_t(0))
             continue;
-        volumes.push_back({QFile::decodeName(root), ready});
+        volumes.push_back({QFile::decodeName(mount->mount_point), blocks.has_value()});
     }
     return volumes;
 }

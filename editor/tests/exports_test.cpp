@@ -155,12 +155,10 @@ namespace {
 
 // A mount table line as the system gives it, the mount point written with its spaces
 // escaped.
-QByteArray mount_line(int id, QString const& mount_point, char const* options, char const* type,
-                      char const* super_options)
+QByteArray mount_line(QString const& mount_point, char const* options, char const* type)
 {
     QByteArray const point = QFile::encodeName(mount_point).replace(" ", "\\040");
-    return QByteArray::number(id) + " 1 8:" + QByteArray::number(id) + " / " + point + " " + options + " shared:"
-           + QByteArray::number(id) + " - " + type + " /dev/sd" + QByteArray::number(id) + " " + super_options + "\n";
+    return "36 1 8:1 / " + point + " " + options + " shared:1 - " + type + " /dev/sdb1 " + options + "\n";
 }
 
 std::vector<QString> roots_of(std::vector<Volume> const& volumes)
@@ -181,21 +179,147 @@ TEST(Phone_copy, every_mounted_volume_of_the_system_s_table_is_a_candidate_read_
     QDir(f.root.path()).mkpath("H phone/data/Quenmar/maps");
     QString const spaced = f.root.filePath("H phone");
     QString const gone = f.root.filePath("gone");
-    QByteArray const table = mount_line(21, "/", "rw,relatime", "ext4", "rw")
-                             + mount_line(22, "/proc", "rw,nosuid,nodev,noexec", "proc", "rw")
-                             + mount_line(23, f.drive("G"), "rw,relatime", "vfat", "rw,fmask=0022")
-                             + mount_line(24, f.drive("D"), "ro,relatime", "vfat", "ro,fmask=0022")
-                             + mount_line(25, spaced, "ro", "ext4", "ro") + mount_line(26, gone, "rw", "ext4", "rw");
+    QByteArray const table = mount_line("/", "rw,relatime", "ext4") + mount_line("/proc", "rw,nosuid", "proc")
+                             + mount_line(f.drive("G"), "rw,relatime", "vfat")
+                             + mount_line(f.drive("D"), "ro,relatime", "vfat") + mount_line(spaced, "ro", "ext4")
+                             + mount_line(gone, "rw", "ext4");
     std::vector<Volume> const volumes = volumes_of_mount_table(table);
     EXPECT_EQ(roots_of(volumes), std::vector<QString>({"/", f.drive("G"), f.drive("D"), spaced, gone + " (not ready)"}))
-        << "a file system of no size, /proc, holds no maps";
+        << "the system's own file system, /proc, holds no maps";
     EXPECT_EQ(find_phone_maps_folder(volumes), f.root.filePath("D/data/Quenmar/maps"));
-    EXPECT_EQ(find_phone_maps_folder(volumes_of_mount_table(mount_line(25, spaced, "ro", "ext4", "ro"))),
+    EXPECT_EQ(find_phone_maps_folder(volumes_of_mount_table(mount_line(spaced, "ro", "ext4"))),
               f.root.filePath("H phone/data/Quenmar/maps"));
 
     // The system's own table has its root volume.
     std::vector<QString> const system = roots_of(mounted_volumes());
     EXPECT_NE(std::find(system.begin(), system.end(), "/"), system.end());
+}
+
+namespace {
+
+// What the file system of one mount table line makes of it.
+enum class Seen {
+    ready,
+    not_ready,
+    // Asked, and left out as it has no size.
+    no_size,
+    // Left out before its file system is asked.
+    never_asked
+};
+
+struct Mount_table_line {
+    char const* name;
+    QByteArray line;
+    QString mount_point;
+    Seen seen;
+};
+
+void PrintTo(Mount_table_line const& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+std::vector<Mount_table_line> mount_table_lines()
+{
+    using S = Seen;
+    return {
+        {"root", mount_line("/", "rw,relatime", "ext4"), "/", S::ready},
+        {"read_only_phone", mount_line("/media/user/PHONE", "ro,nosuid", "vfat"), "/media/user/PHONE", S::ready},
+        {"phone_in_user_space", mount_line("/run/user/1000/gvfs", "rw", "fuse.gvfsd-fuse"), "/run/user/1000/gvfs",
+         S::ready},
+        {"memory_folder", mount_line("/run/user/1000", "rw", "tmpfs"), "/run/user/1000", S::ready},
+        {"network_share", mount_line("/mnt/share", "rw", "cifs"), "/mnt/share", S::ready},
+        {"escaped_mount_point", "36 1 8:1 / /media/my\\040phone\\011tab\\134back rw shared:1 - exfat /dev/sdb1 rw\n",
+         "/media/my phone\ttab\\back", S::ready},
+        {"no_optional_fields", "36 1 8:1 / /mnt/plain rw - ext4 /dev/sdb1 rw\n", "/mnt/plain", S::ready},
+        {"several_optional_fields", "36 1 8:1 / /mnt/slave rw shared:3 master:1 propagate_from:1 - xfs /dev/sdb1 rw\n",
+         "/mnt/slave", S::ready},
+        {"named_like_a_system_folder", mount_line("/devices", "rw", "ext4"), "/devices", S::ready},
+        {"not_answering", mount_line("/mnt/gone", "rw", "ext4"), "/mnt/gone", S::not_ready},
+        {"of_no_size", mount_line("/mnt/ram", "rw", "ramfs"), "/mnt/ram", S::no_size},
+        {"processes", mount_line("/proc", "rw,nosuid", "proc"), "/proc", S::never_asked},
+        {"automounted_home", mount_line("/home/user", "rw", "autofs"), "/home/user", S::never_asked},
+        {"automounted_network", mount_line("/net", "rw", "autofs"), "/net", S::never_asked},
+        {"binary_formats_trigger", mount_line("/proc/sys/fs/binfmt_misc", "rw", "autofs"),
+         "/proc/sys/fs/binfmt_misc", S::never_asked},
+        {"binary_formats", mount_line("/proc/sys/fs/binfmt_misc", "rw", "binfmt_misc"), "/proc/sys/fs/binfmt_misc",
+         S::never_asked},
+        {"network_file_system_pipes", mount_line("/run/rpc_pipefs", "rw", "rpc_pipefs"), "/run/rpc_pipefs",
+         S::never_asked},
+        {"network_namespace", mount_line("/run/netns/blue", "rw", "nsfs"), "/run/netns/blue", S::never_asked},
+        {"control_groups", mount_line("/sys/fs/cgroup", "rw", "cgroup2"), "/sys/fs/cgroup", S::never_asked},
+        {"memory_within_devices", mount_line("/dev/shm", "rw", "tmpfs"), "/dev/shm", S::never_asked},
+        {"memory_within_the_system_folder", mount_line("/sys/fs/cgroup", "rw", "tmpfs"), "/sys/fs/cgroup",
+         S::never_asked},
+        {"without_separator", "36 1 8:1 / /mnt/cut rw shared:1\n", "/mnt/cut", S::never_asked},
+        {"separator_at_the_end", "36 1 8:1 / /mnt/end rw shared:1 -\n", "/mnt/end", S::never_asked},
+        {"dash_among_the_fixed_fields", "36 1 - / /mnt/early rw ext4\n", "/mnt/early", S::never_asked},
+        {"too_few_fields", "36 1 8:1 /\n", "/", S::never_asked},
+        {"empty", "\n", "", S::never_asked},
+    };
+}
+
+// Answers as a file system would, and notes every mount point asked.
+struct Recording_file_systems {
+    std::optional<std::uint64_t> operator()(QByteArray const& mount_point)
+    {
+        asked.push_back(QFile::decodeName(mount_point));
+        if (mount_point == "/mnt/gone")
+            return std::nullopt;
+        return mount_point == "/mnt/ram" ? 0 : 4096;
+    }
+
+    std::vector<QString> asked;
+};
+
+std::vector<QString> expected_volumes(Mount_table_line const& row)
+{
+    if (row.seen == Seen::ready)
+        return {row.mount_point};
+    if (row.seen == Seen::not_ready)
+        return {row.mount_point + " (not ready)"};
+    return {};
+}
+
+std::vector<QString> expected_asked(Mount_table_line const& row)
+{
+    if (row.seen == Seen::never_asked)
+        return {};
+    return {row.mount_point};
+}
+
+class Mount_table : public testing::TestWithParam<Mount_table_line> {};
+
+}
+
+// The system's own file systems and automount points are never asked for their size:
+// asking an automount point mounts its volume.
+TEST_P(Mount_table, a_line_gives_its_volume_and_asks_only_a_file_system_that_may_hold_maps)
+{
+    Recording_file_systems file_systems;
+    std::vector<Volume> const volumes = volumes_of_mount_table(GetParam().line, std::ref(file_systems));
+    EXPECT_EQ(roots_of(volumes), expected_volumes(GetParam()));
+    EXPECT_EQ(file_systems.asked, expected_asked(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, Mount_table, testing::ValuesIn(mount_table_lines()),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST(Phone_copy, a_whole_mount_table_gives_its_volumes_in_its_order)
+{
+    QByteArray table;
+    std::vector<QString> volumes;
+    std::vector<QString> asked;
+    for (Mount_table_line const& row : mount_table_lines()) {
+        table += row.line;
+        for (QString const& volume : expected_volumes(row))
+            volumes.push_back(volume);
+        for (QString const& point : expected_asked(row))
+            asked.push_back(point);
+    }
+    Recording_file_systems file_systems;
+    EXPECT_EQ(roots_of(volumes_of_mount_table(table, std::ref(file_systems))), volumes);
+    EXPECT_EQ(file_systems.asked, asked);
 }
 
 namespace {
