@@ -101,16 +101,21 @@ void Config::locate_folders(Program_folders const& folders)
     settings_file_ = settings_file_of(folders);
 }
 
-// At first start the user has no settings of their own yet: they begin as the defaults
-// shipped beside the program. Those are read and checked where they lie, so that
-// damaged or missing defaults are named as such and never become the user's own.
+// At first start the user has no settings of their own yet (a link of theirs that
+// leads nowhere gets them at its end, as every save through a link does): they begin
+// as the defaults shipped beside the program. Those are read and checked where they
+// lie, so that damaged or missing defaults are named as such and never become the
+// user's own. They are missing only when nothing at all has their name: whatever else
+// does (a folder, a FIFO, a link that leads nowhere) is read, and the reader gives
+// its reason.
 Config::wpath Config::settings_source() const
 {
     namespace fs = boost::filesystem;
     if (fs::exists(settings_file_))
         return settings_file_;
     wpath const shipped = program_folder_ / settings_file_name;
-    if (!fs::is_regular_file(shipped))
+    boost::system::error_code left_to_the_reader;
+    if (fs::symlink_status(shipped, left_to_the_reader).type() == fs::file_not_found)
         throw Config_error(shipped, std::string());
     return shipped;
 }

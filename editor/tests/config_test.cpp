@@ -2,6 +2,7 @@
 #include <editor/Src/Config_error.h>
 #include <editor/Src/Config_start.h>
 
+#include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Settings_fixture.h>
 #include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik/tests/File_test_support.h>
@@ -10,7 +11,17 @@
 
 #include <QXmlParseException>
 
+#include <algorithm>
+#include <functional>
+#include <ostream>
 #include <regex>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace Editor_test;
 
@@ -327,6 +338,109 @@ TEST(Config, no_settings_and_no_default_fail_naming_the_default)
     EXPECT_EQ(failure.message,
               "The settings file " + Tovrik::Filesystem::qt_path(fixture.shipped_file()) + " does not exist.");
 }
+
+// Something other than a regular file under the name of a settings file.
+struct Unreadable_settings {
+    char const* name;
+    // Puts it in place; false when this process may not.
+    std::function<bool(fs::path const& file)> put;
+    // What the reader says of it.
+    QString reason;
+    // Settings of the user's own that lead nowhere are made there from the defaults.
+    bool user_s_own_are_made_at_its_end = false;
+};
+
+void PrintTo(Unreadable_settings const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+bool put_fifo(fs::path const& file)
+{
+    return ::mkfifo(file.c_str(), 0666) == 0;
+}
+
+bool put_link(fs::path const& file, fs::path const& target)
+{
+    fs::create_symlink(target, file);
+    return true;
+}
+
+bool put_socket(fs::path const& file)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (file.string().size() >= sizeof(address.sun_path))
+        return false;
+    std::copy(file.string().begin(), file.string().end(), address.sun_path);
+    int const socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    bool const bound = ::bind(socket, reinterpret_cast<sockaddr const*>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return bound;
+}
+
+std::vector<Unreadable_settings> unreadable_settings()
+{
+    QString const not_regular = "It is not a regular file.";
+    return {
+        {"fifo", put_fifo, not_regular},
+        {"device", [](fs::path const& file) { return ::mknod(file.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         not_regular},
+        {"link_to_a_device", [](fs::path const& file) { return put_link(file, "/dev/null"); }, not_regular},
+        {"socket", put_socket, not_regular},
+        {"folder", [](fs::path const& file) { return fs::create_directory(file); }, "Is a directory"},
+        {"link_to_a_fifo",
+         [](fs::path const& file) { return put_fifo(file.parent_path() / "fifo") && put_link(file, "fifo"); },
+         not_regular},
+        {"link_that_leads_nowhere", [](fs::path const& file) { return put_link(file, "nowhere.xml"); },
+         "No such file or directory", true},
+        {"link_to_itself", [](fs::path const& file) { return put_link(file, file.filename()); },
+         "Too many levels of symbolic links"},
+    };
+}
+
+// The start names the user's own settings, which it could not have, then the file at
+// fault with the reader's reason; the file stays as it was.
+void expect_unreadable(Settings_fixture const& fixture, fs::path const& file, QString const& reason)
+{
+    using Tovrik::Filesystem::qt_path;
+    fs::file_type const type = fs::symlink_status(file).type();
+    Failure const failure = read_failing(fixture);
+    EXPECT_EQ(failure.calls, 1);
+    EXPECT_NE(failure.code, 0);
+    EXPECT_EQ(failure.message, "The settings file " + qt_path(Config::settings_file_of(fixture.folders()))
+                                   + " cannot be read or copied into place.\n" + qt_path(file) + ": " + reason);
+    EXPECT_EQ(fs::symlink_status(file).type(), type);
+}
+
+class Config_unreadable : public testing::TestWithParam<Unreadable_settings> {};
+
+// Only when nothing at all has the name of the defaults are they said not to exist;
+// the user's own settings are read alike.
+TEST_P(Config_unreadable, settings_are_named_with_the_reader_s_reason)
+{
+    Settings_fixture shipped_fault;
+    fs::remove(shipped_fault.shipped_file());
+    if (!GetParam().put(shipped_fault.shipped_file()))
+        GTEST_SKIP() << "this process may not make it";
+    expect_unreadable(shipped_fault, shipped_fault.shipped_file(), GetParam().reason);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Config::settings_file_of(shipped_fault.folders()))))
+        << "nothing is made in the place of the user's own";
+
+    Settings_fixture own_fault;
+    fs::path const own = Config::settings_file_of(own_fault.folders());
+    ASSERT_TRUE(GetParam().put(own));
+    if (!GetParam().user_s_own_are_made_at_its_end) {
+        expect_unreadable(own_fault, own, GetParam().reason);
+        return;
+    }
+    EXPECT_EQ(own_fault.read()->max_undo_stack_size(), 200);
+    EXPECT_TRUE(fs::is_symlink(own));
+    EXPECT_EQ(file_text(own.parent_path() / fs::read_symlink(own)), file_text(own_fault.shipped_file()));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, Config_unreadable, testing::ValuesIn(unreadable_settings()),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 // Defaults that do not read never become the user's own settings: once the
 // installation is mended, the next start copies them and goes on.
