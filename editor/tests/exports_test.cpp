@@ -416,17 +416,22 @@ struct Test_scene {
 
 TEST(Screenshot_writer, banded_picture_equals_the_whole_render_pixel_for_pixel)
 {
+    struct Source {
+        char const* name;
+        QRect rect;
+    };
+    Source const sources[] = {{"whole_scene", QRect(0, 0, 300, 260)}, {"inner_part", QRect(37, 11, 190, 203)}};
     Test_scene s;
     QTemporaryDir folder;
-    for (QRect const source : {QRect(0, 0, 300, 260), QRect(37, 11, 190, 203)}) {
+    for (Source const& source : sources) {
         for (int band : {1, 7, 64, 1000}) {
+            SCOPED_TRACE(std::string(source.name) + " in bands of " + std::to_string(band) + " rows");
             Screenshot_writer writer(&s.scene, 50, band);
             QString const picture = folder.filePath("x.png");
-            writer.write(source, picture, folder.filePath("x_preview.png"));
+            writer.write(source.rect, picture, folder.filePath("x_preview.png"));
             QImage const written(picture);
-            ASSERT_EQ(written.size(), source.size());
-            QImage const whole = writer.render(source);
-            EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), whole) << "band " << band;
+            ASSERT_EQ(written.size(), source.rect.size());
+            EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == writer.render(source.rect));
             EXPECT_FALSE(written.hasAlphaChannel());
         }
     }
@@ -435,21 +440,26 @@ TEST(Screenshot_writer, banded_picture_equals_the_whole_render_pixel_for_pixel)
 TEST(Screenshot_writer, preview_fits_the_square)
 {
     struct Case {
+        char const* name;
         QSize picture;
         int square;
         QSize preview;
     };
-    Case const cases[] = {{{3000, 1500}, 200, {200, 100}}, {{300, 600}, 100, {50, 100}}, {{40, 30}, 200, {200, 150}}};
+    Case const cases[] = {{"wide_picture_shrunk", {3000, 1500}, 200, {200, 100}},
+                          {"tall_picture_shrunk", {300, 600}, 100, {50, 100}},
+                          {"small_picture_enlarged", {40, 30}, 200, {200, 150}}};
     QGraphicsScene scene;
     scene.addRect(0, 0, 3000, 1500, QPen(Qt::green), QBrush(Qt::yellow));
     QTemporaryDir folder;
     for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
         Screenshot_writer writer(&scene, c.square);
         writer.write(QRect(QPoint(0, 0), c.picture), folder.filePath("p.png"), folder.filePath("p_preview.png"));
         EXPECT_EQ(QImage(folder.filePath("p.png")).size(), c.picture);
         QImage const preview(folder.filePath("p_preview.png"));
         EXPECT_EQ(preview.size(), c.preview);
-        EXPECT_EQ(preview.pixelColor(preview.width() / 2, preview.height() / 2), QColor(Qt::yellow));
+        EXPECT_EQ(preview.pixelColor(preview.width() / 2, preview.height() / 2).name(QColor::HexArgb),
+                  QColor(Qt::yellow).name(QColor::HexArgb));
     }
 }
 
