@@ -266,6 +266,8 @@ struct Preview_fault {
     bool picture_replaced;
 };
 
+void PrintTo(Preview_fault const& c, std::ostream* os) { *os << c.name; }
+
 }
 
 // A saved map x.map whose screenshot was taken once, so that its folder is there.
@@ -331,6 +333,8 @@ struct Folder_sync_fault {
     char const* message;
     bool preview_replaced;
 };
+
+void PrintTo(Folder_sync_fault const& c, std::ostream* os) { *os << c.name; }
 
 }
 

@@ -5,6 +5,7 @@
 #include <editor/Src/View/Standard/Form/Form_translate/Form_translate.h>
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Loopback_http_server.h>
+#include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Text_input.h>
 #include <editor/tests/support/Write_faults.h>
 
@@ -178,19 +179,20 @@ protected:
 TEST(Localization_cell, abbreviates_long_texts_and_shows_breaks_as_spaces)
 {
     struct Case {
+        char const* name;
         QString text;
         QString cell;
     };
     QString const thirty_two(32, QLatin1Char('x'));
     std::vector<Case> const cases = {
-        {"", ""},
-        {thirty_two, thirty_two},
-        {thirty_two + "y", thirty_two + " [...]"},
-        {"a\nb", "a b"},
-        {QString(31, 'x') + "\ny", QString(31, 'x') + "  [...]"},
+        {"empty", "", ""},
+        {"32 characters stay whole", thirty_two, thirty_two},
+        {"33 characters are cut", thirty_two + "y", thirty_two + " [...]"},
+        {"a break is a space", "a\nb", "a b"},
+        {"a break before the cut is a space", QString(31, 'x') + "\ny", QString(31, 'x') + "  [...]"},
     };
     for (Case const& c : cases)
-        EXPECT_EQ(c.cell, abbreviate_for_cell(c.text)) << c.text.toStdString();
+        EXPECT_EQ(c.cell, abbreviate_for_cell(c.text)) << c.name;
 }
 
 TEST_F(Localization_form, builds_bars_table_and_boxes_in_order)
