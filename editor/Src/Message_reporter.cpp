@@ -46,13 +46,13 @@ void show_message(QWidget* parent, QString const& message, Message_kind kind)
 QString file_error_reason(boost::system::error_code const& reason)
 {
     if (reason == Tovrik::Filesystem::undecodable_content())
-        return QCoreApplication::translate("Form_main", "The file cannot be read.");
+        return QCoreApplication::translate("Message_reporter", "The file cannot be read.");
     if (reason == Tovrik::Filesystem::not_a_regular_file())
-        return QCoreApplication::translate("Form_main", "It is not a regular file.");
+        return QCoreApplication::translate("Message_reporter", "It is not a regular file.");
     bool const full = reason.category() == boost::system::system_category()
                       && (reason.value() == ENOSPC || reason.value() == EDQUOT || reason.value() == EFBIG);
     if (full)
-        return QCoreApplication::translate("Form_main", "The disk is full.");
+        return QCoreApplication::translate("Message_reporter", "The disk is full.");
     return QString::fromLocal8Bit(reason.message());
 }
 
@@ -67,13 +67,14 @@ QString object_view_error_text(Korvane::Object_view_error const& error)
     } catch (boost::filesystem::filesystem_error const& reading) {
         if (reading.path1() == error.file()
             && reading.code() == boost::system::error_code(ENOENT, boost::system::system_category()))
-            return QCoreApplication::translate("Form_main", "The object view %1 is missing: its file %2 does not exist.")
+            return QCoreApplication::translate("Message_reporter",
+                                               "The object view %1 is missing: its file %2 does not exist.")
                 .arg(error.id(), file);
         cause = current_exception_text();
     } catch (...) {
         cause = current_exception_text();
     }
-    return QCoreApplication::translate("Form_main", "The object view %1 cannot be read from its file %2.\n%3")
+    return QCoreApplication::translate("Message_reporter", "The object view %1 cannot be read from its file %2.\n%3")
         .arg(error.id(), file, cause);
 }
 
@@ -121,7 +122,7 @@ QString current_exception_text()
         // A fault of a file's content, found after it was read, has no place in it.
         if (error.lineNumber() < 0)
             return error.message();
-        return QCoreApplication::translate("Form_main", "%1 (line %2, column %3)")
+        return QCoreApplication::translate("Message_reporter", "%1 (line %2, column %3)")
             .arg(error.message(), QString::number(error.lineNumber()), QString::number(error.columnNumber()));
     } catch (std::exception const& error) {
         return QString::fromUtf8(error.what());

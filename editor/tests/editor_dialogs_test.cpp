@@ -319,7 +319,7 @@ TEST_P(Interface_layout, a_warning_with_a_long_list_fits_the_screen_and_keeps_th
     EXPECT_EQ(shown.box->text().toStdString(), "The object palette goes on without these views:");
     EXPECT_EQ(shown.box->detailedText().toStdString(), list.toStdString());
     EXPECT_EQ(shown.box->informativeText().toStdString(),
-              QCoreApplication::translate("Form_main", "The whole list is in the details.").toStdString());
+              QCoreApplication::translate("Message_box", "The whole list is in the details.").toStdString());
 }
 
 TEST(Message_box, a_message_that_fits_the_screen_stays_whole_in_the_box)

@@ -1704,26 +1704,6 @@ Die Karte wird aus der Liste der zuletzt geöffneten Karten entfernt.</translati
         <translation>Karte: Name</translation>
     </message>
     <message>
-        <source>The file cannot be read.</source>
-        <translation>Die Datei kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Es ist keine reguläre Datei.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Der Datenträger ist voll.</translation>
-    </message>
-    <message>
-        <source>%1 (line %2, column %3)</source>
-        <translation>%1 (Zeile %2, Spalte %3)</translation>
-    </message>
-    <message>
-        <source>The whole list is in the details.</source>
-        <translation>Die vollständige Liste steht in den Details.</translation>
-    </message>
-    <message>
         <source>The list of recent maps cannot be kept in %1.
 %2</source>
         <translation>Die Liste der zuletzt geöffneten Karten kann nicht in %1 gespeichert werden.
@@ -1738,16 +1718,6 @@ Unter Debian bringt sie das Paket assistant-qt6 mit.</translation>
     <message>
         <source>The help viewer %1 cannot be started: %2</source>
         <translation>Die Hilfeanzeige %1 lässt sich nicht starten: %2</translation>
-    </message>
-    <message>
-        <source>The object view %1 is missing: its file %2 does not exist.</source>
-        <translation>Die Objektansicht %1 fehlt: Ihre Datei %2 existiert nicht.</translation>
-    </message>
-    <message>
-        <source>The object view %1 cannot be read from its file %2.
-%3</source>
-        <translation>Die Objektansicht %1 lässt sich nicht aus ihrer Datei %2 lesen.
-%3</translation>
     </message>
     <message>
         <source>Automatic obstacle placement goes on without obstacles.
@@ -2145,6 +2115,42 @@ Unter Debian bringt sie das Paket assistant-qt6 mit.</translation>
     <message>
         <source>Current Text</source>
         <translation>Aktueller Text</translation>
+    </message>
+</context>
+<context>
+    <name>Message_box</name>
+    <message>
+        <source>The whole list is in the details.</source>
+        <translation>Die vollständige Liste steht in den Details.</translation>
+    </message>
+</context>
+<context>
+    <name>Message_reporter</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The object view %1 is missing: its file %2 does not exist.</source>
+        <translation>Die Objektansicht %1 fehlt: Ihre Datei %2 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The object view %1 cannot be read from its file %2.
+%3</source>
+        <translation>Die Objektansicht %1 lässt sich nicht aus ihrer Datei %2 lesen.
+%3</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (Zeile %2, Spalte %3)</translation>
     </message>
 </context>
 <context>

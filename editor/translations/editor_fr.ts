@@ -1704,26 +1704,6 @@ La carte sera retirée de la liste des cartes ouvertes récemment.</translation>
         <translation>Carte : nom</translation>
     </message>
     <message>
-        <source>The file cannot be read.</source>
-        <translation>Le fichier ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Le disque est plein.</translation>
-    </message>
-    <message>
-        <source>%1 (line %2, column %3)</source>
-        <translation>%1 (ligne %2, colonne %3)</translation>
-    </message>
-    <message>
-        <source>The whole list is in the details.</source>
-        <translation>La liste complète se trouve dans les détails.</translation>
-    </message>
-    <message>
         <source>The list of recent maps cannot be kept in %1.
 %2</source>
         <translation>La liste des cartes récentes ne peut pas être enregistrée dans %1.
@@ -1738,16 +1718,6 @@ Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
     <message>
         <source>The help viewer %1 cannot be started: %2</source>
         <translation>La visionneuse d&apos;aide %1 ne peut pas être lancée : %2</translation>
-    </message>
-    <message>
-        <source>The object view %1 is missing: its file %2 does not exist.</source>
-        <translation>La vue d&apos;objet %1 manque : son fichier %2 n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>The object view %1 cannot be read from its file %2.
-%3</source>
-        <translation>La vue d&apos;objet %1 ne peut pas être lue depuis son fichier %2.
-%3</translation>
     </message>
     <message>
         <source>Automatic obstacle placement goes on without obstacles.
@@ -1790,7 +1760,7 @@ Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
     <message>
         <source>The screenshot %1 and its preview were saved, but the preview was not synced to the disk.
 %2</source>
-        <translation>La capture %1 et son aperçu ont été enregistrés, mais l'aperçu n'a pas été synchronisé sur le disque.
+        <translation>La capture %1 et son aperçu ont été enregistrés, mais l&apos;aperçu n&apos;a pas été synchronisé sur le disque.
 %2</translation>
     </message>
     <message>
@@ -2145,6 +2115,42 @@ Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
     <message>
         <source>Current Text</source>
         <translation>Texte actuel</translation>
+    </message>
+</context>
+<context>
+    <name>Message_box</name>
+    <message>
+        <source>The whole list is in the details.</source>
+        <translation>La liste complète se trouve dans les détails.</translation>
+    </message>
+</context>
+<context>
+    <name>Message_reporter</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The object view %1 is missing: its file %2 does not exist.</source>
+        <translation>La vue d&apos;objet %1 manque : son fichier %2 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The object view %1 cannot be read from its file %2.
+%3</source>
+        <translation>La vue d&apos;objet %1 ne peut pas être lue depuis son fichier %2.
+%3</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (ligne %2, colonne %3)</translation>
     </message>
 </context>
 <context>

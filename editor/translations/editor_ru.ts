@@ -1705,26 +1705,6 @@ The map will be removed from the list of recently opened maps.</source>
         <translation>Карта: название</translation>
     </message>
     <message>
-        <source>The file cannot be read.</source>
-        <translation>Не удаётся прочитать файл.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Это не обычный файл.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Диск заполнен.</translation>
-    </message>
-    <message>
-        <source>%1 (line %2, column %3)</source>
-        <translation>%1 (строка %2, столбец %3)</translation>
-    </message>
-    <message>
-        <source>The whole list is in the details.</source>
-        <translation>Полный список приведён в подробностях.</translation>
-    </message>
-    <message>
         <source>The list of recent maps cannot be kept in %1.
 %2</source>
         <translation>Не удаётся сохранить список последних карт в %1.
@@ -1739,16 +1719,6 @@ On Debian it comes with the package assistant-qt6.</source>
     <message>
         <source>The help viewer %1 cannot be started: %2</source>
         <translation>Не удаётся запустить программу просмотра справки %1: %2</translation>
-    </message>
-    <message>
-        <source>The object view %1 is missing: its file %2 does not exist.</source>
-        <translation>Вид объекта %1 отсутствует: его файла %2 не существует.</translation>
-    </message>
-    <message>
-        <source>The object view %1 cannot be read from its file %2.
-%3</source>
-        <translation>Вид объекта %1 не удаётся прочитать из его файла %2.
-%3</translation>
     </message>
     <message>
         <source>Automatic obstacle placement goes on without obstacles.
@@ -2146,6 +2116,42 @@ On Debian it comes with the package assistant-qt6.</source>
     <message>
         <source>Current Text</source>
         <translation>Текущий текст</translation>
+    </message>
+</context>
+<context>
+    <name>Message_box</name>
+    <message>
+        <source>The whole list is in the details.</source>
+        <translation>Полный список приведён в подробностях.</translation>
+    </message>
+</context>
+<context>
+    <name>Message_reporter</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Не удаётся прочитать файл.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>The object view %1 is missing: its file %2 does not exist.</source>
+        <translation>Вид объекта %1 отсутствует: его файла %2 не существует.</translation>
+    </message>
+    <message>
+        <source>The object view %1 cannot be read from its file %2.
+%3</source>
+        <translation>Вид объекта %1 не удаётся прочитать из его файла %2.
+%3</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (строка %2, столбец %3)</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@ void Message_box::showEvent(QShowEvent* event)
     if (fits_screen() || first_line_end < 0 || !detailedText().isEmpty())
         return;
     setDetailedText(message.mid(first_line_end + 1));
-    setInformativeText(QCoreApplication::translate("Form_main", "The whole list is in the details."));
+    setInformativeText(QCoreApplication::translate("Message_box", "The whole list is in the details."));
     setText(message.left(first_line_end));
     adjustPosition(parentWidget());
 }
