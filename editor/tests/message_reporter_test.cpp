@@ -60,6 +60,9 @@ std::vector<Exception_text_case> exception_text_cases()
          "[Message_reporter]unexpected end (line 2, column 1)"},
         {"xml_error_with_its_place", [] { throw QXmlParseException("unexpected end", 3, 7); },
          "[Message_reporter]unexpected end (line 7, column 3)"},
+        {"xml_error_of_a_file_named_with_a_placeholder",
+         [] { throw QXmlParseException("/maps/100%2 sea.xml: unexpected end", 3, 7); },
+         "[Message_reporter]/maps/100%2 sea.xml: unexpected end (line 7, column 3)"},
     };
 }
 
