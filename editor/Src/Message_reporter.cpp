@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <utility>
 
 namespace {
@@ -124,6 +125,8 @@ QString current_exception_text()
             return error.message();
         return QCoreApplication::translate("Message_reporter", "%1 (line %2, column %3)")
             .arg(error.message(), QString::number(error.lineNumber()), QString::number(error.columnNumber()));
+    } catch (std::bad_alloc const&) {
+        return QCoreApplication::translate("Message_reporter", "There is not enough memory.");
     } catch (std::exception const& error) {
         return QString::fromUtf8(error.what());
     } catch (...) {

@@ -5,6 +5,8 @@
 #include <editor/Src/Undo_stack.h>
 #include <editor/Src/View/Standard/Dialog_runner.h>
 #include <editor/Src/View/Standard/Form/Form_new_map/Form_new_map.h>
+#include <editor/tests/support/Allocation_limit.h>
+#include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Window_fixture.h>
 #include <editor/tests/support/Write_faults.h>
 
@@ -31,7 +33,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,6 +144,39 @@ protected:
         QAction* const action = recent_action(window, qt(file));
         ASSERT_NE(action, nullptr);
         action->trigger();
+    }
+
+    // Opens the file by every road that opens a map, each time over a map of 8 x 8: each
+    // road reports once that the map cannot be opened, for the reason given (any, where
+    // it is empty), and leaves a new map of 48 x 48 in its place.
+    void expect_every_road_to_refuse(fs::path const& file, QString const& reason)
+    {
+        window.ask_open_file_name = [&](QWidget*, QString const&, QString const&, QString const&) { return qt(file); };
+        std::vector<std::function<void()>> const roads = {
+            [&] { trigger("action_open_map"); },
+            [&] { open_recent(file); },
+            [&] { drop(file); },
+        };
+        QString const headline = "The map " + qt(file) + " cannot be opened.\n";
+        for (std::size_t road = 0; road < roads.size(); ++road) {
+            messages.clear();
+            message_kinds.clear();
+            files.close_map();
+            files.new_map(QSize(8, 8));
+            roads[road]();
+            ASSERT_EQ(messages.size(), 1u) << road;
+            if (reason.isEmpty())
+                EXPECT_TRUE(messages[0].startsWith(headline)) << messages[0].toStdString();
+            else
+                EXPECT_EQ(messages[0], headline + reason);
+            EXPECT_EQ(message_kinds[0], Message_kind::critical);
+            EXPECT_EQ(map.size(), QSize(48, 48)) << road;
+            EXPECT_TRUE(window.map_path.empty());
+            EXPECT_TRUE(stack.is_saved());
+            // The new map is whole: it can be painted and saved.
+            modify();
+            files.save_map(mine);
+        }
     }
 
     fs::path const other = folder() / "other.map";
@@ -659,30 +696,8 @@ TEST_P(Broken_map, is_reported_by_every_road_and_a_new_map_takes_its_place)
         bytes.resize(bytes.size() / 2);
     }
     write_text(broken, bytes);
-    window.ask_open_file_name = [&](QWidget*, QString const&, QString const&, QString const&) { return qt(broken); };
-    std::vector<std::function<void()>> const roads = {
-        [&] { trigger("action_open_map"); },
-        [&] { open_recent(broken); },
-        [&] { drop(broken); },
-    };
-    for (std::size_t road = 0; road < roads.size(); ++road) {
-        messages.clear();
-        message_kinds.clear();
-        files.close_map();
-        files.new_map(QSize(8, 8));
-        roads[road]();
-        ASSERT_EQ(messages.size(), 1u) << road;
-        EXPECT_TRUE(messages[0].startsWith("The map " + qt(broken) + " cannot be opened.\n"))
-            << messages[0].toStdString();
-        EXPECT_EQ(message_kinds[0], Message_kind::critical);
-        EXPECT_EQ(map.size(), QSize(48, 48)) << road;
-        EXPECT_TRUE(window.map_path.empty());
-        EXPECT_TRUE(stack.is_saved());
-        EXPECT_EQ(file_text(broken), bytes);
-        // The new map is whole: it can be painted and saved.
-        modify();
-        files.save_map(mine);
-    }
+    expect_every_road_to_refuse(broken, QString());
+    EXPECT_EQ(file_text(broken), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Broken_map,
@@ -690,6 +705,22 @@ INSTANTIATE_TEST_SUITE_P(Files, Broken_map,
                                          Broken_case{"truncated", "truncated"},
                                          Broken_case{"unknown_version", std::string("\x09\x00\x08\x00\x08\x00", 6)}),
                          [](testing::TestParamInfo<Broken_case> const& info) { return info.param.name; });
+
+// A map file is read whole. One far larger than the memory left, three gigabytes of a
+// file that takes no room on the disk, is refused with the reason; no block of memory
+// over a quarter of a gigabyte is to be had meanwhile, far more than any map needs.
+TEST_F(File_commands, a_file_larger_than_the_memory_left_is_reported_as_such_by_every_road)
+{
+    fs::path const huge = folder() / "huge.map";
+    std::uintmax_t const size = std::uintmax_t(3) << 30;
+    write_text(huge, "");
+    fs::resize_file(huge, size);
+    {
+        Allocation_limit const scarce_memory(std::size_t(256) << 20);
+        expect_every_road_to_refuse(huge, "There is not enough memory.");
+    }
+    EXPECT_EQ(fs::file_size(huge), size);
+}
 
 // A FIFO, which would keep the window waiting for a writer, and a device are refused
 // at once, directly or through a link, and left as they are.

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <exception>
 #include <functional>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ std::vector<Exception_text_case> exception_text_cases()
 {
     using namespace Tovrik::Filesystem;
     return {
+        {"not_enough_memory", [] { throw std::bad_alloc(); }, "[Message_reporter]There is not enough memory."},
         {"full_disk", [] { throw file_error("save", "/maps/a.map", ENOSPC); },
          "/maps/a.map: [Message_reporter]The disk is full."},
         {"undecodable_content", [] { throw file_error("load", "/maps/a.png", undecodable_content()); },

@@ -2152,6 +2152,10 @@ Unter Debian bringt sie das Paket assistant-qt6 mit.</translation>
         <source>%1 (line %2, column %3)</source>
         <translation>%1 (Zeile %2, Spalte %3)</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Der Arbeitsspeicher reicht nicht aus.</translation>
+    </message>
 </context>
 <context>
     <name>Object_view</name>

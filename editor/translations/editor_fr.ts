@@ -2152,6 +2152,10 @@ Sous Debian, elle est fournie par le paquet assistant-qt6.</translation>
         <source>%1 (line %2, column %3)</source>
         <translation>%1 (ligne %2, colonne %3)</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>La mémoire est insuffisante.</translation>
+    </message>
 </context>
 <context>
     <name>Object_view</name>

@@ -2153,6 +2153,10 @@ On Debian it comes with the package assistant-qt6.</source>
         <source>%1 (line %2, column %3)</source>
         <translation>%1 (строка %2, столбец %3)</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
 </context>
 <context>
     <name>Object_view</name>
