@@ -123,25 +123,23 @@ void Screenshot_writer::write_preview(QImage const& reduced, QSize const& pictur
         encoding_failed(*file, path);
 }
 
-namespace {
-
-char const* gap_text(Screenshot_partly_saved::Gap gap)
+char const* Screenshot_partly_saved::message_of(Gap gap)
 {
     switch (gap) {
-    case Screenshot_partly_saved::Gap::old_preview:
-        return " was saved, but not its preview";
-    case Screenshot_partly_saved::Gap::unsynced_picture_and_old_preview:
-        return " was saved but not synced to the disk, and not its preview";
-    case Screenshot_partly_saved::Gap::unsynced_preview:
-        return " and its preview were saved, but the preview was not synced to the disk";
+    case Gap::old_preview:
+        return QT_TRANSLATE_NOOP("Form_main", "The screenshot %1 was saved, but its preview was not.\n%2");
+    case Gap::unsynced_picture_and_old_preview:
+        return QT_TRANSLATE_NOOP(
+            "Form_main", "The screenshot %1 was saved, but not synced to the disk, and its preview was not saved.\n%2");
+    case Gap::unsynced_preview:
+        return QT_TRANSLATE_NOOP(
+            "Form_main", "The screenshot %1 and its preview were saved, but the preview was not synced to the disk.\n%2");
     }
     return "";
 }
 
-}
-
 Screenshot_partly_saved::Screenshot_partly_saved(QString const& picture_path, Gap gap)
-    : Export_error((picture_path + gap_text(gap)).toStdString())
+    : Export_error(QString::fromUtf8(message_of(gap)).section(QLatin1Char('\n'), 0, 0).arg(picture_path).toStdString())
     , picture_path(picture_path)
     , gap(gap)
 {

@@ -27,7 +27,12 @@ public:
         unsynced_preview,
     };
 
+    // Its own text is the headline of the gap's message, untranslated.
     Screenshot_partly_saved(QString const& picture_path, Gap gap);
+
+    // What the designer reads of the gap, to be translated in the context "Form_main":
+    // %1 is the picture, %2 why the rest was not saved (the nested error).
+    static char const* message_of(Gap gap);
 
     QString picture_path;
     Gap gap;

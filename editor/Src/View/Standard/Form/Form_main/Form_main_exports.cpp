@@ -14,31 +14,11 @@
 
 #include <tovrik/Filesystem/Qt_path.h>
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
 #include <QUrl>
-
-namespace {
-
-QString partly_saved_text(Screenshot_partly_saved::Gap gap)
-{
-    switch (gap) {
-    case Screenshot_partly_saved::Gap::old_preview:
-        return QCoreApplication::translate("Form_main", "The screenshot %1 was saved, but its preview was not.\n%2");
-    case Screenshot_partly_saved::Gap::unsynced_picture_and_old_preview:
-        return QCoreApplication::translate(
-            "Form_main", "The screenshot %1 was saved, but not synced to the disk, and its preview was not saved.\n%2");
-    case Screenshot_partly_saved::Gap::unsynced_preview:
-        return QCoreApplication::translate(
-            "Form_main", "The screenshot %1 and its preview were saved, but the preview was not synced to the disk.\n%2");
-    }
-    return QString();
-}
-
-}
 
 void Form_main::on_action_make_the_map_screenshot_entire_triggered()
 {
@@ -63,7 +43,8 @@ void Form_main::make_screenshot(QRect const& source, QString const& suffix)
             Screenshot_writer(scene, config->map_screenshot_preview_size())
                 .write(source, folder.filePath(stem + ".png"), folder.filePath(stem + "_preview.png"));
         } catch (Screenshot_partly_saved const& error) {
-            failure = partly_saved_text(error.gap).arg(error.picture_path, nested_exception_text(error));
+            failure = tr(Screenshot_partly_saved::message_of(error.gap))
+                          .arg(error.picture_path, nested_exception_text(error));
         } catch (...) {
             failure = tr("The screenshot could not be saved.\n%1").arg(current_exception_text());
         }
