@@ -767,7 +767,7 @@ TEST_F(File_commands, the_interface_language_is_kept_for_the_next_start)
     other_language->trigger();
     EXPECT_EQ(settings_files.read()->ui_language(), id);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "You must restart application for the changes to take effect");
+    EXPECT_EQ(messages[0], "You must restart the application for the changes to take effect");
     EXPECT_EQ(message_kinds[0], Message_kind::information);
 }
 

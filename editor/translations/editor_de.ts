@@ -1647,7 +1647,7 @@ Die Karte wird aus der Liste der zuletzt geöffneten Karten entfernt.</translati
 %2</translation>
     </message>
     <message>
-        <source>You must restart application for the changes to take effect</source>
+        <source>You must restart the application for the changes to take effect</source>
         <translation>Starten Sie das Programm neu, damit die Änderungen wirksam werden</translation>
     </message>
     <message>

@@ -1647,7 +1647,7 @@ La carte sera retirée de la liste des cartes ouvertes récemment.</translation>
 %2</translation>
     </message>
     <message>
-        <source>You must restart application for the changes to take effect</source>
+        <source>You must restart the application for the changes to take effect</source>
         <translation>Redémarrez l&apos;application pour que les modifications prennent effet</translation>
     </message>
     <message>

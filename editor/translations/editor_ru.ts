@@ -1647,7 +1647,7 @@ The map will be removed from the list of recently opened maps.</source>
 %2</translation>
     </message>
     <message>
-        <source>You must restart application for the changes to take effect</source>
+        <source>You must restart the application for the changes to take effect</source>
         <translation>Перезапустите программу, чтобы изменения вступили в силу</translation>
     </message>
     <message>

@@ -285,7 +285,7 @@ void Form_main::on_action_group_language_triggered()
                                  .arg(Tovrik::Filesystem::qt_path(config->settings_file()), current_exception_text()));
         return;
     }
-    report_message(this, tr("You must restart application for the changes to take effect"),
+    report_message(this, tr("You must restart the application for the changes to take effect"),
                    Message_kind::information);
 }
 
