@@ -70,10 +70,15 @@ public:
     Read_descriptor(Read_descriptor const&) = delete;
     Read_descriptor& operator=(Read_descriptor const&) = delete;
 
-    // To the end of the file, however long it has grown since it was opened.
+    // To the end of the file, however long it has grown since it was opened. Room for
+    // the size it had is made first: a file far larger than memory fails at once,
+    // before any of it is read.
     std::vector<char> read_all() const
     {
         std::vector<char> bytes;
+        struct stat status {};
+        if (::fstat(descriptor_, &status) == 0)
+            bytes.reserve(static_cast<std::size_t>(status.st_size));
         std::array<char, 65536> chunk;
         for (;;) {
             ssize_t const count = ::read(descriptor_, chunk.data(), chunk.size());
