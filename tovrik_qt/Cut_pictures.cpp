@@ -1,47 +1,15 @@
 #include <tovrik_qt/Cut_pictures.h>
+#include <tovrik_qt/Picture_bytes.h>
+#include <tovrik_qt/Picture_signatures.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace Tovrik::Qt {
 
 namespace {
-
-// The data of a picture, read at offsets that the caller checks with holds.
-class Picture_bytes {
-public:
-    explicit Picture_bytes(std::vector<char> const& bytes)
-        : bytes_(bytes)
-    {
-    }
-
-    std::uint64_t size() const { return bytes_.size(); }
-    bool holds(std::uint64_t offset, std::uint64_t length) const
-    {
-        return offset <= size() && length <= size() - offset;
-    }
-    unsigned byte(std::uint64_t offset) const { return static_cast<unsigned char>(bytes_[offset]); }
-    std::uint64_t little_endian(std::uint64_t offset, std::uint64_t width) const
-    {
-        std::uint64_t value = 0;
-        for (std::uint64_t i = width; i-- > 0;)
-            value = value << 8 | byte(offset + i);
-        return value;
-    }
-    std::uint64_t big_endian(std::uint64_t offset, std::uint64_t width) const
-    {
-        std::uint64_t value = 0;
-        for (std::uint64_t i = 0; i < width; ++i)
-            value = value << 8 | byte(offset + i);
-        return value;
-    }
-    std::vector<char>::const_iterator begin() const { return bytes_.begin(); }
-    std::vector<char>::const_iterator end() const { return bytes_.end(); }
-
-private:
-    std::vector<char> const& bytes_;
-};
 
 std::uint64_t magnitude(std::uint64_t field, std::uint64_t width)
 {
@@ -198,19 +166,20 @@ bool xbm_is_cut_short(Picture_bytes const& bytes)
 
 }
 
-bool is_cut_short(QByteArray const& format, std::vector<char> const& bytes)
+bool is_cut_short(std::vector<char> const& bytes)
 {
+    struct Measure {
+        Picture_format format;
+        bool (*is_cut_short)(Picture_bytes const&);
+    };
+    static Measure const measures[] = {{Picture_format::bmp, bmp_is_cut_short},
+                                       {Picture_format::jpeg, jpeg_is_cut_short},
+                                       {Picture_format::gif, gif_is_cut_short},
+                                       {Picture_format::xbm, xbm_is_cut_short}};
     Picture_bytes const data(bytes);
-    QByteArray const name = format.toLower();
-    if (name == "bmp")
-        return bmp_is_cut_short(data);
-    if (name == "jpeg" || name == "jpg")
-        return jpeg_is_cut_short(data);
-    if (name == "gif")
-        return gif_is_cut_short(data);
-    if (name == "xbm")
-        return xbm_is_cut_short(data);
-    return false;
+    return std::any_of(std::begin(measures), std::end(measures), [&data](Measure const& measure) {
+        return is_signed_as(data, measure.format) && measure.is_cut_short(data);
+    });
 }
 
 }

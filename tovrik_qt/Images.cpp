@@ -44,6 +44,23 @@ void replace_in_row(Colour_pairs const& pairs, QRgb* row, std::vector<QRgb>* ori
     }
 }
 
+// The file's extension is the reader's first guess at the format, as when Qt reads the
+// file.
+QImage decoded(wpath const& path, std::vector<char> const& bytes)
+{
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QByteArray::fromStdString(path.extension().string()).mid(1));
+    if (!reader.canRead()) {
+        // A reader that has refused the data may have read some of it.
+        buffer.seek(0);
+        reader.setFormat(QByteArray());
+        reader.setDevice(&buffer);
+    }
+    return reader.read();
+}
+
 }
 
 void replace(Colour_pairs const& pairs, QImage* image)
@@ -67,27 +84,16 @@ void replace(Colour_pairs const& pairs, QImage* image)
         }
 }
 
-// The bytes are read here, so that a file that cannot be read says why; the file's
-// extension is the reader's first guess at the format, as when Qt reads the file. The
-// data is measured before it is decoded: a reader makes the whole picture that its
-// header claims, however little data follows.
+// The bytes are read here, so that a file that cannot be read says why. The data is
+// measured before any reader is asked: a reader makes the whole picture that its header
+// claims, however little data follows.
 void load(wpath const& path, QImage* image)
 {
     *image = QImage();
     std::vector<char> bytes;
     Filesystem::load_file(path, &bytes);
-    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, QByteArray::fromStdString(path.extension().string()).mid(1));
-    if (!reader.canRead()) {
-        // A reader that has refused the data may have read some of it.
-        buffer.seek(0);
-        reader.setFormat(QByteArray());
-        reader.setDevice(&buffer);
-    }
-    if (!is_cut_short(reader.format(), bytes))
-        *image = reader.read();
+    if (!is_cut_short(bytes))
+        *image = decoded(path, bytes);
     if (image->isNull())
         throw Filesystem::file_error("Tovrik::Qt::load", path, Filesystem::undecodable_content());
     image->convertTo(QImage::Format_ARGB32);

@@ -287,6 +287,23 @@ QImage opaque_picture(QImage::Format format, QSize const& size = QSize(7, 5))
     return image.convertToFormat(format);
 }
 
+QSize const larger(40, 30);
+
+std::string bmp_24_bits()
+{
+    return encoded(opaque_picture(QImage::Format_RGB32), "bmp");
+}
+
+std::string jpeg_of_colours(bool progressive = false)
+{
+    return encoded(opaque_picture(QImage::Format_RGB32, larger), "jpeg", progressive);
+}
+
+std::string xbm_of_colours()
+{
+    return encoded(opaque_picture(QImage::Format_Mono, larger), "xbm");
+}
+
 struct Picture_case {
     std::string name;
     std::string whole;
@@ -307,7 +324,7 @@ std::vector<Picture_case> picture_cases()
     auto add = [&cases](std::string const& name, std::string const& whole, std::size_t cut, QSize size) {
         cases.push_back({name, whole, cut, size});
     };
-    std::string const bmp_24 = encoded(opaque_picture(QImage::Format_RGB32), "bmp");
+    std::string const bmp_24 = bmp_24_bits();
     std::string const bmp_32 = encoded(opaque_picture(QImage::Format_ARGB32), "bmp");
     std::string const bmp_8 = encoded(opaque_picture(QImage::Format_Indexed8), "bmp");
     std::string const png = encoded(opaque_picture(QImage::Format_ARGB32), "png");
@@ -332,16 +349,14 @@ std::vector<Picture_case> picture_cases()
     add("bmp_offset_inside_the_headers_last_byte", offset_in_headers, offset_in_headers.size() - 1, QSize(7, 5));
     add("bmp_offset_inside_the_palette_last_byte", offset_in_palette, offset_in_palette.size() - 1, QSize(7, 5));
     add("png_half", png, png.size() / 2, QSize(7, 5));
-    QSize const larger(40, 30);
-    QImage const colours = opaque_picture(QImage::Format_RGB32, larger);
-    std::string const jpeg = encoded(colours, "jpeg");
-    std::string const progressive_jpeg = encoded(colours, "jpeg", true);
+    std::string const jpeg = jpeg_of_colours();
+    std::string const progressive_jpeg = jpeg_of_colours(true);
     add("jpeg_scan_data", jpeg, jpeg.size() - 16, larger);
     add("jpeg_last_byte", jpeg, jpeg.size() - 1, larger);
     add("jpeg_progressive_scan_data", progressive_jpeg, progressive_jpeg.size() - 16, larger);
     add("gif_half", gif(40, 30), gif(40, 30).size() / 2, larger);
     add("gif_image_data_without_its_last_block", gif(40, 30), gif(40, 30).size() - 2, larger);
-    std::string const xbm = encoded(opaque_picture(QImage::Format_Mono, larger), "xbm");
+    std::string const xbm = xbm_of_colours();
     add("xbm_half", xbm, xbm.size() / 2, larger);
     // Qt's own readers of these formats refuse the data that ends early.
     for (char const* format : {"ico", "cur", "pbm", "pgm", "ppm", "xpm"}) {
@@ -384,6 +399,103 @@ TEST_P(Cut_picture, is_refused_like_an_undecodable_one_and_the_whole_picture_loa
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, Cut_picture, testing::ValuesIn(picture_cases()),
+                         [](auto const& info) { return info.param.name; });
+
+// The GIF above as the format's first version writes it: without the graphic control
+// extension.
+std::string gif_87a(int width, int height)
+{
+    std::size_t const extension = 6 + 7 + 12; // past the signature, screen and colours
+    return gif(width, height).replace(0, 6, "GIF87a").erase(extension, 8);
+}
+
+std::string interlaced_gif(int width, int height)
+{
+    std::string bytes = gif(width, height);
+    std::size_t const image_flags = 6 + 7 + 12 + 8 + 9; // the image descriptor's last byte
+    bytes[image_flags] = '\x40';
+    return bytes;
+}
+
+// Two frames of the GIF above, looped.
+std::string animated_gif(int width, int height)
+{
+    std::string const one = gif(width, height);
+    std::size_t const frame = 6 + 7 + 12; // its extension, descriptor and data, up to the trailer
+    std::string const loop("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    std::string const frames = one.substr(frame, one.size() - 1 - frame);
+    return one.substr(0, frame) + loop + frames + frames + ";";
+}
+
+struct Named_picture_case {
+    std::string name;
+    std::string whole;
+    std::size_t cut; // within the first picture, the one Qt draws
+    char const* format; // of the data
+    std::string extension;
+};
+
+void PrintTo(Named_picture_case const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Each picture of a format whose readers draw data that ends early, under its own
+// extension, an upper-case one, those of other formats and extensions that no reader
+// takes.
+std::vector<Named_picture_case> named_picture_cases()
+{
+    struct Picture {
+        std::string name;
+        std::string whole;
+        std::size_t cut;
+        char const* format;
+    };
+    std::string const run_length = run_length_bmp_4x4(8, 0);
+    std::string const jpeg = jpeg_of_colours();
+    std::string const animated = animated_gif(40, 30);
+    std::vector<Picture> const pictures = {
+        {"bmp", bmp_24_bits(), bmp_24_bits().size() / 2, "bmp"},
+        {"bmp_run_length", run_length, run_length.size() - 1, "bmp"},
+        {"jpeg", jpeg, jpeg.size() - 16, "jpeg"},
+        {"gif_89a", gif(40, 30), gif(40, 30).size() / 2, "gif"},
+        {"gif_87a", gif_87a(40, 30), gif_87a(40, 30).size() / 2, "gif"},
+        {"gif_interlaced", interlaced_gif(40, 30), interlaced_gif(40, 30).size() / 2, "gif"},
+        {"gif_animated", animated, animated.size() / 4, "gif"},
+        {"xbm", xbm_of_colours(), xbm_of_colours().size() / 2, "xbm"},
+    };
+    std::vector<Named_picture_case> cases;
+    for (Picture const& picture : pictures)
+        for (char const* extension :
+             {"bmp", "BMP", "jpg", "JPG", "jpeg", "gif", "xbm", "png", "ico", "xpm", "dat", "jpe", "tga"})
+            cases.push_back({picture.name + "_as_" + extension, picture.whole, picture.cut, picture.format, extension});
+    return cases;
+}
+
+class Named_picture : public testing::TestWithParam<Named_picture_case> {};
+
+// Qt reads a picture by what it holds when the reader of the format its extension
+// names refuses it, or when no reader takes the extension.
+TEST_P(Named_picture, is_measured_by_what_it_holds)
+{
+    Named_picture_case const& c = GetParam();
+    Temp_folder folder;
+    fs::path const whole = folder / ("whole." + c.extension);
+    fs::path const cut = folder / ("cut." + c.extension);
+    write_bytes(whole, c.whole);
+    write_bytes(cut, c.whole.substr(0, c.cut));
+
+    QImage image;
+    load(whole, &image);
+    QImage const drawn = QImage::fromData(QByteArray::fromStdString(c.whole), c.format);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(image.size(), drawn.size());
+    EXPECT_TRUE(image == drawn.convertToFormat(QImage::Format_ARGB32)) << "the pixels differ";
+    expect_file_error([&] { load(cut, &image); }, cut, Tovrik::Filesystem::undecodable_content());
+    EXPECT_TRUE(image.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, Named_picture, testing::ValuesIn(named_picture_cases()),
                          [](auto const& info) { return info.param.name; });
 
 // Sets Qt's allocation limit for one decoded picture, in MiB, while it lives.
