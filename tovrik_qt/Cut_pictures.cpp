@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 
 namespace Tovrik::Qt {
 
@@ -156,12 +157,34 @@ bool gif_is_cut_short(Picture_bytes const& bytes)
     return true;
 }
 
-// An XBM is C source: Qt reads the pixel bytes that it finds and leaves the rest blank,
-// so the array of them must be closed.
+using Text_iterator = std::vector<char>::const_iterator;
+
+// Where the character first stands outside C comments, from the given place on; the end
+// of the text when it stands nowhere else. A comment left open runs to the end.
+Text_iterator find_outside_comments(Text_iterator from, Text_iterator end, char wanted)
+{
+    std::string_view const block_end = "*/";
+    while (from != end && *from != wanted) {
+        bool const comment = *from == '/' && std::next(from) != end;
+        if (comment && *std::next(from) == '*') {
+            from = std::search(from + 2, end, block_end.begin(), block_end.end());
+            from = from == end ? end : from + 2;
+        } else if (comment && *std::next(from) == '/') {
+            from = std::find(from + 2, end, '\n');
+        } else {
+            ++from;
+        }
+    }
+    return from;
+}
+
+// An XBM is C source: Qt reads the pixel bytes that it finds anywhere, comments
+// included, and leaves the rest blank, so its array of pixel bytes must be there and
+// closed, outside comments.
 bool xbm_is_cut_short(Picture_bytes const& bytes)
 {
-    auto const open = std::find(bytes.begin(), bytes.end(), '{');
-    return open != bytes.end() && std::find(open, bytes.end(), '}') == bytes.end();
+    auto const open = find_outside_comments(bytes.begin(), bytes.end(), '{');
+    return open == bytes.end() || find_outside_comments(std::next(open), bytes.end(), '}') == bytes.end();
 }
 
 }

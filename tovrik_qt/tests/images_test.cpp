@@ -304,6 +304,15 @@ std::string xbm_of_colours()
     return encoded(opaque_picture(QImage::Format_Mono, larger), "xbm");
 }
 
+// Comments before the array and in it, with braces in them.
+std::string xbm_with_braces_in_comments()
+{
+    std::string xbm = xbm_of_colours();
+    std::size_t const array = xbm.find("static");
+    xbm.insert(xbm.find('{', array) + 1, " /* } */");
+    return xbm.insert(array, "/* drawn with {brush} */\n// {\n");
+}
+
 struct Picture_case {
     std::string name;
     std::string whole;
@@ -358,6 +367,8 @@ std::vector<Picture_case> picture_cases()
     add("gif_image_data_without_its_last_block", gif(40, 30), gif(40, 30).size() - 2, larger);
     std::string const xbm = xbm_of_colours();
     add("xbm_half", xbm, xbm.size() / 2, larger);
+    std::string const commented_xbm = xbm_with_braces_in_comments();
+    add("xbm_braces_in_comments_half", commented_xbm, commented_xbm.size() / 2, larger);
     // Qt's own readers of these formats refuse the data that ends early.
     for (char const* format : {"ico", "cur", "pbm", "pgm", "ppm", "xpm"}) {
         std::string const whole = encoded(opaque_picture(QImage::Format_Indexed8, larger), format);
@@ -567,6 +578,30 @@ TEST(Load_image, a_picture_cut_short_is_refused_before_it_is_decoded)
         EXPECT_TRUE(image.isNull()) << path;
     }
     EXPECT_EQ(messages.gathered().join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// Qt's reader takes the pixel bytes wherever it finds them and draws the rest blank, so
+// an XBM must hold its array of them, outside comments, to be known whole.
+TEST(Load_image, an_xbm_without_an_array_closed_outside_comments_is_refused)
+{
+    std::string const header = "#define a_width 16\n#define a_height 2\n";
+    std::string const array = "static char a_bits[] = { ";
+    std::string const pixels = "0xff, 0x00, 0x0f, 0xf0";
+    std::vector<std::pair<char const*, std::string>> const texts = {
+        {"no array", header + pixels + "\n"},
+        {"opened in a comment", header + "/* { */ " + pixels + " };\n"},
+        {"opened in a line comment", header + "// {\n" + pixels + " };\n"},
+        {"closed in a comment", header + array + pixels + " /* } */\n"},
+        {"closed in a comment left open", header + array + pixels + " /* };\n"},
+    };
+    Temp_folder folder;
+    for (auto const& [name, text] : texts) {
+        SCOPED_TRACE(name);
+        fs::path const path = folder / "bitmap.xbm";
+        write_bytes(path, text);
+        ASSERT_FALSE(QImage::fromData(QByteArray::fromStdString(text), "xbm").isNull());
+        expect_file_error([&] { QImage image; load(path, &image); }, path, Tovrik::Filesystem::undecodable_content());
+    }
 }
 
 TEST(Load_image, or_null_gives_a_null_image_for_a_missing_or_undecodable_file)
