@@ -304,6 +304,18 @@ std::string xbm_of_colours()
     return encoded(opaque_picture(QImage::Format_Mono, larger), "xbm");
 }
 
+// A camera's JPEG: an Exif segment after the start-of-image marker holds a thumbnail,
+// a JPEG with markers of its own, its end-of-image marker among them, after the
+// segment's TIFF header (of no tags here).
+std::string jpeg_with_a_thumbnail()
+{
+    std::string const thumbnail = encoded(opaque_picture(QImage::Format_RGB32), "jpeg");
+    std::string const exif = std::string("Exif\0\0" "II*\0\x08\0\0\0" "\0\0" "\0\0\0\0", 20) + thumbnail;
+    std::string const length{char((exif.size() + 2) >> 8), char((exif.size() + 2) & 0xFF)};
+    std::string const picture = jpeg_of_colours();
+    return picture.substr(0, 2) + "\xFF\xE1" + length + exif + picture.substr(2);
+}
+
 // Comments before the array and in it, with braces in them.
 std::string xbm_with_braces_in_comments()
 {
@@ -363,6 +375,8 @@ std::vector<Picture_case> picture_cases()
     add("jpeg_scan_data", jpeg, jpeg.size() - 16, larger);
     add("jpeg_last_byte", jpeg, jpeg.size() - 1, larger);
     add("jpeg_progressive_scan_data", progressive_jpeg, progressive_jpeg.size() - 16, larger);
+    std::string const camera_jpeg = jpeg_with_a_thumbnail();
+    add("jpeg_with_a_thumbnail_scan_data", camera_jpeg, camera_jpeg.size() - 16, larger);
     add("gif_half", gif(40, 30), gif(40, 30).size() / 2, larger);
     add("gif_image_data_without_its_last_block", gif(40, 30), gif(40, 30).size() - 2, larger);
     std::string const xbm = xbm_of_colours();
