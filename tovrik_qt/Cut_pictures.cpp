@@ -1,89 +1,79 @@
 #include <tovrik_qt/Cut_pictures.h>
+#include <tovrik_qt/Bmp_headers.h>
 #include <tovrik_qt/Picture_bytes.h>
 #include <tovrik_qt/Picture_signatures.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace Tovrik::Qt {
 
 namespace {
 
-std::uint64_t magnitude(std::uint64_t field, std::uint64_t width)
-{
-    std::int64_t const value = width == 4 ? std::int32_t(field) : std::int64_t(field);
-    return std::uint64_t(std::llabs(value));
-}
-
 // Run-length coded pixels come in pairs of bytes: a count and the value to repeat, or 0
-// and an escape: 0 ends a row, 1 ends the picture, 2 moves on by the two bytes after it
-// (Qt keeps the move within the picture), and any other number is the count of pixels
-// given one by one in the bytes after it, padded to an even length. The runs are whole
-// when they reach the end of the picture, or of its last row, within the data.
-bool runs_are_cut_short(Picture_bytes const& bytes, std::uint64_t at, std::uint64_t rows, std::uint64_t bits)
+// and an escape: 0 ends a row, 1 ends the picture, 2 moves on by the two bytes after it,
+// and any other number is the count of pixels given one by one in the bytes after it,
+// padded to an even length. Qt draws the rows from the bottom one up into an image of a
+// byte a pixel, whose rows take whole 32-bit words and lie from the top one down: a run
+// that passes the end of its row goes on in the row drawn before it, and Qt shortens a
+// run that would pass the end of the first row drawn, the end of the image, reading
+// only the pixels it draws and the codes after them. A move stays within the picture.
+// The runs are whole when they reach the end of the picture, or of its last row, within
+// the data.
+bool runs_are_cut_short(Picture_bytes const& bytes, Bmp_headers const& headers)
 {
-    std::uint64_t row = 0;
-    while (row < rows) {
+    std::uint64_t const width = headers.width();
+    std::uint64_t const rows = headers.height();
+    std::uint64_t const row_bytes = headers.run_length_row_bytes();
+    std::uint64_t at = headers.pixels();
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    while (y < rows) {
         if (!bytes.holds(at, 2))
             return true;
         unsigned const count = bytes.byte(at);
         unsigned const escape = bytes.byte(at + 1);
         at += 2;
-        if (count != 0)
-            continue;
-        if (escape == 0) {
-            ++row;
+        std::uint64_t const room = y * row_bytes + width - x; // to the end of the image
+        if (count != 0) {
+            x += std::min<std::uint64_t>(count, room);
+        } else if (escape == 0) {
+            x = 0;
+            ++y;
         } else if (escape == 1) {
             return false;
         } else if (escape == 2) {
             if (!bytes.holds(at, 2))
                 return true;
-            row = std::min(row + bytes.byte(at + 1), rows - 1);
+            x = std::min(x + bytes.byte(at), width - 1);
+            y = std::min(y + bytes.byte(at + 1), rows - 1);
             at += 2;
         } else {
-            std::uint64_t const pixel_bytes = bits == 4 ? (escape + 1) / 2 : escape;
+            std::uint64_t const drawn = std::min<std::uint64_t>(escape, room);
+            std::uint64_t const pixel_bytes = headers.bits_per_pixel() == 4 ? (drawn + 1) / 2 : drawn;
             at += (pixel_bytes + 1) / 2 * 2;
+            x += drawn;
         }
     }
     return false;
 }
 
 // Qt's BMP reader stops at the end of the data it is given and leaves the rows it did
-// not get blank, without an error. The headers tell how far the pixels reach: from
-// their offset, or from the end of the headers, masks and palette when the offset points
-// inside them (Qt never reads back), rows of whole 32-bit words, or run-length coded
-// rows that end with their own codes.
+// not get blank, without an error. The headers tell how far the pixels reach: rows of
+// whole 32-bit words, or run-length coded rows that end with their own codes.
 bool bmp_is_cut_short(Picture_bytes const& bytes)
 {
-    std::uint64_t const file_header = 14;
-    std::uint64_t const core_header = 12; // the old OS/2 header: 16-bit sides, 3-byte colours, never compressed
-    std::uint64_t const info_header = 40;
-    std::uint64_t const masks_header = 108; // the first header that holds the bit field masks itself
-    if (!bytes.holds(0, file_header + core_header))
+    std::optional<Bmp_headers> const headers = Bmp_headers::read(bytes);
+    if (!headers || headers->pixels() > bytes.size())
         return true;
-    std::uint64_t const header = bytes.little_endian(14, 4);
-    bool const core = header == core_header;
-    if (!core && !bytes.holds(0, file_header + info_header))
-        return true;
-    std::uint64_t const side = core ? 2 : 4;
-    std::uint64_t const width = magnitude(bytes.little_endian(18, side), side);
-    std::uint64_t const height = magnitude(bytes.little_endian(18 + side, side), side);
-    std::uint64_t const bits_per_pixel = bytes.little_endian(20 + 2 * side, 2);
-    std::uint64_t const compression = core ? 0 : bytes.little_endian(30, 4);
-    std::uint64_t const colours_used = core ? 0 : bytes.little_endian(46, 4);
-    std::uint64_t const masks = !core && header < masks_header && compression == 3 ? 3 * 4 : 0;
-    std::uint64_t const colours = bits_per_pixel > 8 ? 0 : colours_used != 0 ? colours_used : 1u << bits_per_pixel;
-    std::uint64_t const headers_end = file_header + header + masks + colours * (core ? 3 : 4);
-    std::uint64_t const pixels = std::max(bytes.little_endian(10, 4), headers_end);
-    if (pixels > bytes.size())
-        return true;
-    if (compression == 1 || compression == 2)
-        return runs_are_cut_short(bytes, pixels, height, bits_per_pixel);
-    std::uint64_t const row = (width * bits_per_pixel + 31) / 32 * 4;
-    return height != 0 && row > (bytes.size() - pixels) / height;
+    if (headers->run_length_coded())
+        return runs_are_cut_short(bytes, *headers);
+    std::uint64_t const row = (headers->width() * headers->bits_per_pixel() + 31) / 32 * 4;
+    std::uint64_t const height = headers->height();
+    return height != 0 && row > (bytes.size() - headers->pixels()) / height;
 }
 
 // libjpeg makes up the end-of-image marker when the data ends early and draws the rest

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -225,9 +226,16 @@ std::string run_length_bmp_2x2()
     return bmp(with_colours_used(info_header(2, 2, 8, 1, std::int64_t(runs.size())), 2), palette, runs);
 }
 
-// Run-length coding of 4 x 4 pixels, 8 or 4 bits a pixel, whose header gives the runs
-// the size stated. Each row: three pixels given one by one (padded to an even length),
-// a run of one pixel, the end of the line; the last row ends the picture instead.
+// Run-length coding of 4 x 4 pixels, 8 or 4 bits a pixel, of four colours, whose header
+// gives the runs the size stated.
+std::string run_length_bmp(int bits, std::string const& runs, std::int64_t stated_size = 0)
+{
+    std::string const palette("\x00\x00\xFF\x00" "\x00\xFF\x00\x00" "\xFF\x00\x00\x00" "\x80\x80\x80\x00", 16);
+    return bmp(with_colours_used(info_header(4, 4, bits, bits == 8 ? 1 : 2, stated_size), 4), palette, runs);
+}
+
+// Each row: three pixels given one by one (padded to an even length), a run of one
+// pixel, the end of the line; the last row ends the picture instead.
 std::string run_length_bmp_4x4(int bits, std::int64_t stated_size)
 {
     std::string const one_by_one = bits == 8 ? std::string("\x00\x03\x01\x02\x03\x00", 6)
@@ -235,8 +243,7 @@ std::string run_length_bmp_4x4(int bits, std::int64_t stated_size)
     std::string runs;
     for (int row = 0; row < 4; ++row)
         runs += one_by_one + std::string("\x01\x02\x00", 3) + (row < 3 ? '\x00' : '\x01');
-    std::string const palette("\x00\x00\xFF\x00" "\x00\xFF\x00\x00" "\xFF\x00\x00\x00" "\x80\x80\x80\x00", 16);
-    return bmp(with_colours_used(info_header(4, 4, bits, bits == 8 ? 1 : 2, stated_size), 4), palette, runs);
+    return run_length_bmp(bits, runs, stated_size);
 }
 
 // The pixels' offset in the file header set to offset, inside the headers or palette
@@ -364,6 +371,30 @@ std::vector<Picture_case> picture_cases()
         std::string const coding = "bmp_run_length_" + std::to_string(bits) + "_bits_stated_size_";
         add(coding + "0_two_rows_short", stated_0, stated_0.size() - 2 * row, QSize(4, 4));
         add(coding + "2_last_byte", stated_2, stated_2.size() - 1, QSize(4, 4));
+    }
+    // Qt shortens a run given one by one that would pass the end of the first row it
+    // draws, which ends its image, and reads the codes that follow the pixels it drew; a
+    // run that passes the end of a later row goes on, whole, into the row drawn before.
+    // The rest: the end of the line, a run filling the third row, the end of the line, a
+    // run filling the last row, the end of the picture.
+    std::string const rest("\x00\x00" "\x04\x02" "\x00\x00" "\x04\x03" "\x00\x01", 10);
+    for (int const bits : {8, 4}) {
+        std::string const coding = "bmp_run_length_" + std::to_string(bits) + "_bits_";
+        // Six pixels claimed in the first row, of which Qt draws four and reads a move up
+        // by a row (0 and 1) from the bytes that pixels five and six would take.
+        std::string const six_in_the_first_row =
+            bits == 8 ? std::string("\x00\x06\x01\x02\x03\x01\x00\x02\x00\x01", 10)
+                      : std::string("\x00\x06\x12\x31\x00\x02\x00\x01", 8);
+        std::string const past_the_picture = run_length_bmp(bits, six_in_the_first_row + rest);
+        add(coding + "run_past_the_picture_ended_by_a_move", past_the_picture, past_the_picture.size() - rest.size(),
+            QSize(4, 4));
+        // Six pixels drawn in the second row, the last two of them, 0 and 1, the end of the
+        // picture if the run stopped at the end of its row.
+        std::string const six_in_the_second_row =
+            bits == 8 ? std::string("\x00\x00\x00\x06\x01\x02\x03\x01\x00\x01", 10)
+                      : std::string("\x00\x00\x00\x06\x12\x31\x00\x01", 8);
+        std::string const past_a_row = run_length_bmp(bits, six_in_the_second_row + rest);
+        add(coding + "run_past_a_later_row_last_byte", past_a_row, past_a_row.size() - 1, QSize(4, 4));
     }
     std::string const offset_in_headers = with_pixels_offset(bmp_24, 20);
     std::string const offset_in_palette = with_pixels_offset(bmp_8, 14 + 40 + 8);
