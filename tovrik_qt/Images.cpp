@@ -1,5 +1,8 @@
 #include <tovrik_qt/Images.h>
+#include <tovrik_qt/Bmp_headers.h>
 #include <tovrik_qt/Cut_pictures.h>
+#include <tovrik_qt/Picture_bytes.h>
+#include <tovrik_qt/Picture_signatures.h>
 
 #include <tovrik/Filesystem/File_error.h>
 #include <tovrik/Filesystem/Whole_file.h>
@@ -13,6 +16,9 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -44,6 +50,36 @@ void replace_in_row(Colour_pairs const& pairs, QRgb* row, std::vector<QRgb>* ori
     }
 }
 
+// Whether a reader may make the image that Qt reads the BMP's run-length coded pixels
+// into, by its allocation limit (in MiB, 0 for none).
+bool within_allocation_limit(Bmp_headers const& headers)
+{
+    std::uint64_t const limit = std::uint64_t(QImageReader::allocationLimit()) << 20;
+    std::uint64_t const largest_side = std::numeric_limits<int>::max();
+    return headers.width() <= largest_side && headers.height() <= largest_side
+           && (limit == 0 || headers.run_length_row_bytes() * headers.height() <= limit);
+}
+
+// Qt's BMP reader writes only the pixels that run-length codes give, and leaves the
+// others (those a move passes over, the rest of a row after an early end of line, the
+// rows after an early end of the picture) as they were in the image that it reads into;
+// it reads into the image it is given when that has the picture's size and format. Such
+// a picture is read into an image whose pixels are all 0, the index of the palette's
+// first colour, so that what the runs leave shows that colour and never what memory
+// held. Other pictures are read into an image the reader makes.
+QImage run_length_canvas(std::vector<char> const& bytes)
+{
+    Picture_bytes const data(bytes);
+    if (!is_signed_as(data, Picture_format::bmp))
+        return QImage();
+    std::optional<Bmp_headers> const headers = Bmp_headers::read(data);
+    if (!headers || !headers->run_length_coded() || !within_allocation_limit(*headers))
+        return QImage();
+    QImage canvas(int(headers->width()), int(headers->height()), QImage::Format_Indexed8);
+    canvas.fill(0);
+    return canvas;
+}
+
 // The file's extension is the reader's first guess at the format, as when Qt reads the
 // file.
 QImage decoded(wpath const& path, std::vector<char> const& bytes)
@@ -58,7 +94,10 @@ QImage decoded(wpath const& path, std::vector<char> const& bytes)
         reader.setFormat(QByteArray());
         reader.setDevice(&buffer);
     }
-    return reader.read();
+    QImage image = run_length_canvas(bytes);
+    if (!reader.read(&image))
+        return QImage();
+    return image;
 }
 
 }

@@ -33,7 +33,8 @@ TOVRIK_QT_EXPORT void replace(Colour_pairs const& pairs, QImage* image);
 // Filesystem::undecodable_content(). A picture whose data ends early counts as
 // undecodable in every format, where some of Qt's readers would draw the rest blank
 // (see is_cut_short); it is refused before it is decoded, so that a few bytes whose
-// header claims a large picture cost little.
+// header claims a large picture cost little. The pixels that the codes of a run-length
+// coded BMP never write show the first colour of its palette.
 TOVRIK_QT_EXPORT void load(wpath const& path, QImage* image);
 
 // As load, for a picture that its user can do without: one that cannot be read is a

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -226,8 +227,10 @@ std::string run_length_bmp_2x2()
     return bmp(with_colours_used(info_header(2, 2, 8, 1, std::int64_t(runs.size())), 2), palette, runs);
 }
 
-// Run-length coding of 4 x 4 pixels, 8 or 4 bits a pixel, of four colours, whose header
-// gives the runs the size stated.
+QRgb const run_length_colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(128, 128, 128)};
+
+// Run-length coding of 4 x 4 pixels, 8 or 4 bits a pixel, of the colours above, whose
+// header gives the runs the size stated.
 std::string run_length_bmp(int bits, std::string const& runs, std::int64_t stated_size = 0)
 {
     std::string const palette("\x00\x00\xFF\x00" "\x00\xFF\x00\x00" "\xFF\x00\x00\x00" "\x80\x80\x80\x00", 16);
@@ -646,6 +649,61 @@ TEST(Load_image, an_xbm_without_an_array_closed_outside_comments_is_refused)
         write_bytes(path, text);
         ASSERT_FALSE(QImage::fromData(QByteArray::fromStdString(text), "xbm").isNull());
         expect_file_error([&] { QImage image; load(path, &image); }, path, Tovrik::Filesystem::undecodable_content());
+    }
+}
+
+// A whole picture whose reader would exceed its allocation limit is refused, as Qt does,
+// however its pixels are laid out beforehand.
+TEST(Load_image, a_run_length_bmp_beyond_the_allocation_limit_is_refused)
+{
+    Allocation_limit const one_mib(1);
+    Temp_folder folder;
+    fs::path const path = folder / "large.bmp";
+    // 2,048 x 1,024 pixels of a byte each, and the end of the picture at once.
+    write_bytes(path, bmp(with_colours_used(info_header(2048, 1024, 8, 1, 2), 1), std::string(4, '\0'),
+                          std::string("\x00\x01", 2)));
+
+    Qt_messages const refusal; // Qt's reader warns as it refuses
+    expect_file_error([&] { QImage image; load(path, &image); }, path, Tovrik::Filesystem::undecodable_content());
+}
+
+// Whether memory that this process takes comes filled with bytes other than zero, as
+// AddressSanitizer gives it, or glibc with MALLOC_PERTURB_ and without its per-thread
+// cache: only then can a picture that shows what memory held be told from one that
+// shows zeros.
+bool new_memory_is_filled()
+{
+    QImage const fresh(4, 4, QImage::Format_Indexed8);
+    uchar const* const bytes = fresh.constBits();
+    return std::all_of(bytes, bytes + fresh.sizeInBytes(), [](uchar byte) { return byte != 0; });
+}
+
+// Run-length codes may leave pixels unwritten: those that a move passes over, the rest
+// of a row after an early end of line, the rows after an early end of the picture. Qt's
+// reader leaves them as they were in memory; they show the palette's first colour.
+TEST(Load_image, pixels_that_run_length_codes_never_write_show_the_first_colour)
+{
+    if (!new_memory_is_filled())
+        GTEST_SKIP() << "new memory may hold zeros, the first colour's index, here; "
+                        "see tovrik_qt/tests/CMakeLists.txt";
+    // From the bottom row: one pixel of colour 1 and a move by (1, 1); two pixels of
+    // colour 2 and the end of the line; one pixel of colour 3 and the end of the picture.
+    std::vector<std::pair<int, std::string>> const codings = {
+        {8, std::string("\x01\x01" "\x00\x02\x01\x01" "\x02\x02" "\x00\x00" "\x01\x03" "\x00\x01", 14)},
+        {4, std::string("\x01\x10" "\x00\x02\x01\x01" "\x02\x22" "\x00\x00" "\x01\x30" "\x00\x01", 14)},
+    };
+    int const drawn[4][4] = {{0, 0, 0, 0}, {3, 0, 0, 0}, {0, 0, 2, 2}, {1, 0, 0, 0}}; // from the top
+    Temp_folder folder;
+    for (auto const& [bits, runs] : codings) {
+        SCOPED_TRACE(std::to_string(bits) + " bits a pixel");
+        fs::path const path = folder / "runs.bmp";
+        write_bytes(path, run_length_bmp(bits, runs));
+        QImage image;
+        load(path, &image);
+        ASSERT_EQ(image.size(), QSize(4, 4));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(image.pixel(x, y), run_length_colours[drawn[y][x]]) << "pixel " << x << ", " << y;
     }
 }
 
