@@ -2,6 +2,8 @@
 #include <engine/Model/Matrix.h>
 #include <engine/View/Graphic/Common/Dependency_manager.h>
 #include <engine/View/Graphic/Factory/World_object_view.h>
+#include <engine/tests/support/Descriptors_used_up.h>
+#include <engine/tests/support/File_reads.h>
 #include <tests/support/Archive_bytes.h>
 #include <tovrik/Filesystem/File_error.h>
 #include <tovrik/tests/File_test_support.h>
@@ -10,9 +12,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QXmlParseException>
 
 #include <boost/filesystem/exception.hpp>
@@ -22,6 +26,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 using Korvane::Dependency_values;
 using Korvane::World_object_view;
@@ -147,8 +153,8 @@ protected:
         boost::system::error_code reason;
     };
 
-    // Pictures that cannot be read, each with the reason it gives: missing, not a
-    // picture, or cut short.
+    // Pictures that cannot be read, each with the reason it gives: missing, a folder,
+    // not a regular file, not a picture, or cut short.
     std::vector<Picture_fault> write_faulty_pictures() const
     {
         auto const bytes_of = [&](QString const& name) {
@@ -161,9 +167,13 @@ protected:
         write("objects/cut.bmp", bmp.left(bmp.size() - 1));
         write("objects/cut.png", png.left(png.size() / 2));
         write("objects/broken.png", "not a picture");
+        EXPECT_TRUE(QDir(dir_.path()).mkpath("objects/folder.png"));
+        EXPECT_EQ(::mkfifo(dir_.filePath("objects/fifo.png").toLocal8Bit().constData(), 0600), 0);
         boost::system::error_code const missing(ENOENT, boost::system::system_category());
         return {{"none.png", missing},
                 {"none.bmp", missing},
+                {"folder.png", boost::system::error_code(EISDIR, boost::system::system_category())},
+                {"fifo.png", Tovrik::Filesystem::not_a_regular_file()},
                 {"broken.png", Tovrik::Filesystem::undecodable_content()},
                 {"cut.png", Tovrik::Filesystem::undecodable_content()},
                 {"cut.bmp", Tovrik::Filesystem::undecodable_content()}};
@@ -596,11 +606,17 @@ TEST_F(Object_view_files, pictures_decoded_ahead_are_those_decoded_when_asked_fo
 
 // A picture decoded ahead that cannot be read raises, when it is asked for, the error
 // it raises without being decoded ahead. Either way the picture is read once: the cache
-// keeps its error and raises it again at every request, so a file mended meanwhile is
-// read only by the cache of the next opening of the catalogue.
+// keeps its error and raises it again at every request, nor has it decoded ahead again,
+// so a file mended meanwhile is read only by the cache of the next opening of the
+// catalogue.
 TEST_F(Object_view_files, a_picture_that_cannot_be_read_raises_its_own_error_again_without_being_read_again)
 {
     std::vector<Picture_fault> const faults = write_faulty_pictures();
+    korvane_test::File_reads reads({dir_.filePath("objects")});
+    auto const reads_of = [&](Picture_fault const& c) {
+        QThreadPool::globalInstance()->waitForDone();
+        return reads.of(dir_.filePath(QString("objects/") + c.name));
+    };
     std::vector<QString> paths = {"objects/red.png"};
     for (Picture_fault const& c : faults)
         paths.push_back(QString("objects/") + c.name);
@@ -624,9 +640,17 @@ TEST_F(Object_view_files, a_picture_that_cannot_be_read_raises_its_own_error_aga
         EXPECT_EQ(error_of(ahead, name), errors.back()) << c.name;
     }
     EXPECT_EQ(ahead.get("objects/red.png", false).size(), QSize(4, 4));
+    std::vector<int> first_reads;
+    for (Picture_fault const& c : faults) {
+        first_reads.push_back(reads_of(c));
+        // Once by each cache; a picture that is not a regular file is not opened at all.
+        EXPECT_EQ(first_reads.back(), QFileInfo(dir_.filePath(QString("objects/") + c.name)).isFile() ? 2 : 0)
+            << c.name;
+    }
 
     for (Picture_fault const& c : faults) {
         QString const name = dir_.filePath(QString("objects/") + c.name);
+        QDir(name).removeRecursively();
         QFile::remove(name);
         ASSERT_TRUE(QFile::copy(dir_.filePath("objects/strip.png"), name));
     }
@@ -638,6 +662,30 @@ TEST_F(Object_view_files, a_picture_that_cannot_be_read_raises_its_own_error_aga
         EXPECT_EQ(error_of(cache_, name), errors[i]) << faults[i].name;
         EXPECT_EQ(error_of(ahead, name), errors[i]) << faults[i].name;
         EXPECT_EQ(reopened.get(name, false).toImage(), strip) << faults[i].name;
+        EXPECT_EQ(reads_of(faults[i]), first_reads[i] + 1) << faults[i].name << ": read again by the first caches";
+    }
+}
+
+// A picture that failed for a reason of the moment, such as too many open files, is
+// read again at the next request, asked for directly or decoded ahead.
+TEST_F(Object_view_files, a_picture_that_failed_for_a_passing_reason_is_read_again)
+{
+    for (bool const ahead : {false, true}) {
+        World_object_view::Pixmaps_cache const cache(folder());
+        {
+            korvane_test::Descriptors_used_up const no_descriptors;
+            if (ahead)
+                cache.decode({"objects/red.png"});
+            try {
+                cache.get("objects/red.png", false);
+                ADD_FAILURE() << "read with no descriptor to spare";
+            } catch (boost::filesystem::filesystem_error const& error) {
+                EXPECT_EQ(error.code().value(), EMFILE) << error.what();
+            }
+        }
+        if (ahead)
+            cache.decode({"objects/red.png"});
+        EXPECT_EQ(cache.get("objects/red.png", false).size(), QSize(4, 4)) << "decoded ahead " << ahead;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <engine/View/Graphic/Factory/World_object_view.h>
 #include <engine/View/Graphic/Common/Dependency_manager.h>
+#include <engine/View/Graphic/Factory/Lasting_failures.h>
 #include <engine/View/Graphic/Factory/Object_view_binary_writer.h>
 #include <engine/View/Graphic/Factory/Object_view_file_reader.h>
 #include <engine/View/Graphic/Factory/Object_view_file_writer.h>
@@ -200,16 +201,14 @@ struct World_object_view::Pixmaps_cache::Store {
     std::map<QString, std::pair<QPixmap, QPixmap>> pixmaps;
     // Handed to the pool by decode, until get asks for them.
     std::map<QString, std::shared_ptr<Pending_picture>> pending;
-    // The error of each picture that could not be read. Many objects show one picture:
-    // it is read once, and every later request gets its error again.
-    std::map<QString, std::exception_ptr> failures;
+    // Many objects show one picture: one that cannot be read because of its file is read
+    // once, and every later request gets its error again.
+    Lasting_failures failures;
 
     // Only the thread of the cache makes a pixmap.
     QImage read(QString const& path)
     {
-        auto const failed = failures.find(path);
-        if (failed != failures.end())
-            std::rethrow_exception(failed->second);
+        failures.rethrow_if_held(path);
         try {
             auto const found = pending.find(path);
             if (found == pending.end()) {
@@ -221,7 +220,7 @@ struct World_object_view::Pixmaps_cache::Store {
             pending.erase(found);
             return picture->take();
         } catch (...) {
-            failures.emplace(path, std::current_exception());
+            failures.keep(path, std::current_exception());
             throw;
         }
     }
@@ -253,7 +252,7 @@ QPixmap const& World_object_view::Pixmaps_cache::get(QString const& path, bool m
 void World_object_view::Pixmaps_cache::decode(std::vector<QString> const& paths) const
 {
     for (QString const& path : paths) {
-        if (store_->pixmaps.count(path) || store_->pending.count(path) || store_->failures.count(path))
+        if (store_->pixmaps.count(path) || store_->pending.count(path) || store_->failures.holds(path))
             continue;
         auto const picture = std::make_shared<Pending_picture>(store_->folder, path);
         store_->pending.emplace(path, picture);

@@ -75,9 +75,9 @@ public:
     };
 
     // The source pictures of every view of one factory, decoded once per path, the
-    // mirror image once more on first demand; a picture that cannot be read is read
-    // once too. Copies share one store, which never forgets an entry, so a returned
-    // reference stays valid as long as any copy.
+    // mirror image once more on first demand; a picture that cannot be read because of
+    // its file (see is_lasting_failure) is read once too. Copies share one store, which
+    // never forgets a picture, so a returned reference stays valid as long as any copy.
     class KORVANE_ENGINE_EXPORT Pixmaps_cache {
     public:
         explicit Pixmaps_cache(boost::filesystem::path const& folder);
@@ -88,10 +88,11 @@ public:
         // become clear, the three shadow blues black at alpha 0x60. A picture that
         // cannot be read (missing, undecodable, cut short) raises Tovrik's file error
         // naming it; the error is kept, and raised again at every later request
-        // without reading the file again.
+        // without reading the file again. After a failure of the moment (too many
+        // open files, no memory) the next request reads the file again.
         QPixmap const& get(QString const& path, bool mirror) const;
-        // Hands the pictures of paths that the cache does not hold yet, nor has
-        // failed to read, to Qt's global pool to be decoded, and returns. get takes
+        // Hands the pictures of paths that the cache does not hold yet, nor keeps
+        // the error of, to Qt's global pool to be decoded, and returns. get takes
         // such a picture when it is ready, or decodes it itself if no thread of the
         // pool has begun it; one that could not be read raises the error of that
         // reading, as without this.
