@@ -6,14 +6,18 @@
 #include <engine/Model/Value_coding.h>
 #include <engine/View/Graphic/Factory/Object_view_error.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory.h>
+#include <engine/tests/support/Descriptors_used_up.h>
+#include <engine/tests/support/File_reads.h>
 #include <tests/support/Archive_bytes.h>
 
 #include <tovrik/Filesystem/Qt_path.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QXmlParseException>
 
 #include <boost/filesystem/exception.hpp>
@@ -24,8 +28,10 @@
 #include <cerrno>
 #include <exception>
 #include <functional>
+#include <ostream>
 #include <type_traits>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -118,20 +124,136 @@ TEST_F(Factory, views_are_loaded_once_and_shared)
     EXPECT_NE(factory.create("tree"), view);
 }
 
-TEST_F(Factory, a_view_that_cannot_be_loaded_is_named_with_its_file_and_not_cached_and_unsafe_ids_are_refused)
+TEST_F(Factory, a_view_that_cannot_be_loaded_is_named_with_its_file_and_unsafe_ids_are_refused)
 {
-    World_object_view_factory const factory(root());
     QString const rock = folder.filePath("xml/rock.xml");
     expect_view_error<boost::filesystem::filesystem_error>(
-        [&] { factory.create("rock"); }, "rock", rock, [](auto const& cause) { EXPECT_EQ(cause.code().value(), ENOENT); });
+        [&] { World_object_view_factory(root()).create("rock"); }, "rock", rock,
+        [](auto const& cause) { EXPECT_EQ(cause.code().value(), ENOENT); });
     write(rock, "<ObjectView");
-    expect_view_error<QXmlParseException>([&] { factory.create("rock"); }, "rock", rock, [&](auto const& cause) {
-        EXPECT_TRUE(cause.message().contains(rock)) << cause.message().toStdString();
-    });
-    write_view("rock");
-    EXPECT_EQ(factory.create("rock")->id(), "rock");
+    expect_view_error<QXmlParseException>([&] { World_object_view_factory(root()).create("rock"); }, "rock", rock,
+                                          [&](auto const& cause) {
+                                              EXPECT_TRUE(cause.message().contains(rock)) << cause.message().toStdString();
+                                          });
+    World_object_view_factory const factory(root());
     for (QString const& id : {QString(), QString(".."), QString("../xml/tree"), QString("xml/tree")})
         EXPECT_THROW(factory.create(id), Format_error) << id.toStdString();
+}
+
+// The text of the error that creating the view raises, its cause's included; empty
+// when the view is made.
+std::string creation_error(World_object_view_factory const& factory, QString const& id)
+{
+    try {
+        factory.create(id);
+    } catch (Object_view_error const& error) {
+        try {
+            std::rethrow_if_nested(error);
+        } catch (std::exception const& cause) {
+            return std::string(error.what()) + ": " + cause.what();
+        } catch (QXmlParseException const& cause) {
+            return std::string(error.what()) + ": " + cause.message().toStdString();
+        }
+    }
+    return std::string();
+}
+
+// A view that cannot be made because of its file or of a picture of it: make puts the
+// faulty view file in place, or leaves it missing.
+struct Faulty_view {
+    std::string name;
+    std::function<void(QString const& file)> make;
+};
+
+void PrintTo(Faulty_view const& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+std::function<void(QString const&)> view_file_holding(QByteArray const& text)
+{
+    return [text](QString const& file) {
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(text);
+    };
+}
+
+std::function<void(QString const&)> view_of_picture(QByteArray const& picture)
+{
+    return view_file_holding(QByteArray(view_text).replace("piece.png", picture));
+}
+
+class Faulty_views : public Factory, public ::testing::WithParamInterface<std::tuple<Faulty_view, bool>> {};
+
+// Many objects show one view: a view that cannot be made is read once for a factory,
+// made ready ahead or not, and every object is refused with the same error. A view
+// mended meanwhile is made by the factory of the next opening of the catalogue.
+TEST_P(Faulty_views, are_read_once_a_factory_and_refuse_each_object_with_the_same_error)
+{
+    auto const& [row, made_ready] = GetParam();
+    QString const file = folder.filePath("xml/faulty.xml");
+    row.make(file);
+    QFile png(folder.filePath("piece.png"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    QByteArray const whole = png.readAll();
+    write(folder.filePath("cut.png"), whole.left(whole.size() / 2));
+
+    korvane_test::File_reads reads({folder.path(), folder.filePath("xml")});
+    World_object_view_factory const factory(root());
+    std::vector<QString> const objects(3, "faulty");
+    if (made_ready)
+        factory.prepare(objects);
+    std::string const error = creation_error(factory, "faulty");
+    EXPECT_FALSE(error.empty());
+    for (QString const& id : objects) {
+        factory.prepare(objects);
+        EXPECT_EQ(creation_error(factory, id), error);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(reads.of(file), QFileInfo(file).isFile() ? 1 : 0);
+    for (QString const& picture : {folder.filePath("piece.png"), folder.filePath("cut.png")})
+        EXPECT_LE(reads.of(picture), 1) << picture.toStdString();
+
+    // The folder in place of the view's file, if there is one.
+    QDir(file).removeRecursively();
+    write_view("faulty");
+    EXPECT_EQ(creation_error(factory, "faulty"), error);
+    EXPECT_EQ(World_object_view_factory(root()).create("faulty")->name(), "Sight");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, Faulty_views,
+    ::testing::Combine(
+        ::testing::Values(Faulty_view{"view_file_missing", [](QString const&) {}},
+                          Faulty_view{"view_file_a_folder", [](QString const& file) { ASSERT_TRUE(QDir().mkdir(file)); }},
+                          Faulty_view{"view_file_malformed", view_file_holding("<ObjectView")},
+                          Faulty_view{"picture_cut_short", view_of_picture("cut.png")},
+                          Faulty_view{"picture_missing", view_of_picture("none.png")},
+                          Faulty_view{"rectangle_outside_picture",
+                                      view_file_holding(QByteArray(view_text).replace("RectWidth=\"32\"", "RectWidth=\"33\""))}),
+        ::testing::Bool()),
+    [](auto const& info) {
+        return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_made_ready" : "_one_by_one");
+    });
+
+// A view that failed for a reason of the moment, such as too many open files, is read
+// again by the next request, made ready ahead or not.
+TEST_F(Factory, a_view_that_failed_for_a_passing_reason_is_read_again)
+{
+    QString const file = folder.filePath("xml/lighthouse.xml");
+    for (bool const made_ready : {false, true}) {
+        World_object_view_factory const factory(root());
+        {
+            korvane_test::Descriptors_used_up const no_descriptors;
+            if (made_ready)
+                factory.prepare({"lighthouse"});
+            expect_view_error<boost::filesystem::filesystem_error>(
+                [&] { factory.create("lighthouse"); }, "lighthouse", file,
+                [](auto const& cause) { EXPECT_EQ(cause.code().value(), EMFILE) << cause.what(); });
+        }
+        EXPECT_EQ(factory.create("lighthouse")->name(), "Sight") << "made ready " << made_ready;
+    }
 }
 
 // Views made ready together are refused as views created one by one: each view that

@@ -12,6 +12,20 @@
 #include <exception>
 
 namespace Korvane {
+namespace {
+
+// The error that create(id) raises for the view of the file whose reading was stopped
+// by the exception being handled.
+std::exception_ptr view_error(QString const& id, Tovrik::Filesystem::wpath const& file)
+{
+    try {
+        std::throw_with_nested(Object_view_error(id, file));
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+} // namespace
 
 World_object_view_factory::World_object_view_factory(Tovrik::Filesystem::wpath const& root)
     : root_(root)
@@ -45,6 +59,7 @@ World_object_view_factory::View_ptr World_object_view_factory::create(QString co
     auto const cached = views_.find(id);
     if (cached != views_.end())
         return cached->second;
+    failed_views_.rethrow_if_held(id);
     check_object_view_id(id);
     boost::shared_ptr<World_object_view> view(new World_object_view());
     view->set_tile_size(tile_size_);
@@ -60,7 +75,9 @@ World_object_view_factory::View_ptr World_object_view_factory::create(QString co
             view->load(file, std::move(data));
         }
     } catch (...) {
-        std::throw_with_nested(Object_view_error(id, file));
+        std::exception_ptr const error = view_error(id, file);
+        failed_views_.keep(id, error);
+        std::rethrow_exception(error);
     }
     views_.emplace(id, view);
     return view;
@@ -85,14 +102,17 @@ QString World_object_view_factory::load_id(boost::archive::binary_iarchive& ar, 
 void World_object_view_factory::prepare(std::vector<QString> const& ids) const
 {
     for (QString const& id : ids) {
-        if (views_.count(id) || prepared_.count(id))
+        // create(id) refuses an unsafe id in its turn.
+        if (views_.count(id) || prepared_.count(id) || failed_views_.holds(id) || !is_safe_object_view_id(id))
             continue;
+        Tovrik::Filesystem::wpath const file = view_file(id);
         World_object_view::Data data;
         try {
-            check_object_view_id(id);
-            World_object_view::load(view_file(id), &data);
+            World_object_view::load(file, &data);
         } catch (...) {
-            // create(id) reads the file again and raises its error in its turn.
+            // Raised by create(id) in its turn; after a failure of the moment, create
+            // reads the file again.
+            failed_views_.keep(id, view_error(id, file));
             continue;
         }
         std::vector<QString> paths;

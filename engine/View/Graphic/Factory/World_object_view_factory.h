@@ -2,6 +2,7 @@
 #define KORVANE_WORLD_OBJECT_VIEW_FACTORY_H
 
 #include <engine/View/Graphic/Factory/Game_data_catalogue.h>
+#include <engine/View/Graphic/Factory/Lasting_failures.h>
 #include <engine/View/Graphic/Factory/Object_view_codes.h>
 #include <engine/View/Graphic/Factory/World_object_view.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
@@ -32,8 +33,12 @@ public:
     // and for the classic town views of races 4 and 5.
     boost::shared_ptr<Object_base> create(boost::shared_ptr<World_object_view_base> const& view) const override;
     // An id that is not a safe file name raises Format_error; a view file that is
-    // missing, unreadable or malformed raises Object_view_error, with the reader's
-    // error nested, and nothing is cached.
+    // missing, unreadable or malformed, or a picture of it that cannot be read, raises
+    // Object_view_error, with the reader's error nested. Many objects show one view:
+    // when the catalogue is at fault (see is_lasting_failure) the error is kept and
+    // raised again for the id without reading anything again, until the catalogue is
+    // opened again with a new factory; after a failure of the moment the next request
+    // reads the files again.
     boost::shared_ptr<World_object_view_base> create(QString const& id) const override;
     // The id text, or the id's code when the catalogue has codes; see
     // Object_view_codes for what is refused.
@@ -43,10 +48,11 @@ public:
     void load(boost::archive::binary_iarchive& ar, boost::shared_ptr<World_object_view_base>& view,
               unsigned int version) const override;
     QString load_id(boost::archive::binary_iarchive& ar, unsigned int version) const override;
-    // Reads the files of the views not loaded yet and has their pictures decoded on
-    // other threads meanwhile; create(id) takes the file as read here and still
-    // checks the view against its pictures, so a view that cannot be loaded raises
-    // the same error, in the same order of creation.
+    // Reads the files of the views not loaded yet, nor refused, and has their
+    // pictures decoded on other threads meanwhile; create(id) takes the file as read
+    // here, or the error of its reading, and still checks the view against its
+    // pictures, so a view that cannot be loaded raises the same error, in the same
+    // order of creation.
     void prepare(std::vector<QString> const& ids) const override;
     boost::shared_ptr<World_object_view_base>
     create_mini_view(boost::shared_ptr<World_object_view_base> const& view) const override;
@@ -69,6 +75,8 @@ private:
     QSizeF tile_size_;
     mutable World_object_view::Pixmaps_cache pixmaps_cache_;
     mutable std::map<QString, View_ptr> views_;
+    // The error of each view that cannot be made because of the catalogue.
+    mutable Lasting_failures failed_views_;
     // The files read by prepare, until their views are created.
     mutable std::map<QString, World_object_view::Data> prepared_;
     mutable std::map<View_ptr, View_ptr> mini_views_;
