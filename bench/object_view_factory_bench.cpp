@@ -14,6 +14,7 @@
 #include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
 #include <boost/filesystem/path.hpp>
 
+#include <exception>
 #include <locale>
 #include <memory>
 #include <vector>
@@ -93,12 +94,28 @@ public:
         piece.fill(Qt::darkGreen);
         piece.save(folder_.filePath("piece.png"));
         piece.save(folder_.filePath("flag.png"));
+        write_view_with_a_cut_picture();
     }
 
     Tovrik::Filesystem::wpath root() const { return Tovrik::Filesystem::from_qt_path(folder_.path()); }
     std::vector<QString> const& ids() const { return ids_; }
+    // A view whose flag picture is cut short, so that it cannot be made.
+    static QString cut_id() { return "lighthouse"; }
 
 private:
+    void write_view_with_a_cut_picture() const
+    {
+        QFile file(folder_.filePath("xml/" + cut_id() + ".xml"));
+        file.open(QIODevice::WriteOnly);
+        file.write(view_file().replace("flag.png", "cut.png"));
+        QFile flag(folder_.filePath("flag.png"));
+        flag.open(QIODevice::ReadOnly);
+        QByteArray const whole = flag.readAll();
+        QFile cut(folder_.filePath("cut.png"));
+        cut.open(QIODevice::WriteOnly);
+        cut.write(whole.left(whole.size() / 2));
+    }
+
     QTemporaryDir folder_;
     std::vector<QString> ids_;
 };
@@ -138,5 +155,24 @@ void BM_load_views_and_create_objects_warm(benchmark::State& state)
         load_and_create_all(factory, folder.ids());
 }
 BENCHMARK(BM_load_views_and_create_objects_warm)->Unit(benchmark::kMillisecond);
+
+// A new factory asked for the view of each of 309 objects, as many lighthouses as the
+// largest map holds, when the view's picture is cut short: every object is refused.
+void BM_refuse_the_objects_of_a_view_that_cannot_be_made(benchmark::State& state)
+{
+    auto const& folder = catalogue();
+    std::vector<QString> const objects(309, Catalogue_folder::cut_id());
+    for (auto _ : state) {
+        World_object_view_factory const factory(folder.root());
+        for (QString const& id : objects) {
+            try {
+                factory.create(id);
+            } catch (std::exception const& refused) {
+                benchmark::DoNotOptimize(&refused);
+            }
+        }
+    }
+}
+BENCHMARK(BM_refuse_the_objects_of_a_view_that_cannot_be_made)->Unit(benchmark::kMillisecond);
 
 } // namespace
