@@ -613,16 +613,19 @@ TEST_F(Object_view_files, a_picture_that_cannot_be_read_raises_its_own_error_aga
 {
     std::vector<Picture_fault> const faults = write_faulty_pictures();
     korvane_test::File_reads reads({dir_.filePath("objects")});
-    auto const reads_of = [&](Picture_fault const& c) {
+    auto const reads_of = [&](Picture_fault const& c) { return reads.of(dir_.filePath(QString("objects/") + c.name)); };
+    // Reads of one file that overlap count as one: the pool is done before the cache's
+    // own thread reads.
+    auto const decode_ahead = [](World_object_view::Pixmaps_cache const& cache, std::vector<QString> const& paths) {
+        cache.decode(paths);
         QThreadPool::globalInstance()->waitForDone();
-        return reads.of(dir_.filePath(QString("objects/") + c.name));
     };
     std::vector<QString> paths = {"objects/red.png"};
     for (Picture_fault const& c : faults)
         paths.push_back(QString("objects/") + c.name);
     paths.push_back("objects/key.BMP");
     World_object_view::Pixmaps_cache const ahead(folder());
-    ahead.decode(paths);
+    decode_ahead(ahead, paths);
     auto const error_of = [](World_object_view::Pixmaps_cache const& cache, QString const& name) {
         try {
             cache.get(name, false);
@@ -654,7 +657,7 @@ TEST_F(Object_view_files, a_picture_that_cannot_be_read_raises_its_own_error_aga
         QFile::remove(name);
         ASSERT_TRUE(QFile::copy(dir_.filePath("objects/strip.png"), name));
     }
-    ahead.decode(paths);
+    decode_ahead(ahead, paths);
     World_object_view::Pixmaps_cache const reopened(folder());
     QImage const strip = reopened.get("objects/strip.png", false).toImage();
     for (std::size_t i = 0; i < faults.size(); ++i) {

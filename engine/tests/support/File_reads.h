@@ -17,8 +17,9 @@ namespace korvane_test {
 // Counts the reads of the files of some folders as the system reports them (inotify),
 // so that a test sees how often a file is read with no seam in the code under test. A
 // read is a file opened without writing and closed again; a file never opened, such as
-// a missing one, and a folder count none. Work handed to other threads counts once those threads
-// are done with it.
+// a missing one, and a folder count none. Work handed to other threads counts once those
+// threads are done with it. Reads of one file that overlap in time may count as one, so
+// a test keeps apart the reads it counts.
 class File_reads {
 public:
     // Absolute paths.
