@@ -131,10 +131,9 @@ TEST_F(Factory, a_view_that_cannot_be_loaded_is_named_with_its_file_and_unsafe_i
         [&] { World_object_view_factory(root()).create("rock"); }, "rock", rock,
         [](auto const& cause) { EXPECT_EQ(cause.code().value(), ENOENT); });
     write(rock, "<ObjectView");
-    expect_view_error<QXmlParseException>([&] { World_object_view_factory(root()).create("rock"); }, "rock", rock,
-                                          [&](auto const& cause) {
-                                              EXPECT_TRUE(cause.message().contains(rock)) << cause.message().toStdString();
-                                          });
+    expect_view_error<QXmlParseException>(
+        [&] { World_object_view_factory(root()).create("rock"); }, "rock", rock,
+        [&](auto const& cause) { EXPECT_TRUE(cause.message().contains(rock)) << cause.message().toStdString(); });
     World_object_view_factory const factory(root());
     for (QString const& id : {QString(), QString(".."), QString("../xml/tree"), QString("xml/tree")})
         EXPECT_THROW(factory.create(id), Format_error) << id.toStdString();
@@ -225,13 +224,14 @@ TEST_P(Faulty_views, are_read_once_a_factory_and_refuse_each_object_with_the_sam
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, Faulty_views,
     ::testing::Combine(
-        ::testing::Values(Faulty_view{"view_file_missing", [](QString const&) {}},
-                          Faulty_view{"view_file_a_folder", [](QString const& file) { ASSERT_TRUE(QDir().mkdir(file)); }},
-                          Faulty_view{"view_file_malformed", view_file_holding("<ObjectView")},
-                          Faulty_view{"picture_cut_short", view_of_picture("cut.png")},
-                          Faulty_view{"picture_missing", view_of_picture("none.png")},
-                          Faulty_view{"rectangle_outside_picture",
-                                      view_file_holding(QByteArray(view_text).replace("RectWidth=\"32\"", "RectWidth=\"33\""))}),
+        ::testing::Values(
+            Faulty_view{"view_file_missing", [](QString const&) {}},
+            Faulty_view{"view_file_a_folder", [](QString const& file) { ASSERT_TRUE(QDir().mkdir(file)); }},
+            Faulty_view{"view_file_malformed", view_file_holding("<ObjectView")},
+            Faulty_view{"picture_cut_short", view_of_picture("cut.png")},
+            Faulty_view{"picture_missing", view_of_picture("none.png")},
+            Faulty_view{"rectangle_outside_picture",
+                        view_file_holding(QByteArray(view_text).replace("RectWidth=\"32\"", "RectWidth=\"33\""))}),
         ::testing::Bool()),
     [](auto const& info) {
         return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_made_ready" : "_one_by_one");
