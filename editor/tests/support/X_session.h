@@ -60,9 +60,11 @@ class Virtual_x_server {
 public:
     Virtual_x_server()
     {
-        // The server writes its display number once it takes connections.
+        // The server writes its display number once it takes connections. It must not
+        // start over whenever its last program ends, as an X server does by default.
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                               "-noreset"});
         QByteArray number;
         while (!number.endsWith('\n') && server_.waitForReadyRead(-1))
             number += server_.readAllStandardOutput();
