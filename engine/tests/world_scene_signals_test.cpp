@@ -404,6 +404,28 @@ TEST_F(Signals_test, the_drag_timer_catches_up_with_the_cursor_but_not_after_cle
     EXPECT_TRUE(logged.empty());
 }
 
+// A drag back over the map before the timer of the last one fired: the timer would
+// read where the pointer is now, ahead of the drag events still queued, and take the
+// tile that the drag reaches next, so that the drag would never hear of that tile and
+// drop on the one before. The pointer is ahead of the events on a busy machine, or
+// when a designer leaves the map and comes back quickly.
+TEST_F(Signals_test, a_drag_back_over_the_map_before_the_timer_fired_hears_of_every_tile_it_reaches)
+{
+    auto* timer = scene.findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    perform(act(A::drag_enter, 40, 40));
+    perform(act(A::drag_leave, 120, 40));
+    perform(act(A::drag_enter, 40, 40));
+    QCursor::setPos(global(QPoint(70, 40)));
+    // Whatever the timer still has to do, it does now.
+    timer->setInterval(0);
+    QCoreApplication::processEvents();
+    logged.clear();
+    perform(act(A::drag_move, 70, 40));
+    EXPECT_EQ(logged, (std::vector<std::string>{"tile_leave(2,2)", "tile_enter(4,2)", "mouse_move(70,40)@(70,40)",
+                                                "drag_tile_change(4,2)(2,2)", "drag_move"}));
+}
+
 // An item that takes drops, to see whether the QGraphicsScene handlers ran.
 struct Drop_target : QGraphicsRectItem {
     Drop_target() : QGraphicsRectItem(0, 0, 96, 80) { setAcceptDrops(true); }

@@ -874,6 +874,10 @@ void World_scene::drag_over(QGraphicsSceneDragDropEvent* e)
 
 void World_scene::dragEnterEvent(QGraphicsSceneDragDropEvent* e)
 {
+    // A drag over the map tracks the cursor by its own events. The timer of a drag that
+    // left before would read where the pointer is now, ahead of the events still
+    // queued, and take a tile before the drag reaches it.
+    drag_timer_->stop();
     guarded("dragEnterEvent", [&] {
         on_mouse_change_event(view_->mapFromScene(e->scenePos()), e->screenPos());
         if (drag_enter_sig.empty())
