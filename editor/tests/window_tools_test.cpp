@@ -117,12 +117,7 @@ TEST_F(Window_tools, marking_obstacles_leaves_the_map_saved)
 struct Placed_hero : Window_tools {
     Placed_hero()
     {
-        trigger("action_player_red");
-        choose_object_tool();
-        auto const view = window.object_factory->create("hero_knight");
-        auto const hero = window.object_factory->create(view);
-        boost::dynamic_pointer_cast<Korvane::Object_hero>(hero)->set_player(Korvane::Red);
-        EXPECT_TRUE(drop(window.object_palette()->object_to_bytes(hero, view), QPoint(4, 4)));
+        EXPECT_TRUE(drop_red_knight(QPoint(4, 4)));
         EXPECT_EQ(objects().size(), 1u);
         placed = objects().empty() ? Object_ptr() : objects().front();
     }

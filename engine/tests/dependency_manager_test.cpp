@@ -149,8 +149,9 @@ TEST_F(Dependency_manager_file, a_value_outside_the_engine_tables_refuses_the_ca
         char const* dependency;
         char const* value;
     };
+    // A value that holds placeholders is named as it stands.
     for (Case const& c : {Case{"Player", "Gold"}, Case{"Player", "red"}, Case{"Direction", "Up"},
-                          Case{"Direction", ""}}) {
+                          Case{"Direction", ""}, Case{"Player", "%4 %5"}}) {
         QByteArray const text = QByteArray("<D><L>\n<Dependency Name=\"") + c.dependency + "\">\n"
                                 + (std::string(c.dependency) == "Player" ? "<Value Name=\"Red\"/>" : "")
                                 + "<Value Name=\"" + c.value + "\"/>\n</Dependency>\n</L></D>";

@@ -15,6 +15,7 @@
 #include <editor/tests/support/Window_fixture.h>
 #include <tests/support/Archive_bytes.h>
 
+#include <engine/Model/Object_hero.h>
 #include <engine/View/Graphic/Common/GraphicsItemAnimation.h>
 #include <engine/View/Graphic/Common/World_object_view_update_manager.h>
 #include <engine/View/Graphic/Common/World_scene.h>
@@ -155,6 +156,17 @@ struct Window_gestures : Window_fixture {
             map.save(archive, 4, languages);
             specifications.save(archive, 4);
         });
+    }
+
+    // A red knight of the palette dropped on the tile; whether the scene took it.
+    bool drop_red_knight(QPoint const& tile)
+    {
+        trigger("action_player_red");
+        choose_object_tool();
+        auto const view = window.object_factory->create("hero_knight");
+        auto const hero = window.object_factory->create(view);
+        boost::dynamic_pointer_cast<Korvane::Object_hero>(hero)->set_player(Korvane::Red);
+        return drop(window.object_palette()->object_to_bytes(hero, view), tile);
     }
 
     QByteArray palette_bytes(char const* view_id)

@@ -117,9 +117,8 @@ Dependency_manager::Dependency_manager(boost::filesystem::path const& path)
             if (allowed && !allowed->contains(value)) {
                 QString const file = Tovrik::Filesystem::qt_path(path);
                 throw QXmlParseException(QString("%1: %2 value \"%3\" on line %4 is none of %5")
-                                             .arg(file, dependency.name, value)
-                                             .arg(v.lineNumber())
-                                             .arg(allowed->join(", ")),
+                                             .arg(file, dependency.name, value, QString::number(v.lineNumber()),
+                                                  allowed->join(", ")),
                                          v.columnNumber(), v.lineNumber(), QString(), file);
             }
             dependency.values.push_back(value);

@@ -193,7 +193,7 @@ Localization_texts collect_texts(Korvane::Game const& game, Localization_texts::
     };
     auto const object_label = [&](Object_ptr const& object, char const* text) {
         QPoint const tile = trigger_tile(object, map.object_position(object));
-        return tr_main(text).arg(object_name(object)).arg(tile.x()).arg(tile.y());
+        return object_tile_text(tr_main(text), object_name(object), tile);
     };
     add(tr_main("Map: name"), std::string(), specs.name());
     add(tr_main("Map: description"), std::string(), specs.description());
@@ -237,8 +237,7 @@ QString first_text_too_long(Korvane::Game const& game, Config const& config,
             QString const name = QCoreApplication::translate("Language", config.get_language(language).name.c_str());
             return tr_main("The text \"%1\" in %2 is longer than the %3 characters a map file holds: "
                        "shorten it, then save again.")
-                .arg(row.label, name)
-                .arg(max_map_text_length);
+                .arg(row.label, name, QString::number(max_map_text_length));
         }
     }
     return QString();

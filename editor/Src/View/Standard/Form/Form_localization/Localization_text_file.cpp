@@ -57,7 +57,7 @@ Line_read read_line(QIODevice& device, QByteArray* line)
 
 QString import_error(char const* text, QString const& file_name, std::size_t line)
 {
-    return QCoreApplication::translate("Form_localization", text).arg(file_name).arg(line);
+    return QCoreApplication::translate("Form_localization", text).arg(file_name, QString::number(line));
 }
 
 } // namespace

@@ -337,10 +337,7 @@ void Form_main::delete_selected_objects()
         for (auto const& [object, name] : doomed) {
             if (doomed.size() == 1) {
                 QPoint const tile = trigger_tile(object, game->map()->object_position(object));
-                description = QCoreApplication::translate("", "Remove %1 at (%2, %3)")
-                                  .arg(name)
-                                  .arg(tile.x())
-                                  .arg(tile.y());
+                description = object_tile_text(QCoreApplication::translate("", "Remove %1 at (%2, %3)"), name, tile);
             }
             remove_object_callback(object);
         }

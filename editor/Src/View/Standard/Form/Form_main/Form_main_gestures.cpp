@@ -437,18 +437,15 @@ void Form_main::on_drop_request(QGraphicsSceneDragDropEvent* event)
         QPoint const from = trigger_tile(object, state.origin);
         if (state.copy)
             validate_object(object);
-        description = QCoreApplication::translate("", state.copy ? "Copy %1 from (%2, %3) to (%4, %5)"
-                                                                 : "Move %1 from (%2, %3) to (%4, %5)")
-                          .arg(name)
-                          .arg(from.x())
-                          .arg(from.y())
-                          .arg(to.x())
-                          .arg(to.y());
+        description = object_tile_text(QCoreApplication::translate("", state.copy
+                                                                          ? "Copy %1 from (%2, %3) to (%4, %5)"
+                                                                          : "Move %1 from (%2, %3) to (%4, %5)"),
+                                       name, from, to);
     } else {
         validate_object(object);
         begin_callback();
         stroke_start_tile = first_tile;
-        description = untitled("Place %1 at (%2, %3)").arg(name).arg(to.x()).arg(to.y());
+        description = object_tile_text(untitled("Place %1 at (%2, %3)"), name, to);
     }
     QPoint const before = stroke_start_tile;
     finish_drop([&] {

@@ -16,6 +16,6 @@ void record_object_edit(View_base& view, Korvane::Map const& map, boost::shared_
         view.replace_object_callback(placed, copy);
         tile = trigger_tile(copy, map.object_position(copy));
     });
-    view.commit_callback(
-        QCoreApplication::translate("", "Edit %1 at (%2, %3)").arg(view_name).arg(tile.x()).arg(tile.y()), true);
+    view.commit_callback(object_tile_text(QCoreApplication::translate("", "Edit %1 at (%2, %3)"), view_name, tile),
+                         true);
 }
