@@ -4,6 +4,7 @@
 #include <editor/Src/View/Standard/Form/Form_main/Form_main.h>
 
 #include <editor/tests/support/Marking_translator.h>
+#include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Settings_fixture.h>
 
 #include <gtest/gtest.h>
@@ -600,6 +601,35 @@ TEST_F(Window_settings, object_view_group_texts_are_translated_as_groups)
     QAction const* heroes = window.child<QToolBar>("toolbar")->actions().at(20);
     EXPECT_EQ(heroes->text(), "[Object_view_group]Heroes");
     EXPECT_EQ(heroes->statusTip(), "[Object_view_group]Place heroes of the four races");
+}
+
+// The tools and the object groups stand side by side in the tool bar, told apart by their
+// tips alone: in English and in every language that ships, no two read the same.
+TEST_F(Window_settings, tools_and_object_groups_read_differently_in_every_shipped_language)
+{
+    QStringList languages = {QString()};
+    for (QString const& file : QDir(sample_localization).entryList({"editor_*.qm"}, QDir::Files))
+        languages << file.mid(7, file.size() - 10);
+    ASSERT_EQ(languages, (QStringList{"", "de", "fr", "ru"}));
+    for (QString const& iso : languages) {
+        SCOPED_TRACE(iso.toStdString());
+        QTranslator editor_texts;
+        QTranslator game_texts;
+        if (!iso.isEmpty()) {
+            ASSERT_TRUE(editor_texts.load(sample_localization + "/editor_" + iso + ".qm"));
+            ASSERT_TRUE(game_texts.load(sample_localization + "/game_" + iso + ".qm"));
+            QCoreApplication::installTranslator(&editor_texts);
+            QCoreApplication::installTranslator(&game_texts);
+        }
+        Window window(&settings(), &flags);
+        QList<QAction*> const choices = window.action_group_tool->actions();
+        ASSERT_EQ(choices.size(), 15);
+        for (qsizetype i = 0; i < choices.size(); ++i) {
+            EXPECT_FALSE(choices[i]->toolTip().isEmpty()) << i;
+            for (qsizetype j = 0; j < i; ++j)
+                EXPECT_NE(choices[i]->toolTip(), choices[j]->toolTip()) << j << " and " << i;
+        }
+    }
 }
 
 TEST_F(Window_settings, no_object_view_groups_leaves_the_five_tools)

@@ -1448,7 +1448,7 @@
     </message>
     <message>
         <source>Obstacle Tool</source>
-        <translation>Hindernisse</translation>
+        <translation>Hinderniswerkzeug</translation>
     </message>
     <message>
         <source>Automatically place obstacles</source>

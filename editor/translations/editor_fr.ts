@@ -1448,7 +1448,7 @@
     </message>
     <message>
         <source>Obstacle Tool</source>
-        <translation>Obstacles</translation>
+        <translation>Outil d’obstacles</translation>
     </message>
     <message>
         <source>Automatically place obstacles</source>

@@ -1448,7 +1448,7 @@
     </message>
     <message>
         <source>Obstacle Tool</source>
-        <translation>Препятствия</translation>
+        <translation>Инструмент препятствий</translation>
     </message>
     <message>
         <source>Automatically place obstacles</source>
