@@ -4,7 +4,8 @@
 // the end of the process: a QApplication for widgets, a QGuiApplication for scenes and
 // pictures, a QCoreApplication for timers alone.
 
-#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
+#include <tovrik/Filesystem/Utf8_paths.h>
+
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
 
@@ -12,7 +13,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <locale>
 #include <optional>
 #include <string>
 
@@ -58,8 +58,7 @@ void ensure_application(QSize const& screen = QSize())
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Paths are UTF-8 whatever the locale: the sample tree holds non-ASCII names.
-    boost::filesystem::path::imbue(
-        std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
+    Tovrik::Filesystem::use_utf8_paths();
     static int argc = 1;
     static char name[] = "korvane_bench";
     static char* argv[] = {name, nullptr};

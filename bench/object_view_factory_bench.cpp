@@ -2,6 +2,7 @@
 #include <engine/View/Graphic/Factory/World_object_view_factory.h>
 
 #include <tovrik/Filesystem/Qt_path.h>
+#include <tovrik/Filesystem/Utf8_paths.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
-#include <boost/filesystem/path.hpp>
-
 #include <exception>
-#include <locale>
 #include <memory>
 #include <vector>
 
@@ -38,8 +35,7 @@ void start_gui()
     if (application)
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    boost::filesystem::path::imbue(
-        std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
+    Tovrik::Filesystem::use_utf8_paths();
     application.reset(new QGuiApplication(argc, argv));
 }
 

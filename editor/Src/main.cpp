@@ -10,17 +10,14 @@
 #include <editor/Src/Start_timeline.h>
 
 #include <tovrik/Filesystem/Paths.h>
+#include <tovrik/Filesystem/Utf8_paths.h>
 #include <tovrik/Memory/Process_heap.h>
 #include <tovrik_qt/Message_handler.h>
-
-#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
-#include <boost/filesystem/path.hpp>
 
 #include <QApplication>
 #include <QWidget>
 
 #include <csignal>
-#include <locale>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -31,8 +28,7 @@ int main(int argc, char** argv)
     // and is reported, instead of ending the editor with the unsaved work.
     std::signal(SIGXFSZ, SIG_IGN);
     // Paths are UTF-8 whatever the locale, before any path is made.
-    boost::filesystem::path::imbue(
-        std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
+    Tovrik::Filesystem::use_utf8_paths();
     qInstallMessageHandler(&Tovrik::Qt::msg_handler_debug);
 
     QString settings_failure;

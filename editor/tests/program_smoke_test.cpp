@@ -5,6 +5,7 @@
 #include <editor/tests/support/Program_tree.h>
 #include <editor/tests/support/Window_fixture.h>
 #include <tovrik/tests/File_test_support.h>
+#include <tovrik/tests/Missing_locale.h>
 
 #include <engine/View/Graphic/Common/World_object_view_update_manager.h>
 #include <engine/View/Graphic/Factory/World_object_view_factory_base.h>
@@ -81,6 +82,29 @@ TEST(Program, shows_a_map_it_was_given_and_quits_after_the_first_paint)
     EXPECT_TRUE(line.contains(QRegularExpression("VmRSS [0-9]+ kB; VmHWM [0-9]+ kB; CPU [0-9]+ ms; minor faults [0-9]+;")))
         << line.toStdString();
 }
+
+class Program_under_a_missing_locale : public testing::TestWithParam<char const*> {};
+
+// The LANG an ssh client sends, or a locale never generated: the start goes on, and
+// paths are still UTF-8.
+TEST_P(Program_under_a_missing_locale, shows_a_map_whose_name_is_not_ascii)
+{
+    ASSERT_FALSE(Tovrik::Test::system_has_locale(Tovrik::Test::missing_locale));
+    Program_tree tree;
+    tree.link_sample_catalogue();
+    fs::path const map = tree.root() / u8"Карта с рекой.map";
+    write_sample_map(map);
+    Child_run const run = tree.run({QString::fromStdString(map.string())}, [variable = GetParam()](QProcess& process) {
+        process.setProcessEnvironment(Tovrik::Test::naming_a_missing_locale(process.processEnvironment(), variable));
+    });
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    QString const line = first_paint_line(run);
+    EXPECT_TRUE(line.contains("map 12x10;")) << run.out.toStdString();
+    EXPECT_TRUE(line.contains(QString::fromUtf8(u8"title Карта с рекой.map[*] - "))) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Variables, Program_under_a_missing_locale, testing::Values("LANG", "LC_ALL", "LC_CTYPE"),
+                         [](auto const& info) { return std::string(info.param); });
 
 // The test sets the switches it means; those left in the calling shell stay out.
 TEST(Program, switches_left_in_the_calling_shell_do_not_reach_the_program)

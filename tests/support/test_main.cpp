@@ -1,13 +1,13 @@
+#include <tovrik/Filesystem/Utf8_paths.h>
+
 #include <QApplication>
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
-#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <locale>
 #include <string>
 #include <unistd.h>
 
@@ -61,8 +61,7 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    boost::filesystem::path::imbue(
-        std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
+    Tovrik::Filesystem::use_utf8_paths();
     claim_report_file(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

@@ -6,6 +6,8 @@
 #include <editor/tests/support/Loopback_http_server.h>
 #include <editor/tests/support/Sample_settings.h>
 
+#include <tovrik/Filesystem/Utf8_paths.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,12 +15,10 @@
 #include <QWidget>
 
 #include <boost/filesystem.hpp>
-#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
 
 #include <cstdlib>
 #include <functional>
 #include <iostream>
-#include <locale>
 #include <memory>
 #include <stdexcept>
 
@@ -47,7 +47,7 @@ inline int run(int argc, char** argv, std::function<bool(QDir const& folder)> co
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Paths are UTF-8 whatever the locale: the sample tree holds non-ASCII names.
-    fs::path::imbue(std::locale(std::locale::classic(), new fs::detail::utf8_codecvt_facet));
+    Tovrik::Filesystem::use_utf8_paths();
     QApplication application(argc, argv);
     QDir const folder(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(folder.path())) {

@@ -15,14 +15,14 @@
 #include <engine/View/Graphic/Factory/World_terrain_view_factory.h>
 #include <engine/View/Graphic/Factory/World_terrain_view_factory_ovyx.h>
 
-#include <boost/filesystem/detail/utf8_codecvt_facet.hpp>
+#include <tovrik/Filesystem/Utf8_paths.h>
+
 #include <boost/filesystem/operations.hpp>
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
-#include <locale>
 #include <memory>
 
 namespace Fuzz_catalogue {
@@ -35,8 +35,7 @@ inline void start_application()
     static int argc = 1;
     static char name[] = "fuzzer";
     static char* argv[] = {name, nullptr};
-    boost::filesystem::path::imbue(
-        std::locale(std::locale::classic(), new boost::filesystem::detail::utf8_codecvt_facet));
+    Tovrik::Filesystem::use_utf8_paths();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication const application(argc, argv);
 }
