@@ -78,10 +78,14 @@ Config::Config()
 }
 
 Config::Config(Program_folders const& folders)
+    : Config(folders, settings_source_of(folders))
+{
+}
+
+Config::Config(Program_folders const& folders, wpath const& source)
     : version_(QString("%1.%2").arg(KORVANE_VERSION_MAJOR).arg(KORVANE_VERSION_MINOR))
 {
     locate_folders(folders);
-    wpath const source = settings_source();
     Tovrik::Qt::load(source, &document_);
     read_settings(source);
     provide_settings_file(source);
@@ -108,12 +112,13 @@ void Config::locate_folders(Program_folders const& folders)
 // user's own. They are missing only when nothing at all has their name: whatever else
 // does (a folder, a FIFO, a link that leads nowhere) is read, and the reader gives
 // its reason.
-Config::wpath Config::settings_source() const
+Config::wpath Config::settings_source_of(Program_folders const& folders)
 {
     namespace fs = boost::filesystem;
-    if (fs::exists(settings_file_))
-        return settings_file_;
-    wpath const shipped = program_folder_ / settings_file_name;
+    wpath const own = settings_file_of(folders);
+    if (fs::exists(own))
+        return own;
+    wpath const shipped = folders.program_folder / settings_file_name;
     boost::system::error_code left_to_the_reader;
     if (fs::symlink_status(shipped, left_to_the_reader).type() == fs::file_not_found)
         throw Config_error(shipped, std::string());

@@ -31,9 +31,15 @@ public:
     // The running program's folders.
     Config();
     explicit Config(Program_folders const& folders);
+    // Reads the settings from source, the file that settings_source_of(folders) gave.
+    Config(Program_folders const& folders, wpath const& source);
 
     // Where the settings of these folders lie.
     static wpath settings_file_of(Program_folders const& folders);
+    // The file the settings of these folders are read from: the user's own, or at first
+    // start the defaults shipped beside the program. Raises Config_error when neither
+    // is there.
+    static wpath settings_source_of(Program_folders const& folders);
 
     // "major.minor" of the editor's own version.
     QString const& version() const { return version_; }
@@ -86,7 +92,6 @@ public:
 
 private:
     void locate_folders(Program_folders const& folders);
-    wpath settings_source() const;
     void provide_settings_file(wpath const& source) const;
     // file: the file the document was read from, which errors name.
     void read_settings(wpath const& file);

@@ -399,8 +399,8 @@ std::vector<Unreadable_settings> unreadable_settings()
     };
 }
 
-// The start names the user's own settings, which it could not have, then the file at
-// fault with the reader's reason; the file stays as it was.
+// The start names the file at fault, the user's own or at first start the shipped
+// defaults, then gives the reader's reason; the file stays as it was.
 void expect_unreadable(Settings_fixture const& fixture, fs::path const& file, QString const& reason)
 {
     using Tovrik::Filesystem::qt_path;
@@ -408,8 +408,8 @@ void expect_unreadable(Settings_fixture const& fixture, fs::path const& file, QS
     Failure const failure = read_failing(fixture);
     EXPECT_EQ(failure.calls, 1);
     EXPECT_NE(failure.code, 0);
-    EXPECT_EQ(failure.message, "The settings file " + qt_path(Config::settings_file_of(fixture.folders()))
-                                   + " cannot be read or copied into place.\n" + qt_path(file) + ": " + reason);
+    EXPECT_EQ(failure.message, "The settings file " + qt_path(file) + " cannot be read or copied into place.\n"
+                                   + qt_path(file) + ": " + reason);
     EXPECT_EQ(fs::symlink_status(file).type(), type);
 }
 
