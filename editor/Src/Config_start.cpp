@@ -9,6 +9,8 @@
 
 #include <QXmlParseException>
 
+#include <new>
+
 std::unique_ptr<Config> read_config_or_fail(Program_folders const& folders, Config_failure const& fail)
 {
     int const failure_code = 1;
@@ -29,6 +31,8 @@ std::unique_ptr<Config> read_config_or_fail(Program_folders const& folders, Conf
     } catch (QXmlParseException const&) {
         fail("The settings file is not well-formed:\n" + current_exception_text(), failure_code);
     } catch (boost::filesystem::filesystem_error const&) {
+        fail_to_read();
+    } catch (std::bad_alloc const&) {
         fail_to_read();
     }
     return nullptr;

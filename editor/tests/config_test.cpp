@@ -2,6 +2,7 @@
 #include <editor/Src/Config_error.h>
 #include <editor/Src/Config_start.h>
 
+#include <editor/tests/support/Allocation_limit.h>
 #include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Settings_fixture.h>
 #include <tovrik/Filesystem/Qt_path.h>
@@ -12,6 +13,7 @@
 #include <QXmlParseException>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <regex>
@@ -441,6 +443,32 @@ TEST_P(Config_unreadable, settings_are_named_with_the_reader_s_reason)
 
 INSTANTIATE_TEST_SUITE_P(States, Config_unreadable, testing::ValuesIn(unreadable_settings()),
                          [](auto const& info) { return std::string(info.param.name); });
+
+// Settings larger than the memory left, the user's own or the shipped defaults, are
+// refused as any that cannot be read, naming the file, and stay as they were.
+TEST(Config, settings_larger_than_the_memory_left_are_named_with_the_shortage)
+{
+    std::uintmax_t const size = std::uintmax_t(3) << 30;
+    for (bool const own_settings : {true, false}) {
+        SCOPED_TRACE(own_settings ? "the user's own" : "the shipped defaults");
+        Settings_fixture fixture;
+        fs::path const file = own_settings ? Config::settings_file_of(fixture.folders()) : fixture.shipped_file();
+        write_text(file, "");
+        fs::resize_file(file, size);
+        Failure failure;
+        {
+            Allocation_limit const scarce_memory(std::size_t(256) << 20);
+            failure = read_failing(fixture);
+        }
+        EXPECT_EQ(failure.calls, 1);
+        EXPECT_EQ(failure.code, 1);
+        EXPECT_EQ(failure.message, "The settings file " + Tovrik::Filesystem::qt_path(file)
+                                       + " cannot be read or copied into place.\nThere is not enough memory.");
+        EXPECT_EQ(fs::file_size(file), size);
+        EXPECT_EQ(fs::exists(Config::settings_file_of(fixture.folders())), own_settings)
+            << "nothing is made in the place of the user's own";
+    }
+}
 
 // Defaults that do not read never become the user's own settings: once the
 // installation is mended, the next start copies them and goes on.
