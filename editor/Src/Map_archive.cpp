@@ -2,6 +2,7 @@
 
 #include <editor/Src/Export_error.h>
 
+#include <tovrik/Filesystem/File_error.h>
 #include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik/Filesystem/Whole_file.h>
 
@@ -9,7 +10,9 @@
 
 #include <zip.h>
 
+#include <cerrno>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -55,9 +58,19 @@ std::vector<char> written_bytes(zip_source_t* memory, QString const& archive_pat
     return bytes;
 }
 
+// The permission bits of the saved map, which its entry carries: libzip would give an
+// entry made from memory 0666, and an unpacked map would be writable by anyone.
+mode_t permissions_of(Tovrik::Filesystem::wpath const& map_path)
+{
+    struct stat status {};
+    if (::stat(map_path.c_str(), &status) != 0)
+        throw Tovrik::Filesystem::file_error("make_map_archive", map_path, errno);
+    return status.st_mode & 0777;
+}
+
 // The archive is made in memory, so that it reaches the disk as every file the editor
 // saves does, whole or not at all.
-std::vector<char> zipped(std::vector<char> const& content, QByteArray const& entry_name,
+std::vector<char> zipped(std::vector<char> const& content, QByteArray const& entry_name, mode_t permissions,
                          QString const& archive_path)
 {
     Zip_error error;
@@ -78,9 +91,12 @@ std::vector<char> zipped(std::vector<char> const& content, QByteArray const& ent
         zip_source_free(source);
         archive_failed(archive, archive_path);
     }
+    // Unpackers read a Unix entry's type and permissions from the upper half.
+    zip_uint32_t const attributes = zip_uint32_t(S_IFREG | permissions) << 16;
     // The fastest deflate level: a full map zips in a few milliseconds instead of tens,
     // for a slightly larger archive.
-    if (zip_set_file_compression(archive, zip_uint64_t(entry), ZIP_CM_DEFLATE, 1) < 0 || zip_close(archive) < 0)
+    if (zip_file_set_external_attributes(archive, zip_uint64_t(entry), 0, ZIP_OPSYS_UNIX, attributes) < 0
+        || zip_set_file_compression(archive, zip_uint64_t(entry), ZIP_CM_DEFLATE, 1) < 0 || zip_close(archive) < 0)
         archive_failed(archive, archive_path);
     return written_bytes(memory.get(), archive_path);
 }
@@ -93,6 +109,6 @@ void make_map_archive(QString const& map_path, QString const& archive_path)
     std::vector<char> content;
     Tovrik::Filesystem::load_file(from_qt_path(map_path), &content);
     std::vector<char> const archive =
-        zipped(content, QFileInfo(map_path).fileName().toUtf8(), archive_path);
+        zipped(content, QFileInfo(map_path).fileName().toUtf8(), permissions_of(from_qt_path(map_path)), archive_path);
     Tovrik::Filesystem::save_file(from_qt_path(archive_path), archive);
 }

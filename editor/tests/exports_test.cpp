@@ -30,6 +30,7 @@
 #include <ostream>
 #include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,46 @@ TEST(Map_archive, a_missing_map_or_unwritable_archive_is_reported)
     expect_file_error([&] { make_map_archive(map, folder.filePath("no/such/folder/x.zip")); },
                       folder.filePath("no/such/folder/x.zip"), ENOENT);
 }
+
+// A map's permissions as the test sets them; none leaves those the umask gives a new file.
+struct Archived_permissions {
+    char const* name;
+    std::optional<mode_t> permissions;
+};
+
+void PrintTo(Archived_permissions const& c, std::ostream* os) { *os << c.name; }
+
+class Map_archive_permissions : public testing::TestWithParam<Archived_permissions> {};
+
+TEST_P(Map_archive_permissions, the_entry_carries_those_of_the_saved_map)
+{
+    QTemporaryDir folder;
+    QString const map = folder.filePath("x.map");
+    write_file(map, map_bytes());
+    QByteArray const map_name = QFile::encodeName(map);
+    if (GetParam().permissions) {
+        ASSERT_EQ(::chmod(map_name.constData(), *GetParam().permissions), 0);
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(map_name.constData(), &status), 0);
+    QString const archive = folder.filePath("x.zip");
+    make_map_archive(map, archive);
+
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
+    ASSERT_NE(zip, nullptr);
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    EXPECT_EQ(zip_file_get_external_attributes(zip, 0, 0, &system, &attributes), 0);
+    zip_close(zip);
+    EXPECT_EQ(system, ZIP_OPSYS_UNIX);
+    EXPECT_EQ(attributes >> 16, S_IFREG | (status.st_mode & 0777)) << "octal " << std::oct << (attributes >> 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Map_archive_permissions,
+                         testing::Values(Archived_permissions{"rw_r__r__", 0644}, Archived_permissions{"rw_______", 0600},
+                                         Archived_permissions{"as_the_umask_leaves_a_new_file", std::nullopt}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 namespace {
 
