@@ -22,8 +22,10 @@
 #include <QGraphicsView>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,34 @@ TEST_F(Window_tools, one_undo_of_a_terrain_stroke_restores_every_tile)
         for (int y = 0; y < 12; ++y)
             all_after.push_back(map.terrain(QPoint(x, y)));
     EXPECT_EQ(all_after, all_before);
+}
+
+// The keys as the window system hands them to the window: Tab goes on from the palette
+// as from any other widget, and the arrows go from cell to cell.
+TEST_F(Window_tools, tab_leaves_the_palette_and_the_arrows_walk_its_cells)
+{
+    choose_object_tool();
+    QTableWidget* const table = window.object_palette()->findChild<QTableWidget*>("table_objects");
+    ASSERT_GE(table->rowCount(), 2);
+    QWindow* const handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    window.view_map->setFocus(Qt::MouseFocusReason);
+    for (int presses = 0; window.focusWidget() != table && presses < 100; ++presses)
+        QTest::keyClick(handle, Qt::Key_Tab);
+    ASSERT_EQ(window.focusWidget(), table) << "Tab never reached the palette";
+
+    QModelIndex const first = table->currentIndex();
+    ASSERT_EQ(first, table->model()->index(0, 0));
+    QTest::keyClick(handle, Qt::Key_Right);
+    EXPECT_EQ(table->currentIndex(), table->model()->index(0, 1));
+    QTest::keyClick(handle, Qt::Key_Left);
+    QTest::keyClick(handle, Qt::Key_Down);
+    EXPECT_EQ(table->currentIndex(), table->model()->index(1, 0));
+
+    QTest::keyClick(handle, Qt::Key_Tab);
+    ASSERT_NE(window.focusWidget(), nullptr);
+    EXPECT_FALSE(window.object_palette()->isAncestorOf(window.focusWidget()))
+        << "Tab stayed in the palette, on " << window.focusWidget()->objectName().toStdString();
 }
 
 TEST_F(Window_tools, marking_obstacles_leaves_the_map_saved)
