@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -20,6 +22,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -100,6 +103,62 @@ TEST(Export_commands, screenshots_are_named_after_the_map_at_scene_scale)
         EXPECT_TRUE(QFile::exists(folder.filePath(name))) << name;
     EXPECT_TRUE(f.messages.empty());
 }
+
+namespace {
+
+// A map shown whole in a view that fits it, or in part in a view scrolled to its
+// bottom-right corner.
+struct Visible_part {
+    char const* name;
+    QSize map;
+    bool scrolled_to_the_corner;
+};
+
+void PrintTo(Visible_part const& c, std::ostream* os) { *os << c.name; }
+
+}
+
+class Visible_screenshot : public testing::TestWithParam<Visible_part> {};
+
+TEST_P(Visible_screenshot, is_what_the_view_shows_up_to_the_map_s_last_column_and_row)
+{
+    Visible_part const& c = GetParam();
+    Window_fixture f;
+    // Larger than the offscreen screen, which the window takes when it is shown.
+    f.window.show();
+    f.window.showNormal();
+    f.window.resize(1700, 1400);
+    f.files.new_map(c.map);
+    // The last column and row differ from the rest.
+    f.edit([&] {
+        f.window.set_terrain_callback(Korvane::Snow, QRegion(c.map.width() - 1, 0, 1, c.map.height())
+                                                         + QRegion(0, c.map.height() - 1, c.map.width(), 1));
+    });
+    if (c.scrolled_to_the_corner)
+        f.window.scroll_to_tile(QPoint(c.map.width(), c.map.height()));
+    QCoreApplication::processEvents();
+    QGraphicsView* const view = f.window.view_map;
+    QPoint const map_end(c.map.width() * 32, c.map.height() * 32);
+    // The view shows the map's end, and begins where it was scrolled to.
+    ASSERT_LE(view->mapFromScene(QPointF(map_end)).x(), view->viewport()->width());
+    ASSERT_LE(view->mapFromScene(QPointF(map_end)).y(), view->viewport()->height());
+    QPoint const first = view->mapToScene(QPoint(0, 0)).toPoint();
+    ASSERT_EQ(first.isNull(), !c.scrolled_to_the_corner);
+    trigger(f, "on_action_make_the_map_screenshot_visible_triggered");
+
+    QImage const picture =
+        QImage(QDir(screenshots(f)).filePath("Untitled_part.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.size(), QSize(map_end.x() - first.x(), map_end.y() - first.y()));
+    QImage const shown =
+        view->viewport()->grab(QRect(QPoint(0, 0), picture.size())).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(picture == shown) << "the picture differs from the view";
+    EXPECT_TRUE(f.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Visible_screenshot,
+                         testing::Values(Visible_part{"a_map_that_fits_the_view", QSize(32, 32), false},
+                                         Visible_part{"a_view_scrolled_to_the_corner", QSize(64, 64), true}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(Export_commands, the_archive_holds_the_saved_map_and_a_missing_file_is_reported)
 {

@@ -17,19 +17,31 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QStatusBar>
 #include <QUrl>
 
-void Form_main::on_action_make_the_map_screenshot_entire_triggered()
+namespace {
+
+// The whole map, in scene pixels.
+QRect map_rect(QSize const& map, QSize const& tile)
 {
-    QSize const map = map_size();
-    QSize const tile = tile_size.toSize();
-    make_screenshot(QRect(0, 0, map.width() * tile.width(), map.height() * tile.height()), QString());
+    return QRect(0, 0, map.width() * tile.width(), map.height() * tile.height());
 }
 
+}
+
+void Form_main::on_action_make_the_map_screenshot_entire_triggered()
+{
+    make_screenshot(map_rect(map_size(), tile_size.toSize()), QString());
+}
+
+// The scene's visible rectangle stops a pixel short of the map's last column and row,
+// which keeps the brushes on the map; the picture shows them.
 void Form_main::on_action_make_the_map_screenshot_visible_triggered()
 {
-    make_screenshot(scene->visible_rect().toRect(), "_part");
+    QRect const seen = view_map->mapToScene(view_map->viewport()->rect()).boundingRect().toRect();
+    make_screenshot(seen & map_rect(map_size(), tile_size.toSize()), "_part");
 }
 
 void Form_main::make_screenshot(QRect const& source, QString const& suffix)
