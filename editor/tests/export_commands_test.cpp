@@ -1,4 +1,5 @@
 #include <editor/Src/Config.h>
+#include <editor/tests/support/Override_cursor.h>
 #include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Window_fixture.h>
 #include <editor/tests/support/Write_faults.h>
@@ -15,16 +16,19 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QImage>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <zip.h>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace Editor_test;
@@ -106,6 +110,52 @@ TEST(Export_commands, screenshots_are_named_after_the_map_at_scene_scale)
 
 namespace {
 
+// The text that the status bar painted last.
+class Status_paints : public QObject {
+public:
+    explicit Status_paints(QStatusBar* bar) : bar_(bar) { bar->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == bar_ && event->type() == QEvent::Paint)
+            last_painted = bar_->currentMessage();
+        return false;
+    }
+
+    QString last_painted;
+
+private:
+    QStatusBar* const bar_;
+};
+
+// An item of the map that calls back whenever a picture paints it (the view paints it
+// with its viewport, a picture without a widget).
+class Picture_watch : public QGraphicsRectItem {
+public:
+    explicit Picture_watch(std::function<void()> painted)
+        : QGraphicsRectItem(0, 0, 8, 8), painted_(std::move(painted))
+    {
+    }
+
+    void paint(QPainter* painter, QStyleOptionGraphicsItem const* option, QWidget* widget) override
+    {
+        if (!widget)
+            painted_();
+        QGraphicsRectItem::paint(painter, option, widget);
+    }
+
+private:
+    std::function<void()> const painted_;
+};
+
+struct Screenshot_end {
+    char const* name;
+    // A folder takes the preview's place while the picture is painted.
+    bool preview_fails;
+};
+
+void PrintTo(Screenshot_end const& c, std::ostream* os) { *os << c.name; }
+
 // A map shown whole in a view that fits it, or in part in a view scrolled to its
 // bottom-right corner.
 struct Visible_part {
@@ -117,6 +167,42 @@ struct Visible_part {
 void PrintTo(Visible_part const& c, std::ostream* os) { *os << c.name; }
 
 }
+
+class Screenshot_wait : public testing::TestWithParam<Screenshot_end> {};
+
+// The picture is made before the window can paint again: the message that says so is
+// painted first, and the wait cursor stays until the picture is done, however it ends.
+TEST_P(Screenshot_wait, the_window_shows_the_work_until_it_ends)
+{
+    Window_fixture f;
+    f.window.show();
+    f.files.new_map(QSize(6, 4));
+    f.files.save_map(f.folder() / "x.map");
+    QCoreApplication::processEvents();
+    QString const preview = QDir(screenshots(f)).filePath("x_preview.png");
+    Status_paints status(f.window.statusBar());
+    std::vector<std::pair<std::optional<Qt::CursorShape>, QString>> seen;
+    f.window.scene->addItem(new Picture_watch([&] {
+        seen.emplace_back(override_cursor_shape(), status.last_painted);
+        if (GetParam().preview_fails)
+            QDir().mkpath(preview);
+    }));
+    Cursor_at_messages reports;
+    trigger(f, "on_action_make_the_map_screenshot_entire_triggered");
+
+    ASSERT_FALSE(seen.empty());
+    for (auto const& [cursor, text] : seen) {
+        EXPECT_EQ(cursor, Qt::WaitCursor);
+        EXPECT_EQ(text, QString("The screenshot is being made..."));
+    }
+    EXPECT_EQ(override_cursor_shape(), std::nullopt);
+    EXPECT_EQ(reports.shapes, std::vector<std::optional<Qt::CursorShape>>(GetParam().preview_fails ? 1 : 0));
+    EXPECT_EQ(f.messages.size(), GetParam().preview_fails ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, Screenshot_wait,
+                         testing::Values(Screenshot_end{"saved", false}, Screenshot_end{"the_preview_fails", true}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 class Visible_screenshot : public testing::TestWithParam<Visible_part> {};
 

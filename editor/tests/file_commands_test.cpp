@@ -6,6 +6,7 @@
 #include <editor/Src/View/Standard/Dialog_runner.h>
 #include <editor/Src/View/Standard/Form/Form_new_map/Form_new_map.h>
 #include <editor/tests/support/Allocation_limit.h>
+#include <editor/tests/support/Override_cursor.h>
 #include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Window_fixture.h>
 #include <editor/tests/support/Write_faults.h>
@@ -36,6 +37,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -146,17 +149,26 @@ protected:
         action->trigger();
     }
 
+    // Every road that opens a map file, each opening this one: the Open dialog, the
+    // recent maps and a drop on the map.
+    std::vector<std::function<void()>> roads_opening(fs::path const& file)
+    {
+        window.ask_open_file_name = [file](QWidget*, QString const&, QString const&, QString const&) {
+            return qt(file);
+        };
+        return {
+            [this] { trigger("action_open_map"); },
+            [this, file] { open_recent(file); },
+            [this, file] { drop(file); },
+        };
+    }
+
     // Opens the file by every road that opens a map, each time over a map of 8 x 8: each
     // road reports once that the map cannot be opened, for the reason given (any, where
     // it is empty), and leaves a new map of 48 x 48 in its place.
     void expect_every_road_to_refuse(fs::path const& file, QString const& reason)
     {
-        window.ask_open_file_name = [&](QWidget*, QString const&, QString const&, QString const&) { return qt(file); };
-        std::vector<std::function<void()>> const roads = {
-            [&] { trigger("action_open_map"); },
-            [&] { open_recent(file); },
-            [&] { drop(file); },
-        };
+        std::vector<std::function<void()>> const roads = roads_opening(file);
         QString const headline = "The map " + qt(file) + " cannot be opened.\n";
         for (std::size_t road = 0; road < roads.size(); ++road) {
             messages.clear();
@@ -305,6 +317,47 @@ std::vector<Prompt_case> prompt_cases()
 
 INSTANTIATE_TEST_SUITE_P(Roads, Prompt, testing::ValuesIn(prompt_cases()),
                          [](testing::TestParamInfo<Prompt_case> const& info) { return info.param.name; });
+
+// ---------------------------------------------------------------- the wait cursor
+
+struct Opened_file {
+    char const* name;
+    bool is_a_map;
+};
+
+void PrintTo(Opened_file const& c, std::ostream* os) { *os << c.name; }
+
+class Opening_wait : public File_commands, public testing::WithParamInterface<Opened_file> {};
+
+// The window cannot answer while a map opens: every road shows the wait cursor for as
+// long, and gives the cursor back before it tells of a file that is no map.
+TEST_P(Opening_wait, every_road_shows_the_wait_cursor_while_the_map_opens)
+{
+    fs::path const file = GetParam().is_a_map ? other : folder() / "notes.map";
+    if (!GetParam().is_a_map)
+        write_text(file, "no map at all");
+    std::vector<std::optional<Qt::CursorShape>> while_opening;
+    auto const open = window.open_map_callback;
+    window.open_map_callback = [&](fs::path const& path) {
+        while_opening.push_back(override_cursor_shape());
+        open(path);
+    };
+    Cursor_at_messages reports;
+    std::vector<std::function<void()>> const roads = roads_opening(file);
+    for (std::size_t road = 0; road < roads.size(); ++road) {
+        while_opening.clear();
+        roads[road]();
+        EXPECT_EQ(while_opening, std::vector<std::optional<Qt::CursorShape>>{Qt::WaitCursor}) << road;
+        EXPECT_EQ(override_cursor_shape(), std::nullopt) << road;
+        EXPECT_EQ(map.size(), GetParam().is_a_map ? QSize(10, 10) : QSize(48, 48)) << road;
+    }
+    std::size_t const failures = GetParam().is_a_map ? 0 : roads.size();
+    EXPECT_EQ(reports.shapes, std::vector<std::optional<Qt::CursorShape>>(failures, std::nullopt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Opening_wait,
+                         testing::Values(Opened_file{"a_map", true}, Opened_file{"a_file_that_is_no_map", false}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(File_commands, a_cancelled_new_map_dialog_keeps_the_map)
 {

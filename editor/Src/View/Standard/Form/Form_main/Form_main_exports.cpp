@@ -11,6 +11,7 @@
 #include <editor/Src/Message_reporter.h>
 #include <editor/Src/Screenshot_writer.h>
 #include <editor/Src/Undo_stack.h>
+#include <editor/Src/View/Standard/Wait_cursor.h>
 
 #include <tovrik/Filesystem/Qt_path.h>
 
@@ -48,9 +49,13 @@ void Form_main::make_screenshot(QRect const& source, QString const& suffix)
 {
     guarded([&] {
         statusBar()->showMessage(tr("The screenshot is being made..."));
+        // The picture is made before the event loop runs again, which would paint the
+        // message only once the picture is done.
+        statusBar()->repaint();
         QString const stem = QFileInfo(map_file_name()).completeBaseName() + suffix;
         QString failure;
         try {
+            Wait_cursor const waiting;
             QDir const folder(made_folder(config->screenshots_folder()));
             Screenshot_writer(scene, config->map_screenshot_preview_size())
                 .write(source, folder.filePath(stem + ".png"), folder.filePath(stem + "_preview.png"));

@@ -17,6 +17,7 @@
 #include <editor/Src/View/Standard/Form/Form_new_map/Form_new_map.h>
 #include <editor/Src/View/Standard/Form/Form_object_tool/Object_transfer.h>
 #include <editor/Src/View/Standard/Trigger_tile.h>
+#include <editor/Src/View/Standard/Wait_cursor.h>
 
 #include <engine/Model/Game.h>
 #include <engine/Model/Map.h>
@@ -106,17 +107,24 @@ bool Form_main::save_map_to(wpath const& path)
 
 void Form_main::open_map_from(wpath const& path)
 {
-    close_map_callback();
-    try {
-        open_map_callback(path);
-    } catch (...) {
-        QString const failure = tr("The map %1 cannot be opened.\n%2")
-                                    .arg(Tovrik::Filesystem::qt_path(path), current_exception_text());
-        // What was read in part goes; the designer goes on with a new map.
+    QString failure;
+    {
+        // A large map takes a while to close and to open, and the window cannot answer
+        // meanwhile.
+        Wait_cursor const waiting;
         close_map_callback();
-        new_map_callback(recovery_map_size);
-        report_message(this, failure, Message_kind::critical);
+        try {
+            open_map_callback(path);
+        } catch (...) {
+            failure = tr("The map %1 cannot be opened.\n%2")
+                          .arg(Tovrik::Filesystem::qt_path(path), current_exception_text());
+            // What was read in part goes; the designer goes on with a new map.
+            close_map_callback();
+            new_map_callback(recovery_map_size);
+        }
     }
+    if (!failure.isEmpty())
+        report_message(this, failure, Message_kind::critical);
 }
 
 QString Form_main::made_folder(wpath const& folder)
