@@ -1,5 +1,7 @@
 #include <editor/Src/Phone_copy.h>
 
+#include <editor/Src/Volume_answers.h>
+
 #include <tovrik/Filesystem/Qt_path.h>
 #include <tovrik/Filesystem/Whole_file.h>
 
@@ -90,6 +92,23 @@ bool holds_no_user_files(Mount const& mount)
                           [&](char const* folder) { return lies_within(mount.mount_point, folder); });
 }
 
+// The volume's maps folder, empty when it has none. Asks the volume's file system, so
+// it may never return.
+QString maps_folder_of_volume(QString const& root, File_system_size const& size_of)
+{
+    std::optional<std::uint64_t> const blocks = size_of(QFile::encodeName(root));
+    // A file system of no size at all is one of the system's own that the list lacks.
+    // A phone that is mounted read-only is still the phone: the copy then fails with
+    // that reason instead of the phone being taken for missing.
+    if (!blocks || *blocks == 0 || QDir(root) == QDir::root())
+        return {};
+    QString folder = root;
+    for (char const* name : {"data", "Quenmar", "maps"})
+        if (!folder.isEmpty())
+            folder = child_folder(folder, name);
+    return folder;
+}
+
 }
 
 std::optional<std::uint64_t> file_system_blocks(QByteArray const& mount_point)
@@ -100,46 +119,34 @@ std::optional<std::uint64_t> file_system_blocks(QByteArray const& mount_point)
     return status.f_blocks;
 }
 
-std::vector<Volume> mounted_volumes()
+std::vector<QString> mounted_volumes()
 {
     std::string table;
     Tovrik::Filesystem::load_file("/proc/self/mountinfo", &table);
     return volumes_of_mount_table(QByteArray::fromStdString(table));
 }
 
-std::vector<Volume> volumes_of_mount_table(QByteArray const& table, File_system_size const& size_of)
+std::vector<QString> volumes_of_mount_table(QByteArray const& table)
 {
-    std::vector<Volume> volumes;
+    std::vector<QString> volumes;
     for (QByteArray const& line : table.split('\n')) {
         std::optional<Mount> const mount = mount_of_line(line);
-        if (!mount || holds_no_user_files(*mount))
-            continue;
-        std::optional<std::uint64_t> const blocks = size_of(mount->mount_point);
-        // A file system of no size at all is one of the system's own that the list lacks.
-        if (blocks == std::uint64_t(0))
-            continue;
-        volumes.push_back({QFile::decodeName(mount->mount_point), blocks.has_value()});
+        if (mount && !holds_no_user_files(*mount))
+            volumes.push_back(QFile::decodeName(mount->mount_point));
     }
     return volumes;
 }
 
-QString find_phone_maps_folder(std::vector<Volume> const& volumes)
+QString find_phone_maps_folder(Phone_search const& search)
 {
-    // A phone that is mounted read-only is still the phone: the copy then fails with
-    // that reason instead of the phone being taken for missing.
-    std::vector<Volume> candidates;
-    std::copy_if(volumes.begin(), volumes.end(), std::back_inserter(candidates),
-                 [](Volume const& v) { return v.ready && QDir(v.root) != QDir::root(); });
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](Volume const& a, Volume const& b) { return a.root < b.root; });
-    for (Volume const& volume : candidates) {
-        QString folder = volume.root;
-        for (char const* name : {"data", "Quenmar", "maps"})
-            if (!folder.isEmpty())
-                folder = child_folder(folder, name);
-        if (!folder.isEmpty())
-            return folder;
-    }
+    std::vector<QString> volumes = search.volumes();
+    std::stable_sort(volumes.begin(), volumes.end());
+    Volume_answers answers(volumes, [size_of = search.size_of](QString const& root) {
+        return maps_folder_of_volume(root, size_of);
+    });
+    for (std::optional<QString> const& folder : answers.within(search.bound))
+        if (folder && !folder->isEmpty())
+            return *folder;
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include <editor/Src/Config.h>
 #include <editor/tests/support/Override_cursor.h>
 #include <editor/tests/support/Qt_printers.h>
+#include <editor/tests/support/Scripted_file_systems.h>
 #include <editor/tests/support/Window_fixture.h>
 #include <editor/tests/support/Write_faults.h>
 #include <tovrik/Filesystem/Qt_path.h>
@@ -273,8 +274,8 @@ TEST(Export_commands, the_phone_copy_goes_to_the_first_phone_after_saving)
     QTemporaryDir root;
     for (char const* drive : {"E/data/Quenmar/maps", "G/DATA/Quenmar/maps"})
         QDir(root.path()).mkpath(drive);
-    std::vector<Volume> volumes = {{root.filePath("G"), true}, {root.filePath("E"), true}};
-    f.window.volume_source = [&] { return volumes; };
+    std::vector<QString> volumes = {root.filePath("G"), root.filePath("E")};
+    f.window.phone_search.volumes = [&] { return volumes; };
     f.files.new_map(QSize(6, 4));
 
     trigger(f, "on_action_send_to_phone_triggered");
@@ -296,6 +297,31 @@ TEST(Export_commands, the_phone_copy_goes_to_the_first_phone_after_saving)
     EXPECT_EQ(f.messages.back(), "Please install the game and connect your phone to the PC");
 }
 
+// A volume that never answers (a network file system whose server is gone) keeps the
+// window waiting for the bound at most: the phone that answers is used.
+TEST(Export_commands, the_phone_copy_passes_over_a_volume_that_never_answers)
+{
+    Scripted_file_systems file_systems;
+    Window_fixture f;
+    QTemporaryDir root;
+    for (char const* drive : {"D/data/Quenmar/maps", "E/data/Quenmar/maps"})
+        QDir(root.path()).mkpath(drive);
+    file_systems.script(root.filePath("D"), Size_answer::never);
+    f.window.phone_search = file_systems.search({root.filePath("D"), root.filePath("E")});
+    f.files.new_map(QSize(6, 4));
+    fs::path const map = f.folder() / "x.map";
+    f.files.save_map(map);
+
+    trigger(f, "on_action_send_to_phone_triggered");
+    EXPECT_EQ(f.messages.back(), "The map was successfully copied");
+    EXPECT_EQ(bytes_of(root.filePath("E/data/Quenmar/maps/x.map")), bytes_of(qt(map)));
+    EXPECT_FALSE(QFile::exists(root.filePath("D/data/Quenmar/maps/x.map")));
+
+    f.window.phone_search = file_systems.search({root.filePath("D")});
+    trigger(f, "on_action_send_to_phone_triggered");
+    EXPECT_EQ(f.messages.back(), "Please install the game and connect your phone to the PC");
+}
+
 TEST(Export_commands, a_phone_copy_whose_save_fails_reports_both_and_keeps_the_phone_s_map)
 {
     Window_fixture f;
@@ -307,7 +333,7 @@ TEST(Export_commands, a_phone_copy_whose_save_fails_reports_both_and_keeps_the_p
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("the phone's own map");
     }
-    f.window.volume_source = [&] { return std::vector<Volume>{{root.filePath("E"), true}}; };
+    f.window.phone_search.volumes = [&] { return std::vector<QString>{root.filePath("E")}; };
     f.files.new_map(QSize(6, 4));
     fs::path const map = f.folder() / "x.map";
     f.files.save_map(map);
@@ -531,7 +557,7 @@ TEST_P(Phone_write_fault, is_reported_with_its_reason_and_keeps_the_phone_s_map)
     fs::create_directories(phone_maps);
     fs::path const on_phone = phone_maps / "x.map";
     write_text(on_phone, "the phone's own map");
-    f.window.volume_source = [&] { return std::vector<Volume>{{root.filePath("E"), true}}; };
+    f.window.phone_search.volumes = [&] { return std::vector<QString>{root.filePath("E")}; };
     f.files.new_map(QSize(6, 4));
     f.files.save_map(f.folder() / "x.map");
 

@@ -4,6 +4,7 @@
 #include <editor/Src/Screenshot_writer.h>
 
 #include <editor/tests/support/Qt_printers.h>
+#include <editor/tests/support/Scripted_file_systems.h>
 #include <editor/tests/support/Settings_fixture.h>
 #include <tovrik/tests/File_test_support.h>
 
@@ -33,6 +34,9 @@
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
+
+using Editor_test::Scripted_file_systems;
+using Editor_test::Size_answer;
 
 namespace {
 
@@ -181,15 +185,19 @@ struct Phone_fixture {
 TEST(Phone_copy, the_first_ready_volume_with_the_folder_in_any_case_is_used_writable_or_not)
 {
     Phone_fixture f;
+    Scripted_file_systems file_systems;
+    file_systems.script(f.drive("C"), Size_answer::none);
+    auto const find = [&](std::vector<QString> const& volumes) {
+        return find_phone_maps_folder(file_systems.search(volumes));
+    };
     // D stands for a phone mounted read-only: it is the phone all the same.
-    std::vector<Volume> const volumes = {{"/", true},         {f.drive("G"), true}, {f.drive("F"), true},
-                                         {f.drive("D"), true}, {f.drive("E"), true}, {f.drive("C"), false}};
-    EXPECT_EQ(find_phone_maps_folder(volumes), f.root.filePath("D/data/Quenmar/maps"));
-    EXPECT_EQ(find_phone_maps_folder({{f.drive("G"), true}, {f.drive("E"), true}}),
-              f.root.filePath("E/DATA/quenmar/Maps"));
-    EXPECT_TRUE(find_phone_maps_folder({{f.drive("F"), true}, {f.drive("C"), true}}).isEmpty());
-    EXPECT_TRUE(find_phone_maps_folder({{f.drive("D"), false}}).isEmpty());
-    EXPECT_TRUE(find_phone_maps_folder({}).isEmpty());
+    EXPECT_EQ(find({"/", f.drive("G"), f.drive("F"), f.drive("D"), f.drive("E"), f.drive("C")}),
+              f.root.filePath("D/data/Quenmar/maps"));
+    EXPECT_EQ(find({f.drive("G"), f.drive("E")}), f.root.filePath("E/DATA/quenmar/Maps"));
+    EXPECT_TRUE(find({f.drive("F"), f.drive("C")}).isEmpty());
+    file_systems.script(f.drive("D"), Size_answer::none);
+    EXPECT_TRUE(find({f.drive("D")}).isEmpty());
+    EXPECT_TRUE(find({}).isEmpty());
 }
 
 namespace {
@@ -200,14 +208,6 @@ QByteArray mount_line(QString const& mount_point, char const* options, char cons
 {
     QByteArray const point = QFile::encodeName(mount_point).replace(" ", "\\040");
     return "36 1 8:1 / " + point + " " + options + " shared:1 - " + type + " /dev/sdb1 " + options + "\n";
-}
-
-std::vector<QString> roots_of(std::vector<Volume> const& volumes)
-{
-    std::vector<QString> roots;
-    for (Volume const& volume : volumes)
-        roots.push_back(volume.root + (volume.ready ? "" : " (not ready)"));
-    return roots;
 }
 
 }
@@ -224,35 +224,31 @@ TEST(Phone_copy, every_mounted_volume_of_the_system_s_table_is_a_candidate_read_
                              + mount_line(f.drive("G"), "rw,relatime", "vfat")
                              + mount_line(f.drive("D"), "ro,relatime", "vfat") + mount_line(spaced, "ro", "ext4")
                              + mount_line(gone, "rw", "ext4");
-    std::vector<Volume> const volumes = volumes_of_mount_table(table);
-    EXPECT_EQ(roots_of(volumes), std::vector<QString>({"/", f.drive("G"), f.drive("D"), spaced, gone + " (not ready)"}))
+    std::vector<QString> const volumes = volumes_of_mount_table(table);
+    EXPECT_EQ(volumes, std::vector<QString>({"/", f.drive("G"), f.drive("D"), spaced, gone}))
         << "the system's own file system, /proc, holds no maps";
-    EXPECT_EQ(find_phone_maps_folder(volumes), f.root.filePath("D/data/Quenmar/maps"));
-    EXPECT_EQ(find_phone_maps_folder(volumes_of_mount_table(mount_line(spaced, "ro", "ext4"))),
+    // Asked as the system asks them: the volume that is gone does not answer.
+    auto const in_the_system = [](std::vector<QString> const& volumes) {
+        return Phone_search{[volumes] { return volumes; }};
+    };
+    EXPECT_EQ(find_phone_maps_folder(in_the_system(volumes)), f.root.filePath("D/data/Quenmar/maps"));
+    EXPECT_EQ(find_phone_maps_folder(in_the_system(volumes_of_mount_table(mount_line(spaced, "ro", "ext4")))),
               f.root.filePath("H phone/data/Quenmar/maps"));
+    EXPECT_TRUE(find_phone_maps_folder(in_the_system({gone})).isEmpty());
 
     // The system's own table has its root volume.
-    std::vector<QString> const system = roots_of(mounted_volumes());
+    std::vector<QString> const system = mounted_volumes();
     EXPECT_NE(std::find(system.begin(), system.end(), "/"), system.end());
 }
 
 namespace {
 
-// What the file system of one mount table line makes of it.
-enum class Seen {
-    ready,
-    not_ready,
-    // Asked, and left out as it has no size.
-    no_size,
-    // Left out before its file system is asked.
-    never_asked
-};
-
 struct Mount_table_line {
     char const* name;
     QByteArray line;
     QString mount_point;
-    Seen seen;
+    // Left out without a question to its file system.
+    bool left_out;
 };
 
 void PrintTo(Mount_table_line const& row, std::ostream* os)
@@ -262,69 +258,46 @@ void PrintTo(Mount_table_line const& row, std::ostream* os)
 
 std::vector<Mount_table_line> mount_table_lines()
 {
-    using S = Seen;
+    bool const out = true;
+    bool const in = false;
     return {
-        {"root", mount_line("/", "rw,relatime", "ext4"), "/", S::ready},
-        {"read_only_phone", mount_line("/media/user/PHONE", "ro,nosuid", "vfat"), "/media/user/PHONE", S::ready},
+        {"root", mount_line("/", "rw,relatime", "ext4"), "/", in},
+        {"read_only_phone", mount_line("/media/user/PHONE", "ro,nosuid", "vfat"), "/media/user/PHONE", in},
         {"phone_in_user_space", mount_line("/run/user/1000/gvfs", "rw", "fuse.gvfsd-fuse"), "/run/user/1000/gvfs",
-         S::ready},
-        {"memory_folder", mount_line("/run/user/1000", "rw", "tmpfs"), "/run/user/1000", S::ready},
-        {"network_share", mount_line("/mnt/share", "rw", "cifs"), "/mnt/share", S::ready},
+         in},
+        {"network_file_system_in_user_space", mount_line("/mnt/far", "rw", "fuse.sshfs"), "/mnt/far", in},
+        {"memory_folder", mount_line("/run/user/1000", "rw", "tmpfs"), "/run/user/1000", in},
+        {"network_share", mount_line("/mnt/share", "rw", "cifs"), "/mnt/share", in},
         {"escaped_mount_point", "36 1 8:1 / /media/my\\040phone\\011tab\\134back rw shared:1 - exfat /dev/sdb1 rw\n",
-         "/media/my phone\ttab\\back", S::ready},
-        {"no_optional_fields", "36 1 8:1 / /mnt/plain rw - ext4 /dev/sdb1 rw\n", "/mnt/plain", S::ready},
+         "/media/my phone\ttab\\back", in},
+        {"no_optional_fields", "36 1 8:1 / /mnt/plain rw - ext4 /dev/sdb1 rw\n", "/mnt/plain", in},
         {"several_optional_fields", "36 1 8:1 / /mnt/slave rw shared:3 master:1 propagate_from:1 - xfs /dev/sdb1 rw\n",
-         "/mnt/slave", S::ready},
-        {"named_like_a_system_folder", mount_line("/devices", "rw", "ext4"), "/devices", S::ready},
-        {"not_answering", mount_line("/mnt/gone", "rw", "ext4"), "/mnt/gone", S::not_ready},
-        {"of_no_size", mount_line("/mnt/ram", "rw", "ramfs"), "/mnt/ram", S::no_size},
-        {"processes", mount_line("/proc", "rw,nosuid", "proc"), "/proc", S::never_asked},
-        {"automounted_home", mount_line("/home/user", "rw", "autofs"), "/home/user", S::never_asked},
-        {"automounted_network", mount_line("/net", "rw", "autofs"), "/net", S::never_asked},
+         "/mnt/slave", in},
+        {"named_like_a_system_folder", mount_line("/devices", "rw", "ext4"), "/devices", in},
+        {"of_no_size_until_asked", mount_line("/mnt/ram", "rw", "ramfs"), "/mnt/ram", in},
+        {"processes", mount_line("/proc", "rw,nosuid", "proc"), "/proc", out},
+        {"automounted_home", mount_line("/home/user", "rw", "autofs"), "/home/user", out},
+        {"automounted_network", mount_line("/net", "rw", "autofs"), "/net", out},
         {"binary_formats_trigger", mount_line("/proc/sys/fs/binfmt_misc", "rw", "autofs"),
-         "/proc/sys/fs/binfmt_misc", S::never_asked},
+         "/proc/sys/fs/binfmt_misc", out},
         {"binary_formats", mount_line("/proc/sys/fs/binfmt_misc", "rw", "binfmt_misc"), "/proc/sys/fs/binfmt_misc",
-         S::never_asked},
-        {"network_file_system_pipes", mount_line("/run/rpc_pipefs", "rw", "rpc_pipefs"), "/run/rpc_pipefs",
-         S::never_asked},
-        {"network_namespace", mount_line("/run/netns/blue", "rw", "nsfs"), "/run/netns/blue", S::never_asked},
-        {"control_groups", mount_line("/sys/fs/cgroup", "rw", "cgroup2"), "/sys/fs/cgroup", S::never_asked},
-        {"memory_within_devices", mount_line("/dev/shm", "rw", "tmpfs"), "/dev/shm", S::never_asked},
-        {"memory_within_the_system_folder", mount_line("/sys/fs/cgroup", "rw", "tmpfs"), "/sys/fs/cgroup",
-         S::never_asked},
-        {"without_separator", "36 1 8:1 / /mnt/cut rw shared:1\n", "/mnt/cut", S::never_asked},
-        {"separator_at_the_end", "36 1 8:1 / /mnt/end rw shared:1 -\n", "/mnt/end", S::never_asked},
-        {"dash_among_the_fixed_fields", "36 1 - / /mnt/early rw ext4\n", "/mnt/early", S::never_asked},
-        {"too_few_fields", "36 1 8:1 /\n", "/", S::never_asked},
-        {"empty", "\n", "", S::never_asked},
+         out},
+        {"network_file_system_pipes", mount_line("/run/rpc_pipefs", "rw", "rpc_pipefs"), "/run/rpc_pipefs", out},
+        {"network_namespace", mount_line("/run/netns/blue", "rw", "nsfs"), "/run/netns/blue", out},
+        {"control_groups", mount_line("/sys/fs/cgroup", "rw", "cgroup2"), "/sys/fs/cgroup", out},
+        {"memory_within_devices", mount_line("/dev/shm", "rw", "tmpfs"), "/dev/shm", out},
+        {"memory_within_the_system_folder", mount_line("/sys/fs/cgroup", "rw", "tmpfs"), "/sys/fs/cgroup", out},
+        {"without_separator", "36 1 8:1 / /mnt/cut rw shared:1\n", "/mnt/cut", out},
+        {"separator_at_the_end", "36 1 8:1 / /mnt/end rw shared:1 -\n", "/mnt/end", out},
+        {"dash_among_the_fixed_fields", "36 1 - / /mnt/early rw ext4\n", "/mnt/early", out},
+        {"too_few_fields", "36 1 8:1 /\n", "/", out},
+        {"empty", "\n", "", out},
     };
 }
 
-// Answers as a file system would, and notes every mount point asked.
-struct Recording_file_systems {
-    std::optional<std::uint64_t> operator()(QByteArray const& mount_point)
-    {
-        asked.push_back(QFile::decodeName(mount_point));
-        if (mount_point == "/mnt/gone")
-            return std::nullopt;
-        return mount_point == "/mnt/ram" ? 0 : 4096;
-    }
-
-    std::vector<QString> asked;
-};
-
 std::vector<QString> expected_volumes(Mount_table_line const& row)
 {
-    if (row.seen == Seen::ready)
-        return {row.mount_point};
-    if (row.seen == Seen::not_ready)
-        return {row.mount_point + " (not ready)"};
-    return {};
-}
-
-std::vector<QString> expected_asked(Mount_table_line const& row)
-{
-    if (row.seen == Seen::never_asked)
+    if (row.left_out)
         return {};
     return {row.mount_point};
 }
@@ -334,13 +307,14 @@ class Mount_table : public testing::TestWithParam<Mount_table_line> {};
 }
 
 // The system's own file systems and automount points are never asked for their size:
-// asking an automount point mounts its volume.
-TEST_P(Mount_table, a_line_gives_its_volume_and_asks_only_a_file_system_that_may_hold_maps)
+// asking an automount point mounts its volume. The search asks every other.
+TEST_P(Mount_table, a_line_gives_its_volume_and_only_a_file_system_that_may_hold_maps_is_asked)
 {
-    Recording_file_systems file_systems;
-    std::vector<Volume> const volumes = volumes_of_mount_table(GetParam().line, std::ref(file_systems));
-    EXPECT_EQ(roots_of(volumes), expected_volumes(GetParam()));
-    EXPECT_EQ(file_systems.asked, expected_asked(GetParam()));
+    Scripted_file_systems file_systems;
+    std::vector<QString> const volumes = volumes_of_mount_table(GetParam().line);
+    EXPECT_EQ(volumes, expected_volumes(GetParam()));
+    EXPECT_TRUE(find_phone_maps_folder(file_systems.search(volumes)).isEmpty());
+    EXPECT_EQ(file_systems.asked(), expected_volumes(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, Mount_table, testing::ValuesIn(mount_table_lines()),
@@ -350,18 +324,59 @@ TEST(Phone_copy, a_whole_mount_table_gives_its_volumes_in_its_order)
 {
     QByteArray table;
     std::vector<QString> volumes;
-    std::vector<QString> asked;
     for (Mount_table_line const& row : mount_table_lines()) {
         table += row.line;
         for (QString const& volume : expected_volumes(row))
             volumes.push_back(volume);
-        for (QString const& point : expected_asked(row))
-            asked.push_back(point);
     }
-    Recording_file_systems file_systems;
-    EXPECT_EQ(roots_of(volumes_of_mount_table(table, std::ref(file_systems))), volumes);
-    EXPECT_EQ(file_systems.asked, asked);
+    EXPECT_EQ(volumes_of_mount_table(table), volumes);
 }
+
+namespace {
+
+// A volume with a phone's maps folder, whose file system answers in its own way,
+// mounted before another phone that answers at once.
+struct Volume_answering {
+    char const* name;
+    Size_answer answer;
+    bool passed_over;
+};
+
+void PrintTo(Volume_answering const& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class Phone_volume_answering : public testing::TestWithParam<Volume_answering> {};
+
+}
+
+// The window never waits on a volume without bound: every volume is asked at once,
+// and one that has not answered within the bound is passed over, however long it
+// takes; one that answers late, but within the bound, is taken.
+TEST_P(Phone_volume_answering, is_taken_when_its_file_system_answers_with_a_size_within_the_bound)
+{
+    Phone_fixture f;
+    Scripted_file_systems file_systems;
+    file_systems.script(f.drive("D"), GetParam().answer);
+    // C, first in mount-point order, never answers in any row: it is passed over, and
+    // keeps no other from being offered.
+    file_systems.script(f.drive("C"), Size_answer::never);
+    QDir(f.root.path()).mkpath("C/data/Quenmar/maps");
+    QString const found = find_phone_maps_folder(file_systems.search({f.drive("E"), f.drive("D"), f.drive("C")}));
+    EXPECT_EQ(found, GetParam().passed_over ? f.root.filePath("E/DATA/quenmar/Maps")
+                                            : f.root.filePath("D/data/Quenmar/maps"));
+    EXPECT_EQ(file_systems.asked(), std::vector<QString>({f.drive("C"), f.drive("D"), f.drive("E")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Phone_volume_answering,
+    testing::Values(Volume_answering{"at_once", Size_answer::blocks, false},
+                    Volume_answering{"late_within_the_bound", Size_answer::late, false},
+                    Volume_answering{"with_no_size", Size_answer::no_size, true},
+                    Volume_answering{"failing", Size_answer::none, true},
+                    Volume_answering{"never", Size_answer::never, true}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -403,12 +418,10 @@ TEST(Phone_copy, a_phone_mounted_read_only_is_among_the_system_s_volumes)
     Read_only_phone const phone;
     if (!phone.mounted())
         GTEST_SKIP() << "this process may not mount a file system";
-    std::vector<Volume> const volumes = mounted_volumes();
-    auto const found = std::find_if(volumes.begin(), volumes.end(),
-                                    [&](Volume const& volume) { return volume.root == phone.root(); });
-    ASSERT_NE(found, volumes.end());
-    EXPECT_TRUE(found->ready);
-    EXPECT_EQ(find_phone_maps_folder({*found}), phone.root() + "/data/Quenmar/maps");
+    std::vector<QString> const volumes = mounted_volumes();
+    ASSERT_NE(std::find(volumes.begin(), volumes.end(), phone.root()), volumes.end());
+    EXPECT_EQ(find_phone_maps_folder({[&] { return std::vector<QString>{phone.root()}; }}),
+              phone.root() + "/data/Quenmar/maps");
     QTemporaryDir folder;
     write_file(folder.filePath("x.map"), map_bytes());
     expect_file_error([&] { copy_map_to_folder(folder.filePath("x.map"), phone.root() + "/data/Quenmar/maps"); },

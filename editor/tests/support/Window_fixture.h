@@ -100,6 +100,7 @@ public:
     using Form_main::minimap_pressed;
     using Form_main::object_factory;
     using Form_main::obstacles_options;
+    using Form_main::phone_search;
     using Form_main::scene;
     using Form_main::scene_hruler;
     using Form_main::scene_minimap;
@@ -117,7 +118,6 @@ public:
     using Form_main::view_minimap;
     using Form_main::view_vruler;
     using Form_main::viewport_size;
-    using Form_main::volume_source;
     using Form_main::vruler_items;
     using Form_main::zoom;
 

@@ -328,8 +328,7 @@ protected:
     Korvane::World_object_view_factory_base::Obstacles obstacles;
     Obstacles_placement_options obstacles_options;
     std::unique_ptr<Obstacles_placer> obstacles_placer;
-    // Where the phone copy looks for phones; tests give their own folders.
-    Volume_source volume_source = mounted_volumes;
+    Phone_search phone_search;
     QRegion marked_area;
     std::map<QPoint, Markers, Tile_order> marked_items;
     Help_viewer* assistant = nullptr;

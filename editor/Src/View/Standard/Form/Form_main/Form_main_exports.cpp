@@ -107,7 +107,7 @@ void Form_main::on_action_send_to_phone_triggered()
             report_message(this, tr("Please save the map on the disk first"), Message_kind::information);
             return;
         }
-        QString const folder = find_phone_maps_folder(volume_source());
+        QString const folder = find_phone_maps_folder(phone_search);
         if (folder.isEmpty()) {
             report_message(this, tr("Please install the game and connect your phone to the PC"),
                            Message_kind::information);
