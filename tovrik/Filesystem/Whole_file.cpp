@@ -35,26 +35,31 @@ void check_regular(wpath const& path, int look, struct stat const& status)
         throw file_error(loading_helper, path, not_a_regular_file());
 }
 
-}
-
 // The file is looked at before it is opened, as opening a device may already act on
 // it and opening a FIFO waits for a writer; and it is opened without waiting and
 // looked at again, should another file have taken its name in between. Regular files
-// are read alike either way.
-int open_for_reading(wpath const& path)
+// are read alike either way. *opened is what the look at the opened file found.
+int open_regular(wpath const& path, struct stat* opened)
 {
-    struct stat status {};
-    check_regular(path, ::stat(path.c_str(), &status), status);
+    check_regular(path, ::stat(path.c_str(), opened), *opened);
     int const descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         throw file_error(loading_helper, path, errno);
     try {
-        check_regular(path, ::fstat(descriptor, &status), status);
+        check_regular(path, ::fstat(descriptor, opened), *opened);
     } catch (...) {
         ::close(descriptor);
         throw;
     }
     return descriptor;
+}
+
+}
+
+int open_for_reading(wpath const& path)
+{
+    struct stat opened {};
+    return open_regular(path, &opened);
 }
 
 namespace {
@@ -63,7 +68,7 @@ class Read_descriptor {
 public:
     explicit Read_descriptor(wpath const& path)
         : path_(path)
-        , descriptor_(open_for_reading(path))
+        , descriptor_(open_regular(path, &opened_))
     {
     }
     ~Read_descriptor() { ::close(descriptor_); }
@@ -71,14 +76,12 @@ public:
     Read_descriptor& operator=(Read_descriptor const&) = delete;
 
     // To the end of the file, however long it has grown since it was opened. Room for
-    // the size it had is made first: a file far larger than memory fails at once,
-    // before any of it is read.
+    // the size it had when it was opened is made first: a file far larger than memory
+    // fails at once, before any of it is read.
     std::vector<char> read_all() const
     {
         std::vector<char> bytes;
-        struct stat status {};
-        if (::fstat(descriptor_, &status) == 0)
-            bytes.reserve(static_cast<std::size_t>(status.st_size));
+        bytes.reserve(static_cast<std::size_t>(opened_.st_size));
         std::array<char, 65536> chunk;
         for (;;) {
             ssize_t const count = ::read(descriptor_, chunk.data(), chunk.size());
@@ -95,6 +98,9 @@ private:
     [[noreturn]] void fail(int system_error) const { throw file_error(loading_helper, path_, system_error); }
 
     wpath const& path_;
+    // What the look at the opened file found: made before descriptor_, whose making
+    // fills it.
+    struct stat opened_ {};
     int const descriptor_;
 };
 
