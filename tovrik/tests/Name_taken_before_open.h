@@ -3,10 +3,12 @@
 // A test program that includes this header (in its one source file) opens files
 // through the open defined here, so that a test can put another file in the place of
 // the one being opened after it was looked at and before it is opened, as another
-// process could; every other open goes on to the system unchanged.
+// process could, and put the file back right after the open; every other open goes on
+// to the system unchanged.
 
 #include <boost/filesystem/path.hpp>
 
+#include <cerrno>
 #include <cstdarg>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -18,12 +20,15 @@
 namespace Tovrik::Test {
 
 // While it lives, the next open of the file first calls take_name, which puts another
-// file under that name.
+// file under that name; give_back, when given, is called right after that open and
+// puts the file back, so that the name no longer leads to what was opened.
 class Name_taken_before_open {
 public:
-    Name_taken_before_open(boost::filesystem::path const& file, std::function<void()> take_name)
+    Name_taken_before_open(boost::filesystem::path const& file, std::function<void()> take_name,
+                           std::function<void()> give_back = {})
         : file_(file.string())
         , take_name_(std::move(take_name))
+        , give_back_(std::move(give_back))
     {
         current_ = this;
     }
@@ -31,20 +36,29 @@ public:
     Name_taken_before_open(Name_taken_before_open const&) = delete;
     Name_taken_before_open& operator=(Name_taken_before_open const&) = delete;
 
-    // Takes the name when the file about to be opened is the one watched, once.
-    static void before_open(char const* path)
+    // Takes the name when the file about to be opened is the one watched, once, and
+    // answers the watch whose after_open is due once that open is done.
+    static Name_taken_before_open const* before_open(char const* path)
     {
         Name_taken_before_open* const watch = current_;
         if (watch == nullptr || watch->file_ != path)
-            return;
+            return nullptr;
         current_ = nullptr;
         watch->take_name_();
+        return watch;
+    }
+
+    void after_open() const
+    {
+        if (give_back_)
+            give_back_();
     }
 
 private:
     static inline Name_taken_before_open* current_ = nullptr;
     std::string const file_;
     std::function<void()> const take_name_;
+    std::function<void()> const give_back_;
 };
 
 }
@@ -60,6 +74,12 @@ extern "C" __attribute__((visibility("default"))) int open(char const* path, int
         mode = va_arg(arguments, mode_t);
         va_end(arguments);
     }
-    Tovrik::Test::Name_taken_before_open::before_open(path);
-    return system_open(path, flags, mode);
+    auto const* const taken = Tovrik::Test::Name_taken_before_open::before_open(path);
+    int const descriptor = system_open(path, flags, mode);
+    if (taken != nullptr) {
+        int const reason = errno;
+        taken->after_open();
+        errno = reason;
+    }
+    return descriptor;
 }

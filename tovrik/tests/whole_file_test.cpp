@@ -163,31 +163,63 @@ int open_descriptor_count()
     return entry_count("/proc/self/fd");
 }
 
-class Whole_file_name_taken : public testing::TestWithParam<Name_taker> {};
+class Whole_file_name_taken : public testing::TestWithParam<Name_taker> {
+protected:
+    // Reads world.map by each road that opens it, its name taken by the row's taker
+    // between the look and the open; with give_back the file takes its name again right
+    // after the open, so that only the opened file itself shows what was opened. Each
+    // road is refused for the taker's reason and keeps no descriptor.
+    void expect_every_reader_refused(bool give_back) const
+    {
+        std::vector<std::pair<char const*, std::function<void(fs::path const&)>>> const readers = {
+            {"open_for_reading", [](fs::path const& file) { open_for_reading(file); }},
+            {"load_file", [](fs::path const& file) {
+                 std::vector<char> bytes;
+                 load_file(file, &bytes);
+             }}};
+        for (auto const& [reader, read] : readers) {
+            SCOPED_TRACE(reader);
+            Temp_folder folder;
+            fs::path const file = folder / "world.map";
+            fs::path const aside = folder / "aside.map";
+            write_bytes(file, "map");
+            int const descriptors = open_descriptor_count();
+            {
+                Name_taken_before_open const taken(
+                    file,
+                    [&] {
+                        if (give_back)
+                            fs::rename(file, aside);
+                        GetParam().take(file);
+                    },
+                    [&] {
+                        if (!give_back)
+                            return;
+                        fs::rename(file, folder / "taken");
+                        fs::rename(aside, file);
+                    });
+                expect_file_error([&] { read(file); }, file, GetParam().reason);
+            }
+            EXPECT_EQ(open_descriptor_count(), descriptors);
+            if (give_back)
+                EXPECT_EQ(file_bytes(file), "map") << "the name was given back";
+            else
+                EXPECT_NE(fs::symlink_status(file).type(), fs::regular_file) << "the name was taken";
+        }
+    }
+};
 
 // What is opened is looked at again, so that no reader is handed a FIFO or a device
 // that another process put in the file's place; the descriptor is not kept.
 TEST_P(Whole_file_name_taken, between_the_look_and_the_open_is_refused)
 {
-    std::vector<std::pair<char const*, std::function<void(fs::path const&)>>> const readers = {
-        {"open_for_reading", [](fs::path const& file) { open_for_reading(file); }},
-        {"load_file", [](fs::path const& file) {
-             std::vector<char> bytes;
-             load_file(file, &bytes);
-         }}};
-    for (auto const& [reader, read] : readers) {
-        SCOPED_TRACE(reader);
-        Temp_folder folder;
-        fs::path const file = folder / "world.map";
-        write_bytes(file, "map");
-        int const descriptors = open_descriptor_count();
-        {
-            Name_taken_before_open const taken(file, [&] { GetParam().take(file); });
-            expect_file_error([&] { read(file); }, file, GetParam().reason);
-        }
-        EXPECT_EQ(open_descriptor_count(), descriptors);
-        EXPECT_NE(fs::symlink_status(file).type(), fs::regular_file) << "the name was taken";
-    }
+    expect_every_reader_refused(false);
+}
+
+// The second look is at what was opened, not at what the name leads to by then.
+TEST_P(Whole_file_name_taken, for_the_open_alone_is_refused)
+{
+    expect_every_reader_refused(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Takers, Whole_file_name_taken, testing::ValuesIn(name_takers()),
