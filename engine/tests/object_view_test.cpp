@@ -2,8 +2,8 @@
 #include <engine/Model/Matrix.h>
 #include <engine/View/Graphic/Common/Dependency_manager.h>
 #include <engine/View/Graphic/Factory/World_object_view.h>
-#include <engine/tests/support/Descriptors_used_up.h>
 #include <engine/tests/support/File_reads.h>
+#include <engine/tests/support/Leased_file.h>
 #include <tests/support/Archive_bytes.h>
 #include <tovrik/Filesystem/File_error.h>
 #include <tovrik/tests/File_test_support.h>
@@ -669,21 +669,21 @@ TEST_F(Object_view_files, a_picture_that_cannot_be_read_raises_its_own_error_aga
     }
 }
 
-// A picture that failed for a reason of the moment, such as too many open files, is
-// read again at the next request, asked for directly or decoded ahead.
+// A picture that failed for a reason of the moment, such as a file that another holds
+// for a while, is read again at the next request, asked for directly or decoded ahead.
 TEST_F(Object_view_files, a_picture_that_failed_for_a_passing_reason_is_read_again)
 {
     for (bool const ahead : {false, true}) {
         World_object_view::Pixmaps_cache const cache(folder());
         {
-            korvane_test::Descriptors_used_up const no_descriptors;
+            korvane_test::Leased_file const held(dir_.filePath("objects/red.png"));
             if (ahead)
                 cache.decode({"objects/red.png"});
             try {
                 cache.get("objects/red.png", false);
-                ADD_FAILURE() << "read with no descriptor to spare";
+                ADD_FAILURE() << "read while another held the file";
             } catch (boost::filesystem::filesystem_error const& error) {
-                EXPECT_EQ(error.code().value(), EMFILE) << error.what();
+                EXPECT_EQ(error.code().value(), EWOULDBLOCK) << error.what();
             }
         }
         if (ahead)
