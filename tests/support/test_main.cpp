@@ -18,14 +18,16 @@ namespace {
 // program that ctest runs side by side, each in a process of its own, could both take
 // the same name and one report would be lost. The name is claimed here, at once, before
 // GoogleTest reads its switches. A listing of the cases, which ctest asks for to run
-// them one by one, makes no report: it would count them as run. A report asked for on
-// the command line is left to GoogleTest.
+// them one by one, makes no report: it would count them as run. Nor does the child that
+// GoogleTest starts for a death test, this program run again for one statement: it
+// ends without a report, and its case is in the report of the run that started it. A
+// report asked for on the command line is left to GoogleTest.
 void claim_report_file(int argc, char** argv)
 {
     bool listing = false;
     for (int i = 1; i < argc; ++i) {
         std::string const argument = argv[i];
-        if (argument.rfind("--gtest_output", 0) == 0)
+        if (argument.rfind("--gtest_output", 0) == 0 || argument.rfind("--gtest_internal_run_death_test", 0) == 0)
             return;
         listing = listing || argument == "--gtest_list_tests";
     }

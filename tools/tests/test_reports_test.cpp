@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,14 @@ namespace {
 // Each run of this program as a child runs this case alone.
 TEST(Test_reports, a_case_for_the_runs_below)
 {
+}
+
+// A case with a death test, whose statement GoogleTest runs in a child of its own: this
+// program started again.
+TEST(Test_reports, a_case_with_a_death_test_for_the_runs_below)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(3), testing::ExitedWithCode(3), "");
 }
 
 std::unique_ptr<QProcess> start_child(QString const& folder, QStringList const& arguments)
@@ -43,6 +52,18 @@ std::string names(QStringList const& files)
     return files.join(' ').toStdString();
 }
 
+// The folder holds one report for each run, and each counts the one case of its run.
+void expect_reports_of_one_case(QString const& folder, int runs)
+{
+    QStringList const written = reports(folder);
+    ASSERT_EQ(written.size(), runs) << names(written);
+    for (QString const& name : written) {
+        QFile report(folder + "/" + name);
+        ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(report.readAll().contains("<testsuites tests=\"1\"")) << name.toStdString();
+    }
+}
+
 TEST(Test_reports, runs_side_by_side_of_one_program_each_keep_their_own_report)
 {
     QTemporaryDir dir;
@@ -54,14 +75,18 @@ TEST(Test_reports, runs_side_by_side_of_one_program_each_keep_their_own_report)
         ASSERT_TRUE(child->waitForFinished(-1));
         EXPECT_EQ(child->exitCode(), 0) << child->readAll().toStdString();
     }
+    expect_reports_of_one_case(folder, 4);
+}
 
-    QStringList const written = reports(folder);
-    ASSERT_EQ(written.size(), 4) << names(written);
-    for (QString const& name : written) {
-        QFile report(folder + "/" + name);
-        ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << name.toStdString();
-        EXPECT_TRUE(report.readAll().contains("<testsuites tests=\"1\"")) << name.toStdString();
-    }
+// The child of a death test reports nothing: the run that started it counts its case.
+TEST(Test_reports, a_death_test_leaves_one_report_for_its_run)
+{
+    QTemporaryDir dir;
+    QString const folder = dir.filePath("results");
+    auto const child = start_child(folder, {"--gtest_filter=Test_reports.a_case_with_a_death_test_for_the_runs_below"});
+    ASSERT_TRUE(child->waitForFinished(-1));
+    EXPECT_EQ(child->exitCode(), 0) << child->readAll().toStdString();
+    expect_reports_of_one_case(folder, 1);
 }
 
 TEST(Test_reports, a_listing_of_the_cases_writes_no_report)
