@@ -663,6 +663,49 @@ TEST_F(File_commands, a_missing_recent_map_is_reported_and_leaves_the_list)
     EXPECT_EQ(map.size(), QSize(8, 8));
 }
 
+// A recent map that is there, though it cannot be opened or even looked at, is named
+// with the system's reason and stays in the list: only a map that is gone leaves it.
+TEST_F(File_commands, a_recent_map_that_cannot_be_opened_is_named_with_the_reason_and_kept)
+{
+    auto const system_reason = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    fs::path const self_link = folder() / "self.map";
+    fs::create_symlink("self.map", self_link);
+    fs::path const nodes = folder() / "nodes";
+    fs::create_directory(nodes);
+    std::vector<Tovrik::Test::Special_file> const special = Tovrik::Test::special_files(nodes);
+    ASSERT_FALSE(special.empty());
+    fs::path const closed_folder = folder() / "closed";
+    fs::create_directory(closed_folder);
+    fs::copy_file(other, closed_folder / "inside.map");
+    fs::permissions(closed_folder, fs::no_perms);
+    struct Case {
+        char const* name;
+        fs::path path;
+        QString reason;
+    };
+    std::vector<Case> const cases = {
+        {"a link to itself", self_link, system_reason(ELOOP)},
+        {"a FIFO", special.front().path, "It is not a regular file."},
+        {"in a folder that may not be searched", closed_folder / "inside.map", system_reason(EACCES)},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        settings->set_recent_maps({other, c.path});
+        window.update_recent_maps_menu();
+        {
+            Tovrik::Test::No_permission_override const no_override;
+            recent_action(window, qt(c.path))->trigger();
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], "The map " + qt(c.path) + " cannot be opened.\n" + qt(c.path) + ": " + c.reason);
+        EXPECT_EQ(settings->recent_maps(), (std::vector<fs::path>{other, c.path}));
+        EXPECT_EQ(settings_files.read()->recent_maps(), (std::vector<fs::path>{other, c.path}));
+        EXPECT_EQ(recent_texts(window), (std::vector<QString>{qt(other), qt(c.path), "Clear"}));
+        EXPECT_EQ(map.size(), QSize(48, 48));
+    }
+}
+
 TEST_F(File_commands, clear_empties_the_recent_list_the_settings_and_the_menu)
 {
     settings->set_recent_maps({other, mine});

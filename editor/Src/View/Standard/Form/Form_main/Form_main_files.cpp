@@ -263,8 +263,11 @@ void Form_main::on_action_group_recent_maps_triggered(QAction* action)
         return;
     }
     wpath const path = Tovrik::Filesystem::from_qt_path(data);
+    // Only a map that is not there leaves the list. One that cannot even be looked at (a
+    // link to itself, a folder that may not be searched) is opened like any other, which
+    // gives the system's reason, and stays, as a map that cannot be read does.
     boost::system::error_code error;
-    if (boost::filesystem::exists(path, error)) {
+    if (boost::filesystem::status(path, error).type() != boost::filesystem::file_not_found) {
         if (ask_save_changes())
             open_map_from(path);
         return;
