@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,16 @@ std::unique_ptr<QProcess> start_child(QString const& folder, QStringList const& 
     child->setProcessChannelMode(QProcess::MergedChannels);
     child->start(QCoreApplication::applicationFilePath(), arguments);
     return child;
+}
+
+// Runs this program as a child, to its end, and answers what it wrote out.
+QByteArray run_child(QString const& folder, QStringList const& arguments)
+{
+    auto const child = start_child(folder, arguments);
+    EXPECT_TRUE(child->waitForFinished(-1));
+    QByteArray const output = child->readAll();
+    EXPECT_EQ(child->exitCode(), 0) << output.toStdString();
+    return output;
 }
 
 QStringList reports(QString const& folder)
@@ -83,9 +94,7 @@ TEST(Test_reports, a_death_test_leaves_one_report_for_its_run)
 {
     QTemporaryDir dir;
     QString const folder = dir.filePath("results");
-    auto const child = start_child(folder, {"--gtest_filter=Test_reports.a_case_with_a_death_test_for_the_runs_below"});
-    ASSERT_TRUE(child->waitForFinished(-1));
-    EXPECT_EQ(child->exitCode(), 0) << child->readAll().toStdString();
+    run_child(folder, {"--gtest_filter=Test_reports.a_case_with_a_death_test_for_the_runs_below"});
     expect_reports_of_one_case(folder, 1);
 }
 
@@ -93,10 +102,7 @@ TEST(Test_reports, a_listing_of_the_cases_writes_no_report)
 {
     QTemporaryDir dir;
     QString const folder = dir.filePath("results");
-    auto const child = start_child(folder, {"--gtest_list_tests"});
-    ASSERT_TRUE(child->waitForFinished(-1));
-    EXPECT_EQ(child->exitCode(), 0);
-    EXPECT_TRUE(child->readAll().contains("a_case_for_the_runs_below"));
+    EXPECT_TRUE(run_child(folder, {"--gtest_list_tests"}).contains("a_case_for_the_runs_below"));
     EXPECT_EQ(names(reports(folder)), "");
 }
 
@@ -104,10 +110,8 @@ TEST(Test_reports, a_report_named_on_the_command_line_is_written_there)
 {
     QTemporaryDir dir;
     QString const named = dir.filePath("named.xml");
-    auto const child = start_child(dir.filePath("results"),
-                                   {"--gtest_filter=Test_reports.a_case_for_the_runs_below", "--gtest_output=xml:" + named});
-    ASSERT_TRUE(child->waitForFinished(-1));
-    EXPECT_EQ(child->exitCode(), 0);
+    run_child(dir.filePath("results"),
+              {"--gtest_filter=Test_reports.a_case_for_the_runs_below", "--gtest_output=xml:" + named});
     EXPECT_TRUE(QFile::exists(named));
     EXPECT_EQ(names(reports(dir.filePath("results"))), "");
 }
