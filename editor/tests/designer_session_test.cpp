@@ -9,6 +9,7 @@
 #include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Window_fixture.h>
 #include <editor/tests/support/X_session.h>
+#include <tests/support/Bounded_waits.h>
 
 #include <engine/Model/Object_hero.h>
 #include <engine/Model/Object_lighthouse.h>
@@ -145,7 +146,7 @@ public:
         environment.insert("KORVANE_SESSION_PROBE", "1");
         process_.setProcessEnvironment(environment);
         process_.start(tree.program_path(), {QString::fromStdString(map.string())});
-        first_ = next_line();
+        first_ = next_line(QStringLiteral("tell of the window once the map was first painted"));
         // No window manager gives the window the keyboard.
         xdotool({"windowfocus", "--sync", first_["window"].toString()});
     }
@@ -154,7 +155,7 @@ public:
     {
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
-            process_.waitForFinished(-1);
+            korvane_test::wait_for_end(process_);
         }
     }
 
@@ -168,14 +169,15 @@ public:
     Seen seen()
     {
         key("Pause");
-        return next_line();
+        return next_line(QStringLiteral("tell of the window after the input sent so far"));
     }
 
-    // Waits for the editor to end; its exit code, or -1 when it crashed.
+    // Waits for the editor to end; its exit code, or -1 when it crashed or outlasted
+    // the wait.
     int exit_code()
     {
-        process_.waitForFinished(-1);
-        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+        bool const ended = korvane_test::wait_for_end(process_);
+        return ended && process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
     }
 
     QString errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
@@ -184,47 +186,55 @@ public:
     // shows; empty when the editor ends first.
     QString shown(QString const& title)
     {
-        for (;;) {
-            auto const window = std::find_if(shown_.begin(), shown_.end(),
-                                             [&](QJsonObject const& w) { return w["title"].toString() == title; });
-            if (window != shown_.end()) {
-                QString const id = (*window)["window"].toString();
-                shown_.erase(window);
-                return id;
-            }
-            if (!read_line()) {
-                ADD_FAILURE() << "the editor ended before it showed " << title.toStdString() << ": "
-                              << errors().toStdString();
-                return QString();
-            }
-        }
+        auto const of_title = [&] {
+            return std::find_if(shown_.begin(), shown_.end(),
+                                [&](QJsonObject const& w) { return w["title"].toString() == title; });
+        };
+        if (!wait_for_probe([&] { return of_title() != shown_.end(); }, "show a window titled \"" + title + '"'))
+            return QString();
+        auto const window = of_title();
+        QString const id = (*window)["window"].toString();
+        shown_.erase(window);
+        return id;
     }
 
 private:
-    // Reads one line of the probe, keeping the windows it tells of; false when the
-    // editor ended first.
-    bool read_line()
+    // Reads the probe's lines that have come, keeping the windows they tell of.
+    void take_lines()
     {
-        while (!process_.canReadLine()) {
-            if (!process_.waitForReadyRead(-1))
-                return false;
+        while (process_.canReadLine()) {
+            QByteArray const line = process_.readLine();
+            if (line.startsWith("session: "))
+                seen_.push_back(QJsonDocument::fromJson(line.mid(9)).object());
+            else if (line.startsWith("shown: "))
+                shown_.push_back(QJsonDocument::fromJson(line.mid(7)).object());
         }
-        QByteArray const line = process_.readLine();
-        if (line.startsWith("session: "))
-            seen_.push_back(QJsonDocument::fromJson(line.mid(9)).object());
-        else if (line.startsWith("shown: "))
-            shown_.push_back(QJsonDocument::fromJson(line.mid(7)).object());
-        return true;
     }
 
-    Seen next_line()
+    // Lets the editor run until its probe has told what was asked; false when the
+    // editor ended first or outlasted the wait, which fails the test.
+    bool wait_for_probe(std::function<bool()> const& told, QString const& what)
     {
-        while (seen_.empty()) {
-            if (!read_line()) {
-                ADD_FAILURE() << "the editor ended: " << errors().toStdString();
-                return Seen();
-            }
-        }
+        auto const taken_and_told = [&] {
+            take_lines();
+            return told();
+        };
+        return korvane_test::wait_on_child(process_, taken_and_told, what, korvane_test::wait_bound,
+                                           [this] { return windows_not_waited_for(); });
+    }
+
+    std::string windows_not_waited_for() const
+    {
+        std::string titles;
+        for (QJsonObject const& window : shown_)
+            titles += "\n  \"" + window["title"].toString().toStdString() + '"';
+        return titles.empty() ? titles : "\nWindows it showed that no step waited for:" + titles;
+    }
+
+    Seen next_line(QString const& what)
+    {
+        if (!wait_for_probe([this] { return !seen_.empty(); }, what))
+            return Seen();
         Seen const next = seen_.front();
         seen_.pop_front();
         return next;
@@ -727,18 +737,18 @@ TEST_F(Designer_session, a_start_that_cannot_go_on_is_shown_on_the_screen_until_
         environment.insert("HOME", QString::fromStdString(tree.root().string()));
         editor.setProcessEnvironment(environment);
         editor.start(tree.program_path(), {});
-        ASSERT_TRUE(editor.waitForStarted(-1)) << c.name;
 
         // The box is the program's only window on the screen; looked for until it
         // shows or the program ends without it.
         QString box;
-        while (box.isEmpty() && !editor.waitForFinished(50))
+        ASSERT_TRUE(korvane_test::wait_on_child(editor, [&] {
             box = box_of_the_editor();
-        ASSERT_FALSE(box.isEmpty()) << c.name << ": ended without a box: " << editor.readAllStandardError().toStdString();
+            return !box.isEmpty();
+        }, QStringLiteral("show a box titled \"Quenmar Map Editor\""))) << c.name;
         EXPECT_EQ(editor.state(), QProcess::Running) << c.name << ": the box waits for the designer";
         xdotool({"windowfocus", "--sync", box});
         xdotool({"key", "Return"});
-        ASSERT_TRUE(editor.waitForFinished(-1)) << c.name;
+        ASSERT_TRUE(korvane_test::wait_for_end(editor)) << c.name;
         EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << c.name;
         EXPECT_EQ(editor.exitCode(), 1) << c.name;
         QString const said = QString::fromLocal8Bit(editor.readAllStandardError());

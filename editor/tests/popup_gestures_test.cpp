@@ -14,8 +14,8 @@
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Editor_fixture.h>
-#include <editor/tests/support/Wait_until.h>
 #include <editor/tests/support/X_session.h>
+#include <tests/support/Bounded_waits.h>
 
 #include <engine/Model/Game.h>
 
@@ -66,18 +66,20 @@ protected:
 bool popup_closes_on_release(QWidget* target, int third, std::function<bool()> const& popup_open, bool with_alt)
 {
     QPoint const point = target->mapToGlobal(QPoint(target->width() * third / 3, target->height() / 2));
+    QString const on_target = QStringLiteral(" of the right button on %1 \"%2\" to reach the application")
+                                  .arg(target->metaObject()->className(), target->objectName());
     Button_counter counter;
     move_pointer(point);
     if (with_alt)
         xdotool({"keydown", "alt"});
     xdotool({"mousedown", "3"});
-    wait_until([&] { return counter.presses > 0; });
+    korvane_test::wait_until([&] { return counter.presses > 0; }, "the press" + on_target);
     QCoreApplication::processEvents();
     bool const opened = popup_open();
     xdotool({"mouseup", "3"});
     if (with_alt)
         xdotool({"keyup", "alt"});
-    wait_until([&] { return counter.releases > 0; });
+    korvane_test::wait_until([&] { return counter.releases > 0; }, "the release" + on_target);
     QCoreApplication::processEvents();
     EXPECT_TRUE(opened) << "no popup on the press";
     return opened && !popup_open();
@@ -91,7 +93,8 @@ void expect_each_popup_closes_on_release(QDialog& dialog, QWidget* target, std::
     dialog.move(100, 100);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
-    wait_until([&] { return dialog.windowHandle() && dialog.windowHandle()->isExposed(); });
+    QString const shown = QStringLiteral("the dialog %1 to show on the screen").arg(dialog.metaObject()->className());
+    korvane_test::wait_until([&] { return dialog.windowHandle() && dialog.windowHandle()->isExposed(); }, shown);
     EXPECT_TRUE(popup_closes_on_release(target, 1, popup_open, with_alt)) << "first";
     EXPECT_TRUE(popup_closes_on_release(target, 2, popup_open, with_alt)) << "second";
 }
@@ -120,7 +123,9 @@ protected:
         testing::TestInfo const* test = testing::UnitTest::GetInstance()->current_test_info();
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-        ASSERT_TRUE(child.waitForFinished(-1));
+        // The child's own waits have the same bound: they fail first, naming what they
+        // waited for.
+        ASSERT_TRUE(korvane_test::wait_for_end(child, 2 * korvane_test::wait_bound));
         QString const output = QString::fromLocal8Bit(child.readAll());
         EXPECT_EQ(0, child.exitCode()) << output.toStdString();
         EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();

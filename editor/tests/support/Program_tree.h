@@ -6,6 +6,7 @@
 
 #include <editor/tests/support/Child_environment.h>
 #include <editor/tests/support/Window_fixture.h>
+#include <tests/support/Bounded_waits.h>
 
 #include <gtest/gtest.h>
 
@@ -68,9 +69,9 @@ public:
         if (prepare)
             prepare(process);
         process.start(program_path(), arguments);
-        EXPECT_TRUE(process.waitForFinished(-1));
+        bool const ended = korvane_test::wait_for_end(process);
         Child_run run;
-        run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.exit_code = ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         run.out = QString::fromUtf8(process.readAllStandardOutput());
         run.err = QString::fromUtf8(process.readAllStandardError());
         return run;

@@ -5,6 +5,7 @@
 // a designer's keyboard and mouse would.
 
 #include <editor/tests/support/Child_environment.h>
+#include <tests/support/Bounded_waits.h>
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,15 @@ struct Xdotool_run {
     QString err;
 };
 
-// Runs xdotool with the arguments and waits until it has handed them to the X server.
+// Runs xdotool with the arguments and waits until it has handed them to the X server,
+// or, with --sync, until the server has done what they ask.
 inline Xdotool_run run_xdotool(QStringList const& arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    EXPECT_TRUE(process.waitForFinished(-1));
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed(),
+    bool const ended = korvane_test::wait_for_end(process);
+    return {ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed(),
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
@@ -65,17 +68,16 @@ public:
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
                                                "-noreset"});
-        QByteArray number;
-        while (!number.endsWith('\n') && server_.waitForReadyRead(-1))
-            number += server_.readAllStandardOutput();
-        display_ = ':' + QString::fromLatin1(number.trimmed());
+        korvane_test::wait_on_child(server_, [this] { return server_.canReadLine(); },
+                                    QStringLiteral("write its display number"));
+        display_ = ':' + QString::fromLatin1(server_.readLine().trimmed());
         qputenv("DISPLAY", display_.toLatin1());
     }
 
     ~Virtual_x_server()
     {
         server_.terminate();
-        server_.waitForFinished(-1);
+        korvane_test::wait_for_end(server_);
     }
 
     Virtual_x_server(Virtual_x_server const&) = delete;
