@@ -27,7 +27,7 @@
 #include <editor/tests/support/Dialog_support.h>
 #include <editor/tests/support/Editor_fixture.h>
 #include <editor/tests/support/Loopback_http_server.h>
-#include <editor/tests/support/Wait_until.h>
+#include <tests/support/Bounded_waits.h>
 
 #include <engine/Model/Object_event.h>
 #include <engine/Model/Game.h>
@@ -299,7 +299,8 @@ TEST_F(Dialog_shots, localisation_dialogs)
     Dialog_fixture served(settings);
     Form_translate completed(served.config.get(), nullptr, english, german, &rows);
     auto const* button = completed.findChild<QPushButton*>("button_cancel");
-    wait_until([&] { return button->text() != Form_translate::tr("Cancel"); });
+    korvane_test::wait_until([&] { return button->text() != Form_translate::tr("Cancel"); },
+                             QStringLiteral("the translation run to end"));
     completed.setObjectName("Form_translate_completed");
     draw(completed);
 

@@ -8,6 +8,7 @@
 #include <editor/tests/support/Qt_printers.h>
 #include <editor/tests/support/Text_input.h>
 #include <editor/tests/support/Write_faults.h>
+#include <tests/support/Bounded_waits.h>
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,8 @@ protected:
         // The translation window runs until its button says the run has ended.
         if (auto* translate = qobject_cast<Form_translate*>(&shown)) {
             auto* button = translate->findChild<QPushButton*>("button_cancel");
-            wait_until([button] { return button->text() == QStringLiteral("OK"); });
+            korvane_test::wait_until([button] { return button->text() == QStringLiteral("OK"); },
+                                     QStringLiteral("the translation run to end"));
         }
         return QDialog::Accepted;
     }

@@ -5,6 +5,7 @@
 #include <editor/tests/support/Dialog_fixture.h>
 #include <editor/tests/support/Loopback_http_server.h>
 #include <editor/tests/support/Qt_printers.h>
+#include <tests/support/Bounded_waits.h>
 
 #include <gtest/gtest.h>
 
@@ -242,7 +243,10 @@ protected:
     }
 
     bool ended() const { return button()->text() == "OK"; }
-    bool wait_for_end() { return wait_for([this] { return ended(); }); }
+    bool wait_for_end()
+    {
+        return korvane_test::wait_until([this] { return ended(); }, QStringLiteral("the translation run to end"));
+    }
     QString status() const { return dialog->findChild<QLabel*>("label_status_text")->text(); }
     QString reason() const { return dialog->findChild<QLabel*>("label_status_text")->toolTip(); }
     QLabel* reason_label() const { return dialog->findChild<QLabel*>("label_status_reason"); }
@@ -555,12 +559,13 @@ TEST_F(Translate, a_reply_that_never_ends_fails_at_the_deadline_however_busy_the
     rows = {make_row("one"), make_row("two")};
     server.handler = [](Http_request const&) { return Http_answer::of_kind(Http_answer::trickle); };
     run(300ms);
-    wait_until([this] { return ended(); });
+    wait_for_end();
     EXPECT_EQ("Failed", status());
     EXPECT_TRUE(reason().contains("0.3 seconds")) << reason().toStdString();
     EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
     EXPECT_EQ(1u, server.requests.size());
-    wait_until([this] { return server.open_connections == 0; });
+    korvane_test::wait_until([this] { return server.open_connections == 0; },
+                             QStringLiteral("the server's connections to close"));
 }
 
 // Every request goes on a connection of its own, so that the client library never
@@ -570,7 +575,7 @@ TEST_F(Translate, each_text_goes_on_a_connection_of_its_own_and_a_dropped_one_is
     rows = {make_row("one"), make_row("two"), make_row("three")};
     server.handler = echo_translation;
     run();
-    wait_until([this] { return ended(); });
+    wait_for_end();
     EXPECT_EQ("Completed", status());
     EXPECT_EQ(3u, server.requests.size());
     EXPECT_EQ(3, server.connections);
@@ -579,9 +584,10 @@ TEST_F(Translate, each_text_goes_on_a_connection_of_its_own_and_a_dropped_one_is
     server.requests.clear();
     server.handler = [](Http_request const&) { return Http_answer::of_kind(Http_answer::close_unanswered); };
     run();
-    wait_until([this] { return ended(); });
+    wait_for_end();
     EXPECT_EQ("Failed", status());
-    wait_until([this] { return server.open_connections == 0; });
+    korvane_test::wait_until([this] { return server.open_connections == 0; },
+                             QStringLiteral("the server's connections to close"));
     EXPECT_EQ(1u, server.requests.size());
 }
 

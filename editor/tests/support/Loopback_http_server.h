@@ -5,8 +5,6 @@
 // handler says; it runs on the test's own thread, so the test lets events run
 // (wait_for) while the client talks to it.
 
-#include <editor/tests/support/Wait_until.h>
-
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
