@@ -7,6 +7,7 @@
 #include <editor/tests/support/Scripted_file_systems.h>
 #include <editor/tests/support/Settings_fixture.h>
 #include <tovrik/tests/File_test_support.h>
+#include <tests/support/Bounded_waits.h>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <zip.h>
 
@@ -624,9 +624,8 @@ TEST(Help_viewer, starts_one_viewer_with_the_collection_file)
         help.show();
         ASSERT_TRUE(help.running());
         help.show();
-        // However long the script takes to record its start: ctest's timeout judges.
-        while (read_file(log + ".starts").isEmpty())
-            QThread::msleep(20);
+        korvane_test::wait_until([&] { return !read_file(log + ".starts").isEmpty(); },
+                                 "the stand-in viewer to record its start in " + log + ".starts");
         EXPECT_TRUE(help.running());
     }
     EXPECT_EQ(read_file(log), "-collectionFile\n/somewhere/QuenmarMapEditor.qhc\n");

@@ -1,3 +1,5 @@
+#include <tests/support/Bounded_waits.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -64,7 +66,7 @@ Install_run install_on(Machine const& machine)
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start("/bin/bash", {QString(KORVANE_TOOLS_DIR) + "/install-deps.sh"});
-    EXPECT_TRUE(process.waitForFinished(-1));
+    EXPECT_TRUE(korvane_test::wait_for_end(process));
     Install_run run{process.exitCode(), QString::fromUtf8(process.readAll()).trimmed(), {}};
     QFile calls(log);
     if (calls.open(QIODevice::ReadOnly))

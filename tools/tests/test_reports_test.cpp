@@ -1,3 +1,5 @@
+#include <tests/support/Bounded_waits.h>
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -47,7 +49,7 @@ std::unique_ptr<QProcess> start_child(QString const& folder, QStringList const& 
 QByteArray run_child(QString const& folder, QStringList const& arguments)
 {
     auto const child = start_child(folder, arguments);
-    EXPECT_TRUE(child->waitForFinished(-1));
+    EXPECT_TRUE(korvane_test::wait_for_end(*child));
     QByteArray const output = child->readAll();
     EXPECT_EQ(child->exitCode(), 0) << output.toStdString();
     return output;
@@ -83,7 +85,7 @@ TEST(Test_reports, runs_side_by_side_of_one_program_each_keep_their_own_report)
     for (int i = 0; i < 4; ++i)
         children.push_back(start_child(folder, {"--gtest_filter=Test_reports.a_case_for_the_runs_below"}));
     for (auto const& child : children) {
-        ASSERT_TRUE(child->waitForFinished(-1));
+        ASSERT_TRUE(korvane_test::wait_for_end(*child));
         EXPECT_EQ(child->exitCode(), 0) << child->readAll().toStdString();
     }
     expect_reports_of_one_case(folder, 4);

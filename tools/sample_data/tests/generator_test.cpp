@@ -1,3 +1,5 @@
+#include <tests/support/Bounded_waits.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,8 +22,9 @@ Generator_run generate(QStringList const& arguments)
 {
     QProcess process;
     process.start(QStringLiteral(KORVANE_SAMPLE_GENERATOR), arguments);
-    EXPECT_TRUE(process.waitForFinished(-1));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    bool const ended = korvane_test::wait_for_end(process);
+    return {ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
 }
 
 QStringList every_option(QString const& root)
