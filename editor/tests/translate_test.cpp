@@ -247,6 +247,16 @@ protected:
     {
         return korvane_test::wait_until([this] { return ended(); }, QStringLiteral("the translation run to end"));
     }
+    bool wait_for_requests(std::size_t count)
+    {
+        return korvane_test::wait_until([this, count] { return server.requests.size() == count; },
+                                        QStringLiteral("the server to hear %1 requests").arg(count));
+    }
+    bool wait_for_closed_connections()
+    {
+        return korvane_test::wait_until([this] { return server.open_connections == 0; },
+                                        QStringLiteral("the server's connections to close"));
+    }
     QString status() const { return dialog->findChild<QLabel*>("label_status_text")->text(); }
     QString reason() const { return dialog->findChild<QLabel*>("label_status_text")->toolTip(); }
     QLabel* reason_label() const { return dialog->findChild<QLabel*>("label_status_reason"); }
@@ -343,7 +353,7 @@ TEST_F(Translate, cancel_while_waiting_closes_accepted_and_stores_nothing_afterw
         return answer;
     };
     run();
-    ASSERT_TRUE(wait_for([this] { return server.requests.size() == 2; }));
+    ASSERT_TRUE(wait_for_requests(2));
     dialog->accept(); // does nothing while the run goes on
     EXPECT_TRUE(dialog->isVisible());
     QTest::mouseClick(button(), Qt::LeftButton);
@@ -363,7 +373,7 @@ TEST_F(Translate, escape_or_closing_the_window_while_waiting_cancels_too)
         server.requests.clear();
         server.handler = [](Http_request const&) { return Http_answer::of_kind(Http_answer::stay_silent); };
         run();
-        ASSERT_TRUE(wait_for([this] { return server.requests.size() == 1; }));
+        ASSERT_TRUE(wait_for_requests(1));
         EXPECT_EQ("Translating...", status());
         EXPECT_EQ("Cancel", button()->text());
         if (escape)
@@ -373,7 +383,7 @@ TEST_F(Translate, escape_or_closing_the_window_while_waiting_cancels_too)
         EXPECT_EQ(QDialog::Accepted, dialog->result()) << escape;
         EXPECT_FALSE(dialog->isVisible()) << escape;
         EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
-        EXPECT_TRUE(wait_for([this] { return server.open_connections == 0; })) << escape;
+        EXPECT_TRUE(wait_for_closed_connections()) << escape;
     }
 }
 
@@ -383,7 +393,7 @@ TEST_F(Translate, destroying_the_dialog_during_a_request_is_clean)
     rows = {make_row("one")};
     server.handler = [](Http_request const&) { return Http_answer::of_kind(Http_answer::stay_silent); };
     run();
-    ASSERT_TRUE(wait_for([this] { return server.requests.size() == 1; }));
+    ASSERT_TRUE(wait_for_requests(1));
     dialog.reset();
     wait_for([] { return false; }, 50);
     EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
@@ -564,8 +574,7 @@ TEST_F(Translate, a_reply_that_never_ends_fails_at_the_deadline_however_busy_the
     EXPECT_TRUE(reason().contains("0.3 seconds")) << reason().toStdString();
     EXPECT_TRUE(rows[0].text.GetString(german).isEmpty());
     EXPECT_EQ(1u, server.requests.size());
-    korvane_test::wait_until([this] { return server.open_connections == 0; },
-                             QStringLiteral("the server's connections to close"));
+    wait_for_closed_connections();
 }
 
 // Every request goes on a connection of its own, so that the client library never
@@ -586,8 +595,7 @@ TEST_F(Translate, each_text_goes_on_a_connection_of_its_own_and_a_dropped_one_is
     run();
     wait_for_end();
     EXPECT_EQ("Failed", status());
-    korvane_test::wait_until([this] { return server.open_connections == 0; },
-                             QStringLiteral("the server's connections to close"));
+    wait_for_closed_connections();
     EXPECT_EQ(1u, server.requests.size());
 }
 
