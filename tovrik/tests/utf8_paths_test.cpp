@@ -2,6 +2,8 @@
 #include <tovrik/Filesystem/Utf8_paths.h>
 #include <tovrik/tests/Missing_locale.h>
 
+#include <tests/support/Bounded_waits.h>
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -66,7 +68,7 @@ TEST_P(Utf8_paths_under_a_missing_locale, a_program_starts_with_utf8_paths)
     program.setProcessEnvironment(environment);
     program.start(QString::fromStdString(module_path().string()),
                   {"--gtest_filter=Utf8_paths.narrow_paths_are_utf8_and_the_environment_is_as_the_process_was_given_it"});
-    ASSERT_TRUE(program.waitForFinished(-1));
+    ASSERT_TRUE(korvane_test::wait_for_end(program));
     QString const output = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
