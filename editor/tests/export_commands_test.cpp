@@ -298,7 +298,8 @@ TEST(Export_commands, the_phone_copy_goes_to_the_first_phone_after_saving)
 }
 
 // A volume that never answers (a network file system whose server is gone) keeps the
-// window waiting for the bound at most: the phone that answers is used.
+// window waiting for the bound at most, under the wait cursor: the phone that answers
+// is used.
 TEST(Export_commands, the_phone_copy_passes_over_a_volume_that_never_answers)
 {
     Scripted_file_systems file_systems;
@@ -308,11 +309,19 @@ TEST(Export_commands, the_phone_copy_passes_over_a_volume_that_never_answers)
         QDir(root.path()).mkpath(drive);
     file_systems.script(root.filePath("D"), Size_answer::never);
     f.window.phone_search = file_systems.search({root.filePath("D"), root.filePath("E")});
+    std::optional<Qt::CursorShape> cursor_while_searching;
+    f.window.phone_search.volumes = [&, volumes = f.window.phone_search.volumes] {
+        cursor_while_searching = override_cursor_shape();
+        return volumes();
+    };
     f.files.new_map(QSize(6, 4));
     fs::path const map = f.folder() / "x.map";
     f.files.save_map(map);
 
+    Cursor_at_messages const cursor_at_messages;
     trigger(f, "on_action_send_to_phone_triggered");
+    EXPECT_EQ(cursor_while_searching, Qt::WaitCursor);
+    EXPECT_EQ(cursor_at_messages.shapes, std::vector<std::optional<Qt::CursorShape>>{std::nullopt});
     EXPECT_EQ(f.messages.back(), "The map was successfully copied");
     EXPECT_EQ(bytes_of(root.filePath("E/data/Quenmar/maps/x.map")), bytes_of(qt(map)));
     EXPECT_FALSE(QFile::exists(root.filePath("D/data/Quenmar/maps/x.map")));

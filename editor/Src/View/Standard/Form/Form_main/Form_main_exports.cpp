@@ -107,7 +107,11 @@ void Form_main::on_action_send_to_phone_triggered()
             report_message(this, tr("Please save the map on the disk first"), Message_kind::information);
             return;
         }
-        QString const folder = find_phone_maps_folder(phone_search);
+        // The volumes may keep the window waiting for the search's bound.
+        QString const folder = [this] {
+            Wait_cursor const waiting;
+            return find_phone_maps_folder(phone_search);
+        }();
         if (folder.isEmpty()) {
             report_message(this, tr("Please install the game and connect your phone to the PC"),
                            Message_kind::information);
