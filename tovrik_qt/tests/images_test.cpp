@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <malloc.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -229,12 +230,14 @@ std::string run_length_bmp_2x2()
 
 QRgb const run_length_colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(128, 128, 128)};
 
-// Run-length coding of 4 x 4 pixels, 8 or 4 bits a pixel, of the colours above, whose
-// header gives the runs the size stated.
-std::string run_length_bmp(int bits, std::string const& runs, std::int64_t stated_size = 0)
+// Run-length coding of 4 x 4 pixels, or of the size given, 8 or 4 bits a pixel, of the
+// colours above, whose header gives the runs the size stated.
+std::string run_length_bmp(int bits, std::string const& runs, std::int64_t stated_size = 0,
+                           QSize const& size = QSize(4, 4))
 {
     std::string const palette("\x00\x00\xFF\x00" "\x00\xFF\x00\x00" "\xFF\x00\x00\x00" "\x80\x80\x80\x00", 16);
-    return bmp(with_colours_used(info_header(4, 4, bits, bits == 8 ? 1 : 2, stated_size), 4), palette, runs);
+    return bmp(with_colours_used(info_header(size.width(), size.height(), bits, bits == 8 ? 1 : 2, stated_size), 4),
+               palette, runs);
 }
 
 // Each row: three pixels given one by one (padded to an even length), a run of one
@@ -667,15 +670,53 @@ TEST(Load_image, a_run_length_bmp_beyond_the_allocation_limit_is_refused)
     expect_file_error([&] { QImage image; load(path, &image); }, path, Tovrik::Filesystem::undecodable_content());
 }
 
-// Whether memory that this process takes comes filled with bytes other than zero, as
-// AddressSanitizer gives it, or glibc with MALLOC_PERTURB_ and without its per-thread
-// cache: only then can a picture that shows what memory held be told from one that
-// shows zeros.
-bool new_memory_is_filled()
+// While it lives, the memory that this process takes comes filled with bytes other than
+// zero, so that a picture that shows what memory held can be told from one that shows
+// zeros, the first colour's index, however the program was started. AddressSanitizer
+// fills the first 4 KiB of every new block on its own; glibc fills every block that it
+// hands out anew once told to, but not the blocks of up to 1,032 bytes that its
+// per-thread cache hands back: the pictures here take more.
+class Filled_new_memory {
+public:
+    Filled_new_memory() { mallopt(M_PERTURB, 0xA5); }
+    ~Filled_new_memory() { mallopt(M_PERTURB, 0); }
+    Filled_new_memory(Filled_new_memory const&) = delete;
+    Filled_new_memory& operator=(Filled_new_memory const&) = delete;
+
+    // Whether the pixels of a new picture of the size given come filled, as far as
+    // AddressSanitizer fills them.
+    static testing::AssertionResult fills(QSize const& size)
+    {
+        QImage const fresh(size, QImage::Format_Indexed8);
+        uchar const* const bytes = fresh.constBits();
+        std::size_t const filled = std::min<std::size_t>(std::size_t(fresh.sizeInBytes()), 4096);
+        if (std::all_of(bytes, bytes + filled, [](uchar byte) { return byte != 0; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "new memory holds zeros, the first colour's index, in this program: "
+                                              "its allocator cannot be told to fill it";
+    }
+};
+
+// The first pixel where the image differs from the one expected, for a failure message;
+// empty when they are alike.
+std::string first_difference(QImage const& image, QImage const& expected)
 {
-    QImage const fresh(4, 4, QImage::Format_Indexed8);
-    uchar const* const bytes = fresh.constBits();
-    return std::all_of(bytes, bytes + fresh.sizeInBytes(), [](uchar byte) { return byte != 0; });
+    if (image.size() != expected.size())
+        return "the sizes differ";
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != expected.pixel(x, y))
+                return "pixel " + std::to_string(x) + ", " + std::to_string(y) + " is "
+                       + std::to_string(image.pixel(x, y)) + ", not " + std::to_string(expected.pixel(x, y));
+    return "";
+}
+
+// A picture of the size given in the first colour of the run-length coded pictures.
+QImage in_the_first_colour(QSize const& size)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(run_length_colours[0]);
+    return picture;
 }
 
 // Run-length codes may leave pixels unwritten: those that a move passes over, the rest
@@ -683,27 +724,28 @@ bool new_memory_is_filled()
 // reader leaves them as they were in memory; they show the palette's first colour.
 TEST(Load_image, pixels_that_run_length_codes_never_write_show_the_first_colour)
 {
-    if (!new_memory_is_filled())
-        GTEST_SKIP() << "new memory may hold zeros, the first colour's index, here; "
-                        "see tovrik_qt/tests/CMakeLists.txt";
+    QSize const size(512, 4);
+    Filled_new_memory const filled;
+    ASSERT_TRUE(Filled_new_memory::fills(size));
     // From the bottom row: one pixel of colour 1 and a move by (1, 1); two pixels of
     // colour 2 and the end of the line; one pixel of colour 3 and the end of the picture.
     std::vector<std::pair<int, std::string>> const codings = {
         {8, std::string("\x01\x01" "\x00\x02\x01\x01" "\x02\x02" "\x00\x00" "\x01\x03" "\x00\x01", 14)},
         {4, std::string("\x01\x10" "\x00\x02\x01\x01" "\x02\x22" "\x00\x00" "\x01\x30" "\x00\x01", 14)},
     };
-    int const drawn[4][4] = {{0, 0, 0, 0}, {3, 0, 0, 0}, {0, 0, 2, 2}, {1, 0, 0, 0}}; // from the top
+    int const drawn[4][4] = {{0, 0, 0, 0}, {3, 0, 0, 0}, {0, 0, 2, 2}, {1, 0, 0, 0}}; // from the top, the rest 0
+    QImage expected = in_the_first_colour(size);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            expected.setPixel(x, y, run_length_colours[drawn[y][x]]);
     Temp_folder folder;
     for (auto const& [bits, runs] : codings) {
         SCOPED_TRACE(std::to_string(bits) + " bits a pixel");
         fs::path const path = folder / "runs.bmp";
-        write_bytes(path, run_length_bmp(bits, runs));
+        write_bytes(path, run_length_bmp(bits, runs, 0, size));
         QImage image;
         load(path, &image);
-        ASSERT_EQ(image.size(), QSize(4, 4));
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x)
-                EXPECT_EQ(image.pixel(x, y), run_length_colours[drawn[y][x]]) << "pixel " << x << ", " << y;
+        EXPECT_EQ(first_difference(image, expected), "");
     }
 }
 
