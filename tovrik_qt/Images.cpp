@@ -50,32 +50,39 @@ void replace_in_row(Colour_pairs const& pairs, QRgb* row, std::vector<QRgb>* ori
     }
 }
 
-// Whether a reader may make the image that Qt reads the BMP's run-length coded pixels
-// into, by its allocation limit (in MiB, 0 for none).
-bool within_allocation_limit(Bmp_headers const& headers)
+// Whether Qt's readers may make an image of the size and format given, as they measure
+// every image they make against their allocation limit (in MiB, 0 for none): at 32 bits
+// a pixel or more, in rows of whole 32-bit words no wider than an image can take.
+bool within_allocation_limit(QSize const& size, QImage::Format format)
 {
     std::uint64_t const limit = std::uint64_t(QImageReader::allocationLimit()) << 20;
-    std::uint64_t const largest_side = std::numeric_limits<int>::max();
-    return headers.width() <= largest_side && headers.height() <= largest_side
-           && (limit == 0 || headers.run_length_row_bytes() * headers.height() <= limit);
+    std::uint64_t const depth = std::max<std::uint64_t>(QImage::toPixelFormat(format).bitsPerPixel(), 32);
+    std::uint64_t const widest = (std::uint64_t(std::numeric_limits<int>::max()) - 31) / depth;
+    std::uint64_t const width = std::uint64_t(size.width());
+    std::uint64_t const row_bytes = (width * depth + 31) / 32 * 4;
+    return limit == 0 || (width <= widest && row_bytes * std::uint64_t(size.height()) <= limit);
 }
 
 // Qt's BMP reader writes only the pixels that run-length codes give, and leaves the
 // others (those a move passes over, the rest of a row after an early end of line, the
 // rows after an early end of the picture) as they were in the image that it reads into;
-// it reads into the image it is given when that has the picture's size and format. Such
-// a picture is read into an image whose pixels are all 0, the index of the palette's
-// first colour, so that what the runs leave shows that colour and never what memory
-// held. Other pictures are read into an image the reader makes.
+// it reads into the image it is given when that has the picture's size and format, and
+// then does not measure it. Such a picture is read into an image whose pixels are all 0,
+// the index of the palette's first colour, so that what the runs leave shows that colour
+// and never what memory held; that image is made only where the reader would make its
+// own. Other pictures are read into an image the reader makes.
 QImage run_length_canvas(std::vector<char> const& bytes)
 {
     Picture_bytes const data(bytes);
     if (!is_signed_as(data, Picture_format::bmp))
         return QImage();
     std::optional<Bmp_headers> const headers = Bmp_headers::read(data);
-    if (!headers || !headers->run_length_coded() || !within_allocation_limit(*headers))
+    if (!headers || !headers->run_length_coded())
         return QImage();
-    QImage canvas(int(headers->width()), int(headers->height()), QImage::Format_Indexed8);
+    QSize const size(int(headers->width()), int(headers->height()));
+    if (!within_allocation_limit(size, QImage::Format_Indexed8))
+        return QImage();
+    QImage canvas(size, QImage::Format_Indexed8);
     canvas.fill(0);
     return canvas;
 }

@@ -749,6 +749,55 @@ TEST(Load_image, pixels_that_run_length_codes_never_write_show_the_first_colour)
     }
 }
 
+struct Limit_case {
+    std::string name;
+    int bits;
+    QSize size;
+    bool loads;
+};
+
+void PrintTo(Limit_case const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Run_length_picture_at_the_allocation_limit : public testing::TestWithParam<Limit_case> {};
+
+// Qt's reader keeps the image that it reads run-length coded pixels into, a byte a
+// pixel, to its allocation limit as it measures every image, at 32 bits a pixel; so does
+// the image of unwritten pixels in the first colour made for it, which Qt does not
+// measure: a whole picture that Qt would refuse stays refused.
+TEST_P(Run_length_picture_at_the_allocation_limit, loads_within_it_and_is_refused_beyond)
+{
+    Limit_case const& c = GetParam();
+    Allocation_limit const one_mib(1);
+    Filled_new_memory const filled;
+    ASSERT_TRUE(Filled_new_memory::fills(c.size));
+    Temp_folder folder;
+    fs::path const path = folder / "large.bmp";
+    write_bytes(path, run_length_bmp(c.bits, std::string("\x00\x01", 2), 0, c.size)); // the end of the picture at once
+
+    Qt_messages const messages;
+    QImage image;
+    if (!c.loads) {
+        expect_file_error([&] { load(path, &image); }, path, Tovrik::Filesystem::undecodable_content());
+        EXPECT_TRUE(messages.gathered().join(QLatin1Char('\n')).contains("allocation limit"))
+            << "not refused by Qt's allocation limit";
+        return;
+    }
+    load(path, &image);
+    EXPECT_EQ(first_difference(image, in_the_first_colour(c.size)), "");
+}
+
+// With a limit of 1 MiB: 512 x 512 pixels at 4 bytes each take it whole; 511 rows of
+// 513 pixels, 2,052 bytes each, fit within it.
+INSTANTIATE_TEST_SUITE_P(Pictures, Run_length_picture_at_the_allocation_limit,
+                         testing::Values(Limit_case{"8_bits_at_the_limit", 8, QSize(512, 512), true},
+                                         Limit_case{"8_bits_a_row_beyond", 8, QSize(512, 513), false},
+                                         Limit_case{"4_bits_just_within", 4, QSize(513, 511), true},
+                                         Limit_case{"4_bits_a_row_beyond", 4, QSize(513, 512), false}),
+                         [](auto const& info) { return info.param.name; });
+
 TEST(Load_image, or_null_gives_a_null_image_for_a_missing_or_undecodable_file)
 {
     Temp_folder folder;
