@@ -123,7 +123,9 @@ std::uint64_t gif_sub_blocks_end(Picture_bytes const& bytes, std::uint64_t at)
 // Qt reads the first image of a GIF, and draws as background what its data lacks. The
 // blocks before it are passed: the screen's colour table, and extensions, each a label
 // and a chain of sub-blocks; the image's own data is a chain of sub-blocks after its
-// descriptor, colour table and code size.
+// descriptor, colour table and code size. Qt reads the first sub-block of a graphic
+// control or an application extension by its length alone, so that when that is 0 the
+// chain goes on after it.
 bool gif_is_cut_short(Picture_bytes const& bytes)
 {
     std::uint64_t const screen = 13; // signature and logical screen descriptor
@@ -133,7 +135,12 @@ bool gif_is_cut_short(Picture_bytes const& bytes)
     while (bytes.holds(at, 1)) {
         unsigned const block = bytes.byte(at++);
         if (block == 0x21) {
-            at = gif_sub_blocks_end(bytes, at + 1);
+            if (!bytes.holds(at, 2))
+                return true;
+            unsigned const label = bytes.byte(at++);
+            if (label == 0xF9 || label == 0xFF)
+                at += 1 + bytes.byte(at);
+            at = gif_sub_blocks_end(bytes, at);
         } else if (block == 0x2C) {
             std::uint64_t const descriptor = 9;
             if (!bytes.holds(at, descriptor))

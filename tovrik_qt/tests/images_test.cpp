@@ -291,6 +291,17 @@ std::string gif(int width, int height)
     return bytes + std::string("\x00;", 2);
 }
 
+// Where the GIF above holds its graphic control extension, of 8 bytes: past the
+// signature, screen and colours.
+std::size_t const gif_extension_at = 6 + 7 + 12;
+
+// The GIF above, 40 x 30, with the extensions given in place of its graphic control
+// extension.
+std::string gif_with_extensions(std::string const& extensions)
+{
+    return gif(40, 30).replace(gif_extension_at, 8, extensions);
+}
+
 QImage opaque_picture(QImage::Format format, QSize const& size = QSize(7, 5))
 {
     QImage image(size, QImage::Format_ARGB32);
@@ -416,6 +427,18 @@ std::vector<Picture_case> picture_cases()
     add("jpeg_with_a_thumbnail_scan_data", camera_jpeg, camera_jpeg.size() - 16, larger);
     add("gif_half", gif(40, 30), gif(40, 30).size() / 2, larger);
     add("gif_image_data_without_its_last_block", gif(40, 30), gif(40, 30).size() - 2, larger);
+    // Qt reads the first block of a graphic control or application extension by its
+    // size byte, even when that is 0, and passes the blocks that follow it up to an empty
+    // one.
+    std::string const control("\x21\xF9\x04\x00\x00\x00\x00\x00", 8);
+    std::vector<std::pair<char const*, std::string>> const extensions = {
+        {"graphic_control", std::string("\x21\xF9\x00\x04\x00\x00\x00\x00\x00", 9)},
+        {"application", control + std::string("\x21\xFF\x00\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 20)},
+    };
+    for (auto const& [name, extension] : extensions) {
+        std::string const picture = gif_with_extensions(extension);
+        add(std::string("gif_") + name + "_extension_after_an_empty_block_half", picture, picture.size() / 2, larger);
+    }
     std::string const xbm = xbm_of_colours();
     add("xbm_half", xbm, xbm.size() / 2, larger);
     std::string const commented_xbm = xbm_with_braces_in_comments();
@@ -467,8 +490,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Cut_picture, testing::ValuesIn(picture_cases(
 // extension.
 std::string gif_87a(int width, int height)
 {
-    std::size_t const extension = 6 + 7 + 12; // past the signature, screen and colours
-    return gif(width, height).replace(0, 6, "GIF87a").erase(extension, 8);
+    return gif(width, height).replace(0, 6, "GIF87a").erase(gif_extension_at, 8);
 }
 
 std::string interlaced_gif(int width, int height)
