@@ -11,7 +11,9 @@ namespace Tovrik::Qt {
 // read as that reader reads them.
 class Bmp_headers {
 public:
-    // The headers that the data of a BMP begins with; none when it ends inside them.
+    // The headers that the data of a BMP begins with; none when Qt's reader refuses
+    // them: when the data ends inside them or their palette, or when they give a layout
+    // or sides that the reader does not take.
     static std::optional<Bmp_headers> read(Picture_bytes const& bytes);
 
     // The sides, in pixels, whichever way the rows are listed.

@@ -63,11 +63,14 @@ bool runs_are_cut_short(Picture_bytes const& bytes, Bmp_headers const& headers)
 
 // Qt's BMP reader stops at the end of the data it is given and leaves the rows it did
 // not get blank, without an error. The headers tell how far the pixels reach: rows of
-// whole 32-bit words, or run-length coded rows that end with their own codes.
+// whole 32-bit words, or run-length coded rows that end with their own codes. Headers
+// that the reader refuses leave nothing to measure.
 bool bmp_is_cut_short(Picture_bytes const& bytes)
 {
     std::optional<Bmp_headers> const headers = Bmp_headers::read(bytes);
-    if (!headers || headers->pixels() > bytes.size())
+    if (!headers)
+        return false;
+    if (headers->pixels() > bytes.size())
         return true;
     if (headers->run_length_coded())
         return runs_are_cut_short(bytes, *headers);

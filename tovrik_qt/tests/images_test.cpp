@@ -318,6 +318,17 @@ std::string bmp_24_bits()
     return encoded(opaque_picture(QImage::Format_RGB32), "bmp");
 }
 
+// The picture above with a header of 16 bytes, where Qt reads the fields of the old OS/2
+// header, the 12 bytes it knows, and finds the pixels after the header's stated size.
+// The fields of the 40-byte header that would lie in the rest read 0 bits a pixel.
+std::string bmp_with_a_16_byte_header()
+{
+    std::string const pixels = bmp_24_bits().substr(14 + 40);
+    return bmp(little_endian(16, 4) + little_endian(7, 2) + little_endian(5, 2) + little_endian(1, 2)
+                   + little_endian(24, 2) + std::string(4, '\0'),
+               "", pixels);
+}
+
 std::string jpeg_of_colours(bool progressive = false)
 {
     return encoded(opaque_picture(QImage::Format_RGB32, larger), "jpeg", progressive);
@@ -378,6 +389,8 @@ std::vector<Picture_case> picture_cases()
     add("bmp_32_bits_half", bmp_32, bmp_32.size() / 2, QSize(7, 5));
     add("bmp_palette_half", bmp_8, bmp_8.size() / 2, QSize(7, 5));
     add("bmp_old_header_last_byte", core_bmp_2x2(), core_bmp_2x2().size() - 1, QSize(2, 2));
+    std::string const short_header = bmp_with_a_16_byte_header();
+    add("bmp_16_byte_header_half", short_header, short_header.size() / 2, QSize(7, 5));
     add("bmp_top_down_last_byte", top_down_bmp_2x2(), top_down_bmp_2x2().size() - 1, QSize(2, 2));
     add("bmp_run_length_last_byte", run_length_bmp_2x2(), run_length_bmp_2x2().size() - 1, QSize(2, 2));
     // The size a header gives the runs may be 0, or wrong: the runs are followed instead.
