@@ -1,7 +1,6 @@
 #include <tovrik_qt/Cut_pictures.h>
 #include <tovrik_qt/Bmp_headers.h>
 #include <tovrik_qt/Picture_bytes.h>
-#include <tovrik_qt/Picture_signatures.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -189,20 +188,20 @@ bool xbm_is_cut_short(Picture_bytes const& bytes)
 
 }
 
-bool is_cut_short(std::vector<char> const& bytes)
+bool is_cut_short(std::vector<char> const& bytes, Picture_format format)
 {
-    struct Measure {
-        Picture_format format;
-        bool (*is_cut_short)(Picture_bytes const&);
-    };
-    static Measure const measures[] = {{Picture_format::bmp, bmp_is_cut_short},
-                                       {Picture_format::jpeg, jpeg_is_cut_short},
-                                       {Picture_format::gif, gif_is_cut_short},
-                                       {Picture_format::xbm, xbm_is_cut_short}};
     Picture_bytes const data(bytes);
-    return std::any_of(std::begin(measures), std::end(measures), [&data](Measure const& measure) {
-        return is_signed_as(data, measure.format) && measure.is_cut_short(data);
-    });
+    switch (format) {
+    case Picture_format::bmp:
+        return bmp_is_cut_short(data);
+    case Picture_format::jpeg:
+        return jpeg_is_cut_short(data);
+    case Picture_format::gif:
+        return gif_is_cut_short(data);
+    case Picture_format::xbm:
+        return xbm_is_cut_short(data);
+    }
+    return false;
 }
 
 }

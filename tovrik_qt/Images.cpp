@@ -2,7 +2,7 @@
 #include <tovrik_qt/Bmp_headers.h>
 #include <tovrik_qt/Cut_pictures.h>
 #include <tovrik_qt/Picture_bytes.h>
-#include <tovrik_qt/Picture_signatures.h>
+#include <tovrik_qt/Picture_readers.h>
 
 #include <tovrik/Filesystem/File_error.h>
 #include <tovrik/Filesystem/Whole_file.h>
@@ -71,12 +71,11 @@ bool within_allocation_limit(QSize const& size, QImage::Format format)
 // the index of the palette's first colour, so that what the runs leave shows that colour
 // and never what memory held; that image is made only where the reader would make its
 // own. Other pictures are read into an image the reader makes.
-QImage run_length_canvas(std::vector<char> const& bytes)
+QImage run_length_canvas(std::vector<char> const& bytes, std::optional<Picture_format> format)
 {
-    Picture_bytes const data(bytes);
-    if (!is_signed_as(data, Picture_format::bmp))
+    if (format != Picture_format::bmp)
         return QImage();
-    std::optional<Bmp_headers> const headers = Bmp_headers::read(data);
+    std::optional<Bmp_headers> const headers = Bmp_headers::read(Picture_bytes(bytes));
     if (!headers || !headers->run_length_coded())
         return QImage();
     QSize const size(int(headers->width()), int(headers->height()));
@@ -87,24 +86,34 @@ QImage run_length_canvas(std::vector<char> const& bytes)
     return canvas;
 }
 
-// The file's extension is the reader's first guess at the format, as when Qt reads the
-// file.
+// Reads the data with the reader given, whose format is named, once the data is measured
+// as that reader reads it: a reader makes the whole picture that its header claims,
+// however little data follows.
+QImage read_measured(QImageReader* reader, QByteArray const& format, std::vector<char> const& bytes)
+{
+    std::optional<Picture_format> const measured = measured_format(format);
+    if (measured && is_cut_short(bytes, *measured))
+        return QImage();
+    QImage image = run_length_canvas(bytes, measured);
+    if (!reader->read(&image))
+        return QImage();
+    return image;
+}
+
+// As when Qt reads a file, the reader that the file's extension names is asked first;
+// the data is read by what it holds when that reader does not take it.
 QImage decoded(wpath const& path, std::vector<char> const& bytes)
 {
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, QByteArray::fromStdString(path.extension().string()).mid(1));
-    if (!reader.canRead()) {
-        // A reader that has refused the data may have read some of it.
-        buffer.seek(0);
-        reader.setFormat(QByteArray());
-        reader.setDevice(&buffer);
-    }
-    QImage image = run_length_canvas(bytes);
-    if (!reader.read(&image))
-        return QImage();
-    return image;
+    QImageReader by_name(&buffer, QByteArray::fromStdString(path.extension().string()).mid(1).toLower());
+    QByteArray const name_format = format_read_by_name(&by_name);
+    if (!name_format.isEmpty())
+        return read_measured(&by_name, name_format, bytes);
+    buffer.seek(0); // the reader may have read some of the data
+    QImageReader by_content(&buffer);
+    return read_measured(&by_content, by_content.format(), bytes);
 }
 
 }
@@ -130,16 +139,13 @@ void replace(Colour_pairs const& pairs, QImage* image)
         }
 }
 
-// The bytes are read here, so that a file that cannot be read says why. The data is
-// measured before any reader is asked: a reader makes the whole picture that its header
-// claims, however little data follows.
+// The bytes are read here, so that a file that cannot be read says why.
 void load(wpath const& path, QImage* image)
 {
     *image = QImage();
     std::vector<char> bytes;
     Filesystem::load_file(path, &bytes);
-    if (!is_cut_short(bytes))
-        *image = decoded(path, bytes);
+    *image = decoded(path, bytes);
     if (image->isNull())
         throw Filesystem::file_error("Tovrik::Qt::load", path, Filesystem::undecodable_content());
     image->convertTo(QImage::Format_ARGB32);

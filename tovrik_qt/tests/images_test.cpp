@@ -339,16 +339,40 @@ std::string xbm_of_colours()
     return encoded(opaque_picture(QImage::Format_Mono, larger), "xbm");
 }
 
+// The JPEG above with a segment of the marker and content given after its start-of-image
+// marker.
+std::string jpeg_with_a_segment(char marker, std::string const& content)
+{
+    std::string const length{char((content.size() + 2) >> 8), char((content.size() + 2) & 0xFF)};
+    std::string const picture = jpeg_of_colours();
+    return picture.substr(0, 2) + '\xFF' + marker + length + content + picture.substr(2);
+}
+
 // A camera's JPEG: an Exif segment after the start-of-image marker holds a thumbnail,
 // a JPEG with markers of its own, its end-of-image marker among them, after the
 // segment's TIFF header (of no tags here).
 std::string jpeg_with_a_thumbnail()
 {
     std::string const thumbnail = encoded(opaque_picture(QImage::Format_RGB32), "jpeg");
-    std::string const exif = std::string("Exif\0\0" "II*\0\x08\0\0\0" "\0\0" "\0\0\0\0", 20) + thumbnail;
-    std::string const length{char((exif.size() + 2) >> 8), char((exif.size() + 2) & 0xFF)};
-    std::string const picture = jpeg_of_colours();
-    return picture.substr(0, 2) + "\xFF\xE1" + length + exif + picture.substr(2);
+    return jpeg_with_a_segment('\xE1', std::string("Exif\0\0" "II*\0\x08\0\0\0" "\0\0" "\0\0\0\0", 20) + thumbnail);
+}
+
+// Lines of C source in a picture's comment: the data of such a GIF, JPEG or PNG holds
+// what Qt's XBM reader looks for first, its header, and no array of an XBM's pixel
+// bytes after it, but its own reader reads it.
+std::string const define_line = "\n#define drawn_width 8\n#define drawn_height 8\n/* by hand\n";
+
+std::string png_with_a_define_in_its_text()
+{
+    QImage image = opaque_picture(QImage::Format_ARGB32);
+    image.setText("Comment", QString::fromStdString(define_line));
+    return encoded(image, "png");
+}
+
+// An XBM whose header Qt's reader finds after the lines given, which it passes.
+std::string xbm_after(std::string const& lines)
+{
+    return lines + xbm_of_colours();
 }
 
 // Comments before the array and in it, with braces in them.
@@ -431,6 +455,8 @@ std::vector<Picture_case> picture_cases()
     add("bmp_offset_inside_the_headers_last_byte", offset_in_headers, offset_in_headers.size() - 1, QSize(7, 5));
     add("bmp_offset_inside_the_palette_last_byte", offset_in_palette, offset_in_palette.size() - 1, QSize(7, 5));
     add("png_half", png, png.size() / 2, QSize(7, 5));
+    std::string const png_with_a_define = png_with_a_define_in_its_text();
+    add("png_with_a_define_in_its_text_half", png_with_a_define, png_with_a_define.size() / 2, QSize(7, 5));
     std::string const jpeg = jpeg_of_colours();
     std::string const progressive_jpeg = jpeg_of_colours(true);
     add("jpeg_scan_data", jpeg, jpeg.size() - 16, larger);
@@ -438,6 +464,8 @@ std::vector<Picture_case> picture_cases()
     add("jpeg_progressive_scan_data", progressive_jpeg, progressive_jpeg.size() - 16, larger);
     std::string const camera_jpeg = jpeg_with_a_thumbnail();
     add("jpeg_with_a_thumbnail_scan_data", camera_jpeg, camera_jpeg.size() - 16, larger);
+    std::string const jpeg_with_a_define = jpeg_with_a_segment('\xFE', define_line);
+    add("jpeg_with_a_define_in_a_comment_scan_data", jpeg_with_a_define, jpeg_with_a_define.size() - 16, larger);
     add("gif_half", gif(40, 30), gif(40, 30).size() / 2, larger);
     add("gif_image_data_without_its_last_block", gif(40, 30), gif(40, 30).size() - 2, larger);
     // Qt reads the first block of a graphic control or application extension by its
@@ -452,10 +480,20 @@ std::vector<Picture_case> picture_cases()
         std::string const picture = gif_with_extensions(extension);
         add(std::string("gif_") + name + "_extension_after_an_empty_block_half", picture, picture.size() / 2, larger);
     }
+    std::string const comment = "\x21\xFE" + std::string(1, char(define_line.size())) + define_line + '\0';
+    std::string const gif_with_a_define = gif_with_extensions(control + comment);
+    add("gif_with_a_define_in_a_comment_half", gif_with_a_define, gif_with_a_define.size() / 2, larger);
     std::string const xbm = xbm_of_colours();
     add("xbm_half", xbm, xbm.size() / 2, larger);
     std::string const commented_xbm = xbm_with_braces_in_comments();
     add("xbm_braces_in_comments_half", commented_xbm, commented_xbm.size() / 2, larger);
+    // A first line that Qt's BMP reader would take for the headers of a picture 1,000
+    // pixels wide, whose pixels the data lacks.
+    std::string const bmp_headers_line = "BM" + little_endian(0, 8) + little_endian(26, 4) + little_endian(12, 4)
+                                         + little_endian(1000, 2) + little_endian(1, 2) + little_endian(1, 2)
+                                         + little_endian(24, 2) + "\n";
+    std::string const xbm_after_bm = xbm_after(bmp_headers_line);
+    add("xbm_after_a_line_that_begins_with_bm_half", xbm_after_bm, xbm_after_bm.size() / 2, larger);
     // Qt's own readers of these formats refuse the data that ends early.
     for (char const* format : {"ico", "cur", "pbm", "pgm", "ppm", "xpm"}) {
         std::string const whole = encoded(opaque_picture(QImage::Format_Indexed8, larger), format);
