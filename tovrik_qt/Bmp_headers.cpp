@@ -46,9 +46,9 @@ Bmp_headers::Bmp_headers(std::uint64_t width, std::uint64_t height, std::uint64_
 {
 }
 
-std::optional<Bmp_headers> Bmp_headers::read(Picture_bytes const& bytes)
+std::optional<Bmp_headers> Bmp_headers::read(Picture_bytes const& bytes, Picture_format format)
 {
-    std::uint64_t const start = 14; // past the file header
+    std::uint64_t const start = format == Picture_format::bmp ? 14 : 0; // past a BMP's file header
     if (!bytes.holds(start, 4))
         return std::nullopt;
     // Qt reads the fields of these four header sizes, and those of the old OS/2 header
@@ -64,6 +64,7 @@ std::optional<Bmp_headers> Bmp_headers::read(Picture_bytes const& bytes)
     std::int64_t const planes = signed_field(bytes, start + 4 + 2 * side, 2);
     std::int64_t const bits = signed_field(bytes, start + 6 + 2 * side, 2);
     std::int64_t const compression = info ? signed_field(bytes, start + 16, 4) : 0;
+    std::int64_t const image_size = info ? signed_field(bytes, start + 20, 4) : 0;
     std::int64_t const colours_used = info ? signed_field(bytes, start + 32, 4) : 0;
     std::int64_t const largest_area = 16384 * 16384;
     std::int64_t const highest = std::numeric_limits<std::int32_t>::max(); // no height of -2^31
@@ -89,7 +90,12 @@ std::optional<Bmp_headers> Bmp_headers::read(Picture_bytes const& bytes)
     if (headers_end > size || (colours > 0 && headers_end == size)) // Qt wants data after a palette
         return std::nullopt;
 
-    std::int64_t const placed = signed_field(bytes, 10, 4); // as the file header places the pixels
+    // A BMP's file header places the pixels; a DIB's pixels take as many bytes before the
+    // end of the data as its header states, or follow the header's size and masks.
+    std::int64_t const placed = format == Picture_format::bmp ? signed_field(bytes, 10, 4)
+                                : image_size > 0 && std::uint64_t(image_size) < size
+                                    ? std::int64_t(size) - image_size
+                                    : header + (bit_fields ? 3 * 4 : 0);
     std::uint64_t const pixels =
         placed >= 0 && std::uint64_t(placed) > headers_end ? std::uint64_t(placed) : headers_end;
     return Bmp_headers(std::uint64_t(width), std::uint64_t(height), std::uint64_t(bits),

@@ -64,9 +64,9 @@ bool runs_are_cut_short(Picture_bytes const& bytes, Bmp_headers const& headers)
 // not get blank, without an error. The headers tell how far the pixels reach: rows of
 // whole 32-bit words, or run-length coded rows that end with their own codes. Headers
 // that the reader refuses leave nothing to measure.
-bool bmp_is_cut_short(Picture_bytes const& bytes)
+bool bmp_is_cut_short(Picture_bytes const& bytes, Picture_format format)
 {
-    std::optional<Bmp_headers> const headers = Bmp_headers::read(bytes);
+    std::optional<Bmp_headers> const headers = Bmp_headers::read(bytes, format);
     if (!headers)
         return false;
     if (headers->pixels() > bytes.size())
@@ -193,7 +193,8 @@ bool is_cut_short(std::vector<char> const& bytes, Picture_format format)
     Picture_bytes const data(bytes);
     switch (format) {
     case Picture_format::bmp:
-        return bmp_is_cut_short(data);
+    case Picture_format::dib:
+        return bmp_is_cut_short(data, format);
     case Picture_format::jpeg:
         return jpeg_is_cut_short(data);
     case Picture_format::gif:

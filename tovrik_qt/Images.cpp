@@ -67,15 +67,16 @@ bool within_allocation_limit(QSize const& size, QImage::Format format)
 // others (those a move passes over, the rest of a row after an early end of line, the
 // rows after an early end of the picture) as they were in the image that it reads into;
 // it reads into the image it is given when that has the picture's size and format, and
-// then does not measure it. Such a picture is read into an image whose pixels are all 0,
-// the index of the palette's first colour, so that what the runs leave shows that colour
-// and never what memory held; that image is made only where the reader would make its
-// own. Other pictures are read into an image the reader makes.
+// then does not measure it. Such a picture, with or without its file header, is read
+// into an image whose pixels are all 0, the index of the palette's first colour, so that
+// what the runs leave shows that colour and never what memory held; that image is made
+// only where the reader would make its own. Other pictures are read into an image the
+// reader makes.
 QImage run_length_canvas(std::vector<char> const& bytes, std::optional<Picture_format> format)
 {
-    if (format != Picture_format::bmp)
+    if (format != Picture_format::bmp && format != Picture_format::dib)
         return QImage();
-    std::optional<Bmp_headers> const headers = Bmp_headers::read(Picture_bytes(bytes));
+    std::optional<Bmp_headers> const headers = Bmp_headers::read(Picture_bytes(bytes), *format);
     if (!headers || !headers->run_length_coded())
         return QImage();
     QSize const size(int(headers->width()), int(headers->height()));
@@ -101,7 +102,8 @@ QImage read_measured(QImageReader* reader, QByteArray const& format, std::vector
 }
 
 // As when Qt reads a file, the reader that the file's extension names is asked first;
-// the data is read by what it holds when that reader does not take it.
+// the data is read by what it holds when that reader does not take it, or, unlike Qt,
+// cannot read it.
 QImage decoded(wpath const& path, std::vector<char> const& bytes)
 {
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
@@ -109,11 +111,17 @@ QImage decoded(wpath const& path, std::vector<char> const& bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader by_name(&buffer, QByteArray::fromStdString(path.extension().string()).mid(1).toLower());
     QByteArray const name_format = format_read_by_name(&by_name);
-    if (!name_format.isEmpty())
-        return read_measured(&by_name, name_format, bytes);
+    if (!name_format.isEmpty()) {
+        QImage image = read_measured(&by_name, name_format, bytes);
+        if (!image.isNull())
+            return image;
+    }
     buffer.seek(0); // the reader may have read some of the data
     QImageReader by_content(&buffer);
-    return read_measured(&by_content, by_content.format(), bytes);
+    QByteArray const content_format = by_content.format();
+    if (content_format.isEmpty() || content_format == name_format)
+        return QImage();
+    return read_measured(&by_content, content_format, bytes);
 }
 
 }

@@ -3,7 +3,8 @@
 namespace Tovrik::Qt {
 
 // The formats whose readers in Qt draw the rest of a picture blank or grey when its
-// data ends early.
-enum class Picture_format { bmp, jpeg, gif, xbm };
+// data ends early. A DIB is what a BMP holds after its file header: its headers, palette
+// and pixels.
+enum class Picture_format { bmp, dib, jpeg, gif, xbm };
 
 }

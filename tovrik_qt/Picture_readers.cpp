@@ -40,6 +40,8 @@ std::optional<Picture_format> measured_format(QByteArray const& format)
 {
     if (format == "bmp")
         return Picture_format::bmp;
+    if (format == "dib")
+        return Picture_format::dib;
     if (format == "jpeg")
         return Picture_format::jpeg;
     if (format == "gif")

@@ -240,6 +240,12 @@ std::string run_length_bmp(int bits, std::string const& runs, std::int64_t state
                palette, runs);
 }
 
+// What a DIB holds: a BMP without its file header.
+std::string without_file_header(std::string const& bmp)
+{
+    return bmp.substr(14);
+}
+
 // Each row: three pixels given one by one (padded to an even length), a run of one
 // pixel, the end of the line; the last row ends the picture instead.
 std::string run_length_bmp_4x4(int bits, std::int64_t stated_size)
@@ -450,6 +456,16 @@ std::vector<Picture_case> picture_cases()
         std::string const past_a_row = run_length_bmp(bits, six_in_the_second_row + rest);
         add(coding + "run_past_a_later_row_last_byte", past_a_row, past_a_row.size() - 1, QSize(4, 4));
     }
+    // A DIB holds a BMP without its file header; Qt finds its pixels after the palette,
+    // or as many bytes before the end of the data as the header states.
+    for (int const bits : {8, 4}) {
+        std::string const dib = without_file_header(run_length_bmp_4x4(bits, 0));
+        std::size_t const row = bits == 8 ? 10 : 8;
+        add("dib_run_length_" + std::to_string(bits) + "_bits_two_rows_short", dib, dib.size() - 2 * row,
+            QSize(4, 4));
+    }
+    std::string const dib_24 = without_file_header(bmp_24);
+    add("dib_24_bits_half", dib_24, dib_24.size() / 2, QSize(7, 5));
     std::string const offset_in_headers = with_pixels_offset(bmp_24, 20);
     std::string const offset_in_palette = with_pixels_offset(bmp_8, 14 + 40 + 8);
     add("bmp_offset_inside_the_headers_last_byte", offset_in_headers, offset_in_headers.size() - 1, QSize(7, 5));
@@ -575,9 +591,10 @@ void PrintTo(Named_picture_case const& c, std::ostream* os)
     *os << c.name;
 }
 
-// Each picture of a format whose readers draw data that ends early, under its own
-// extension, an upper-case one, those of other formats and extensions that no reader
-// takes.
+// Each picture of a format whose readers draw data that ends early, and an XPM, whose
+// reader refuses such data, under its own extension, an upper-case one, those of other
+// formats, "dib", whose reader takes any data as a BMP without its file header, and
+// extensions that no reader takes.
 std::vector<Named_picture_case> named_picture_cases()
 {
     struct Picture {
@@ -589,6 +606,7 @@ std::vector<Named_picture_case> named_picture_cases()
     std::string const run_length = run_length_bmp_4x4(8, 0);
     std::string const jpeg = jpeg_of_colours();
     std::string const animated = animated_gif(40, 30);
+    std::string const xpm = encoded(opaque_picture(QImage::Format_Indexed8, larger), "xpm");
     std::vector<Picture> const pictures = {
         {"bmp", bmp_24_bits(), bmp_24_bits().size() / 2, "bmp"},
         {"bmp_run_length", run_length, run_length.size() - 1, "bmp"},
@@ -598,11 +616,12 @@ std::vector<Named_picture_case> named_picture_cases()
         {"gif_interlaced", interlaced_gif(40, 30), interlaced_gif(40, 30).size() / 2, "gif"},
         {"gif_animated", animated, animated.size() / 4, "gif"},
         {"xbm", xbm_of_colours(), xbm_of_colours().size() / 2, "xbm"},
+        {"xpm", xpm, xpm.size() / 2, "xpm"},
     };
     std::vector<Named_picture_case> cases;
     for (Picture const& picture : pictures)
         for (char const* extension :
-             {"bmp", "BMP", "jpg", "JPG", "jpeg", "gif", "xbm", "png", "ico", "xpm", "dat", "jpe", "tga"})
+             {"bmp", "BMP", "jpg", "JPG", "jpeg", "gif", "xbm", "png", "ico", "xpm", "dib", "dat", "jpe", "tga"})
             cases.push_back({picture.name + "_as_" + extension, picture.whole, picture.cut, picture.format, extension});
     return cases;
 }
@@ -610,7 +629,8 @@ std::vector<Named_picture_case> named_picture_cases()
 class Named_picture : public testing::TestWithParam<Named_picture_case> {};
 
 // Qt reads a picture by what it holds when the reader of the format its extension
-// names refuses it, or when no reader takes the extension.
+// names refuses it, or when no reader takes the extension; so is it read when that
+// reader takes it but cannot read it.
 TEST_P(Named_picture, is_measured_by_what_it_holds)
 {
     Named_picture_case const& c = GetParam();
@@ -794,7 +814,8 @@ QImage in_the_first_colour(QSize const& size)
 
 // Run-length codes may leave pixels unwritten: those that a move passes over, the rest
 // of a row after an early end of line, the rows after an early end of the picture. Qt's
-// reader leaves them as they were in memory; they show the palette's first colour.
+// reader leaves them as they were in memory; they show the palette's first colour, in a
+// BMP and in a DIB, its headers and pixels without the file header, alike.
 TEST(Load_image, pixels_that_run_length_codes_never_write_show_the_first_colour)
 {
     QSize const size(512, 4);
@@ -812,14 +833,16 @@ TEST(Load_image, pixels_that_run_length_codes_never_write_show_the_first_colour)
         for (int x = 0; x < 4; ++x)
             expected.setPixel(x, y, run_length_colours[drawn[y][x]]);
     Temp_folder folder;
-    for (auto const& [bits, runs] : codings) {
-        SCOPED_TRACE(std::to_string(bits) + " bits a pixel");
-        fs::path const path = folder / "runs.bmp";
-        write_bytes(path, run_length_bmp(bits, runs, 0, size));
-        QImage image;
-        load(path, &image);
-        EXPECT_EQ(first_difference(image, expected), "");
-    }
+    for (auto const& [bits, runs] : codings)
+        for (char const* extension : {"bmp", "dib"}) {
+            SCOPED_TRACE(std::to_string(bits) + " bits a pixel, " + extension);
+            fs::path const path = folder / (std::string("runs.") + extension);
+            std::string const picture = run_length_bmp(bits, runs, 0, size);
+            write_bytes(path, extension == std::string("dib") ? without_file_header(picture) : picture);
+            QImage image;
+            load(path, &image);
+            EXPECT_EQ(first_difference(image, expected), "");
+        }
 }
 
 struct Limit_case {
