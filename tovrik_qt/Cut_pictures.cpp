@@ -177,12 +177,26 @@ Text_iterator find_outside_comments(Text_iterator from, Text_iterator end, char 
     return from;
 }
 
-// An XBM is C source: Qt reads the pixel bytes that it finds anywhere, comments
-// included, and leaves the rest blank, so its array of pixel bytes must be there and
-// closed, outside comments.
+// Where the line after the one at the given place begins; the end of the text when
+// there is none.
+Text_iterator line_after(Text_iterator line, Text_iterator end)
+{
+    Text_iterator const line_end = std::find(line, end, '\n');
+    return line_end == end ? end : std::next(line_end);
+}
+
+// An XBM is C source: Qt passes the lines before the first one that begins with '#',
+// reads that line and the next as its header, the #define lines of its sides, then reads
+// the pixel bytes that it finds anywhere after them, comments included, and leaves the
+// rest blank. So its array of pixel bytes must be there and closed, outside comments,
+// after the header.
 bool xbm_is_cut_short(Picture_bytes const& bytes)
 {
-    auto const open = find_outside_comments(bytes.begin(), bytes.end(), '{');
+    Text_iterator header = bytes.begin();
+    while (header != bytes.end() && *header != '#')
+        header = line_after(header, bytes.end());
+    Text_iterator const body = line_after(line_after(header, bytes.end()), bytes.end());
+    auto const open = find_outside_comments(body, bytes.end(), '{');
     return open == bytes.end() || find_outside_comments(std::next(open), bytes.end(), '}') == bytes.end();
 }
 

@@ -455,7 +455,21 @@ std::vector<Picture_case> picture_cases()
                       : std::string("\x00\x00\x00\x06\x12\x31\x00\x01", 8);
         std::string const past_a_row = run_length_bmp(bits, six_in_the_second_row + rest);
         add(coding + "run_past_a_later_row_last_byte", past_a_row, past_a_row.size() - 1, QSize(4, 4));
+        // A move by five pixels along the first row, which Qt stops at its last pixel;
+        // five pixels claimed one by one there, of which Qt draws one, 0, and passes a
+        // padding byte, 2; the end of the picture.
+        std::string const move_past_the_row_end = run_length_bmp(
+            bits, std::string("\x00\x02\x05\x00" "\x00\x05\x00\x02" "\x00\x01", 10));
+        add(coding + "move_past_the_row_end_last_byte", move_past_the_row_end, move_past_the_row_end.size() - 1,
+            QSize(4, 4));
     }
+    // Five pixels of four bits given one by one take three bytes and a padding byte, here
+    // 1, as if an end of the picture followed two bytes; three pixels, the end of the
+    // line; the next row in one run, the end of the picture.
+    std::string const odd_run = run_length_bmp(
+        4, std::string("\x00\x05\x12\x30\x00\x01" "\x03\x22" "\x00\x00" "\x08\x33" "\x00\x01", 14), 0,
+        QSize(8, 2));
+    add("bmp_run_length_4_bits_five_pixels_one_by_one_last_row", odd_run, odd_run.size() - 4, QSize(8, 2));
     // A DIB holds a BMP without its file header; Qt finds its pixels after the palette,
     // or as many bytes before the end of the data as the header states.
     for (int const bits : {8, 4}) {
@@ -503,6 +517,9 @@ std::vector<Picture_case> picture_cases()
     add("xbm_half", xbm, xbm.size() / 2, larger);
     std::string const commented_xbm = xbm_with_braces_in_comments();
     add("xbm_braces_in_comments_half", commented_xbm, commented_xbm.size() / 2, larger);
+    // Lines before the header: a comment, and C source whose braces hold no pixel bytes.
+    std::string const xbm_after_source = xbm_after("/* an icon */\nstruct icon_note {};\n");
+    add("xbm_after_lines_with_braces_half", xbm_after_source, xbm_after_source.size() / 2, larger);
     // A first line that Qt's BMP reader would take for the headers of a picture 1,000
     // pixels wide, whose pixels the data lacks.
     std::string const bmp_headers_line = "BM" + little_endian(0, 8) + little_endian(26, 4) + little_endian(12, 4)
