@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 namespace Tovrik::Qt {
@@ -33,10 +32,6 @@ public:
         for (std::uint64_t i = 0; i < width; ++i)
             value = value << 8 | byte(offset + i);
         return value;
-    }
-    bool holds_text(std::uint64_t offset, std::string_view text) const
-    {
-        return holds(offset, text.size()) && std::string_view(bytes_.data() + offset, text.size()) == text;
     }
     std::vector<char>::const_iterator begin() const { return bytes_.begin(); }
     std::vector<char>::const_iterator end() const { return bytes_.end(); }
