@@ -21,6 +21,9 @@
 #include "Settings_file.h"
 #include "Translation_file.h"
 
+#include <tovrik/Filesystem/Utf8_paths.h>
+
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMap>
@@ -136,6 +139,9 @@ void keep_quiet(QtMsgType type, QMessageLogContext const&, QString const& messag
 
 int main(int argc, char** argv)
 {
+    // Every build runs the generator, whatever locale the environment names, and it
+    // writes the paths the editor reads: UTF-8, as the editor's own.
+    Tovrik::Filesystem::use_utf8_paths();
     qInstallMessageHandler(keep_quiet);
     // Drawing needs no screen.
     if (!std::getenv("QT_QPA_PLATFORM"))

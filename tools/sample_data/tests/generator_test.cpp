@@ -1,10 +1,12 @@
 #include <tests/support/Bounded_waits.h>
+#include <tovrik/tests/Missing_locale.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,9 +20,11 @@ struct Generator_run
     QString error;
 };
 
-Generator_run generate(QStringList const& arguments)
+Generator_run generate(QStringList const& arguments,
+                       QProcessEnvironment const& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KORVANE_SAMPLE_GENERATOR), arguments);
     bool const ended = korvane_test::wait_for_end(process);
     return {ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -58,12 +62,18 @@ std::map<QString, QDateTime> modification_times(QString const& root)
     return times;
 }
 
+// The second run names a locale that the system lacks, as the environment of a build
+// may: it runs all the same and writes the same bytes.
 TEST(Sample_data_generator, two_runs_give_byte_identical_trees)
 {
     QTemporaryDir first;
     QTemporaryDir second;
+    ASSERT_FALSE(Tovrik::Test::system_has_locale(Tovrik::Test::missing_locale));
     ASSERT_EQ(generate(every_option(first.path())).exit_code, 0);
-    ASSERT_EQ(generate(every_option(second.path())).exit_code, 0);
+    Generator_run const under_a_missing_locale = generate(
+        every_option(second.path()),
+        Tovrik::Test::naming_a_missing_locale(QProcessEnvironment::systemEnvironment(), QStringLiteral("LANG")));
+    ASSERT_EQ(under_a_missing_locale.exit_code, 0) << under_a_missing_locale.error.toStdString();
     auto const a = tree(first.path());
     auto const b = tree(second.path());
     ASSERT_GT(a.size(), 100u);
